@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. The object owns it; everyone else holds a Ptr.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    Ptr<T> GetComponent() const;
+    template <class T>
+    Ptr<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ptr<T> GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Ptr<T>> GetComponents() const;
+    template <class T>
+    std::vector<Ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Which lifecycle hooks this component's class overrides (see HookMask.h).
+    std::uint32_t hookMask() const { return _hooks; }
+    bool awoken() const { return _awoken; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+    std::uint32_t _hooks = 0;
+    bool _awoken = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+struct LogState {
+    bool echo = true;
+    std::string_view phase;
+    const Object* current = nullptr;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* Prefix(LogType t) {
+    switch (t) {
+        case LogType::Error: return "error: ";
+        case LogType::Assert: return "assert: ";
+        case LogType::Warning: return "warning: ";
+        case LogType::Exception: return "exception: ";
+        case LogType::Log: break;
+    }
+    return "";
+}
+}  // namespace
+
+Event<const LogEntry&>& Debug::logMessageReceived() {
+    static Event<const LogEntry&> e;
+    return e;
+}
+
+void Debug::SetEcho(bool echo) { State().echo = echo; }
+bool Debug::Echo() { return State().echo; }
+
+void Debug::SetContext(std::string_view phase, const Object* current) {
+    State().phase = phase;
+    State().current = current;
+}
+
+void Debug::Write(LogType type, std::string text) {
+    LogState& s = State();
+    LogEntry entry;
+    entry.type = type;
+    entry.stackTrace = fmt::format("frame {}", Time::frameCount());
+    if (!s.phase.empty()) {
+        entry.stackTrace += fmt::format(", {}", s.phase);
+        if (s.current) entry.stackTrace += fmt::format(" of '{}'", s.current->name());
+    }
+    entry.condition = std::move(text);
+    if (s.echo) {
+        std::FILE* out = type == LogType::Log ? stdout : stderr;
+        std::fprintf(out, "%s%s\n", Prefix(type), entry.condition.c_str());
+        std::fflush(out);
+    }
+    logMessageReceived().Invoke(entry);
+}
+
+void Debug::LogException(const std::exception& e) { LogException(e.what()); }
+
+void Debug::LogException(std::string_view what, std::string_view detail) {
+    std::string text(what);
+    if (!detail.empty()) text += fmt::format("\n{}", detail);
+    Write(LogType::Exception, std::move(text));
+}
+
+void Debug::Assert(bool condition, std::string_view message) {
+    if (!condition) Write(LogType::Assert, std::string(message));
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+struct LogEntry {
+    std::string condition;   // the text
+    std::string stackTrace;  // where it came from: frame, phase and the behaviour being called
+    LogType type = LogType::Log;
+};
+
+// The engine's log. Texts use fmt formatting, positional "{0}" included.
+class Debug {
+public:
+    template <class... Args>
+    static void Log(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogType::Log, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogWarning(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogType::Warning, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void LogError(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogType::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+    static void LogException(const std::exception& e);
+    static void LogException(std::string_view what, std::string_view detail = {});
+    static void Assert(bool condition, std::string_view message = "Assertion failed");
+
+    static void Write(LogType type, std::string text);
+
+    // Every line, with its text, trace and type.
+    static Event<const LogEntry&>& logMessageReceived();
+
+    // Standard-error echo of the lines at or above a level (tests turn it down).
+    static void SetEcho(bool echo);
+    static bool Echo();
+
+    // Context for the trace of the next lines; the engine sets it while it calls behaviours.
+    static void SetContext(std::string_view phase, const class Object* current);
+};
+
+}  // namespace engine

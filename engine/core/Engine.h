@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataDir;        // editor data (data/)
+    std::filesystem::path persistentDir;  // the player's files
+    std::uint32_t seed = 1;
+    int maxFixedStepsPerFrame = 8;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+// The frame loop. Stepped from outside: the app in real time, tests with a fixed clock.
+// Only one engine exists at a time; it is the current world's owner.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // One frame of `unscaledDelta` seconds.
+    void Step(float unscaledDelta);
+    // Steps `frames` frames of `dt` each; stops early when the app asked to quit.
+    void Run(int frames, float dt);
+
+    // OnApplicationQuit for every behaviour, then the quitting notification. Idempotent.
+    void Quit();
+    bool quitRequested() const { return _quitRequested; }
+    bool hasQuit() const { return _hasQuit; }
+
+    World& world() { return *_world; }
+    const EngineConfig& config() const { return _config; }
+
+    struct Clock {
+        double realtime = 0;
+        float time = 0, unscaledTime = 0, deltaTime = 0, unscaledDeltaTime = 0;
+        float fixedTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
+        float accumulator = 0;
+        std::int64_t frameCount = 0;
+        bool inFixedStep = false;
+        int targetFrameRate = -1;
+        bool focused = true, paused = false;
+    };
+    Clock& clock() { return _clock; }
+
+    Event<> quitting;  // Application::quitting()
+
+private:
+    friend class Application;
+    void RunSystems(void (System::*phase)());
+
+    EngineConfig _config;
+    Clock _clock;
+    std::unique_ptr<World> _world;
+    bool _quitRequested = false;
+    bool _hasQuit = false;
+    bool _stepping = false;
+};
+
+}  // namespace engine

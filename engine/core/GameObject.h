@@ -1,0 +1,156 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/HookMask.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+using SceneHandle = int;
+inline constexpr SceneHandle kNoScene = 0;           // prototypes: templates outside every scene
+inline constexpr SceneHandle kDontDestroyOnLoad = 1;  // kept across scene loads
+
+// A named node of the scene: a transform, components and children. Owned by the world.
+class GameObject final : public Object {
+public:
+    // A new active object in the active scene.
+    static Ptr<GameObject> Create(std::string name = "GameObject");
+    // The first active object of that name in the loaded scenes.
+    static Ptr<GameObject> Find(std::string_view name);
+
+    Transform& transform() const { return *_transform; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    SceneHandle scene() const;
+    bool isPrototype() const { return scene() == kNoScene; }
+
+    template <class T, class... Args>
+    Ptr<T> AddComponent(Args&&... args);
+
+    template <class T>
+    Ptr<T> GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return Ptr<T>(t);
+        return {};
+    }
+    template <class T>
+    std::vector<Ptr<T>> GetComponents() const {
+        std::vector<Ptr<T>> out;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+        return out;
+    }
+    template <class T>
+    Ptr<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<Ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ptr<T> GetComponentInParent(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Adds a component built elsewhere (the data loader), with the hook mask of its class.
+    Component& AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask);
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject() = default;
+
+    template <class T, class F>
+    void VisitChildren(bool includeInactive, F&& f) const;
+
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    SceneHandle _scene = kNoScene;  // meaningful on roots; children take their root's
+    int _layer = 0;
+    std::string _tag = "Untagged";
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+};
+
+template <class T, class... Args>
+Ptr<T> GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AddComponentInstance(std::move(c), HookMaskOf<T>());
+    return Ptr<T>(raw);
+}
+
+template <class T, class F>
+void GameObject::VisitChildren(bool includeInactive, F&& f) const {
+    // Depth first, this object first, children in sibling order.
+    if (!includeInactive && !_activeInHierarchy) return;
+    if (!f(*this)) return;
+    for (Transform* child : _transform->children()) {
+        const GameObject& go = child->gameObject();
+        go.VisitChildren<T>(includeInactive, f);
+    }
+}
+
+template <class T>
+Ptr<T> GameObject::GetComponentInChildren(bool includeInactive) const {
+    Ptr<T> found;
+    VisitChildren<T>(includeInactive, [&](const GameObject& go) {
+        if (found) return false;
+        found = go.GetComponent<T>();
+        return !found;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<Ptr<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<Ptr<T>> out;
+    VisitChildren<T>(includeInactive, [&](const GameObject& go) {
+        for (const auto& c : go._components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+        return true;
+    });
+    return out;
+}
+
+template <class T>
+Ptr<T> GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = _transform; t; t = t->parentRaw()) {
+        const GameObject& go = t->gameObject();
+        if (!includeInactive && !go._activeInHierarchy) continue;
+        if (auto p = go.GetComponent<T>()) return p;
+    }
+    return {};
+}
+
+// Component forwards.
+template <class T>
+Ptr<T> Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T>
+Ptr<T> Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+Ptr<T> Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+std::vector<Ptr<T>> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+template <class T>
+std::vector<Ptr<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

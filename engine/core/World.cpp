@@ -1,0 +1,472 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+World* World::s_current = nullptr;
+
+namespace {
+// Generations are unique across the process, so a handle never resolves in a later world.
+std::atomic<std::uint32_t> g_nextGeneration{1};
+constexpr int kFixedList = 0, kUpdateList = 1, kLateList = 2;
+constexpr std::uint32_t kListHook[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
+}  // namespace
+
+World::World() {
+    assert(!s_current && "only one world at a time");
+    s_current = this;
+    _slots.reserve(1024);
+    _slots.emplace_back();  // slot 0 stays empty so a zero handle never resolves
+}
+
+World::~World() {
+    _tearingDown = true;
+    // Objects first (their OnDisable / OnDestroy may still use systems), then systems.
+    std::vector<GameObject*> roots;
+    for (Slot& s : _slots)
+        if (s.owned && !s.owned->transform().parentRaw()) roots.push_back(s.owned.get());
+    for (GameObject* go : roots) {
+        if (Resolve(go->handle())) DestroyGameObjectNow(*go);
+    }
+    while (!_systems.empty()) _systems.pop_back();
+    s_current = nullptr;
+}
+
+void World::AddSystem(std::type_index type, std::unique_ptr<System> sys) {
+    System* raw = sys.get();
+    _systems.push_back(std::move(sys));
+    _systemIndex.emplace(type, raw);
+    _systemOrder.push_back(raw);
+    std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
+                     [](const System* a, const System* b) { return a->order() < b->order(); });
+}
+
+void World::Register(Object& o, std::unique_ptr<GameObject> owned) {
+    std::uint32_t index;
+    if (!_freeSlots.empty()) {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& s = _slots[index];
+    s.object = &o;
+    s.owned = std::move(owned);
+    s.generation = g_nextGeneration.fetch_add(1, std::memory_order_relaxed);
+    o._handle = ObjectHandle{index, s.generation};
+    ++_liveCount;
+}
+
+void World::RegisterObject(Object& o) { Register(o, nullptr); }
+
+void World::UnregisterObject(Object& o) {
+    if (Resolve(o._handle) == &o) FreeSlot(o);
+}
+
+void World::FreeSlot(Object& o) {
+    const ObjectHandle h = o._handle;
+    assert(Resolve(h) == &o);
+    Slot& s = _slots[h.index];
+    s.object = nullptr;
+    s.generation = 0;
+    std::unique_ptr<GameObject> owned = std::move(s.owned);  // deleted when this returns
+    _freeSlots.push_back(h.index);
+    --_liveCount;
+}
+
+GameObject& World::CreateGameObject(std::string name, SceneHandle scene) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject& go = *owned;
+    go.SetName(std::move(name));
+    go._scene = scene;
+    Register(go, std::move(owned));
+    auto t = std::unique_ptr<Transform>(new Transform());
+    Transform& tr = *t;
+    tr._gameObject = &go;
+    go._transform = &tr;
+    go._components.push_back(std::move(t));
+    Register(tr, nullptr);
+    go._activeInHierarchy = go._activeSelf && scene != kNoScene;
+    return go;
+}
+
+// --- activation ---------------------------------------------------------------------------------
+
+void World::OnComponentAdded(Component& c) {
+    Register(c, nullptr);
+    GameObject& go = c.gameObject();
+    if (!go._activeInHierarchy) return;
+    EnsureAwake(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && go._activeInHierarchy && !b->_enableCalled)
+        DoEnable(*b);
+}
+
+void World::EnsureAwake(Component& c) {
+    if (c._awoken) return;
+    c._awoken = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        Debug::SetContext("Awake", b);
+        b->Awake();
+        Debug::SetContext({}, nullptr);
+    }
+}
+
+void World::DoEnable(Behaviour& b) {
+    b._enableCalled = true;
+    Debug::SetContext("OnEnable", &b);
+    b.OnEnable();
+    Debug::SetContext({}, nullptr);
+    if (!b._enableCalled) return;  // disabled itself from OnEnable
+    NotifyEnabled(b, true);
+    if (!b._started) {
+        if (!b._startQueued) {
+            b._startQueued = true;
+            _pendingStart.push_back(b.handle());
+        }
+    } else {
+        AddToHooks(b);
+    }
+}
+
+void World::DoDisable(Behaviour& b) {
+    b._enableCalled = false;
+    RemoveFromHooks(b);
+    Debug::SetContext("OnDisable", &b);
+    b.OnDisable();
+    Debug::SetContext({}, nullptr);
+    NotifyEnabled(b, false);
+}
+
+void World::SetEnabled(Behaviour& b, bool enabled) {
+    b._enabled = enabled;
+    GameObject& go = b.gameObject();
+    if (!go._activeInHierarchy) return;
+    if (enabled && !b._enableCalled) {
+        EnsureAwake(b);
+        DoEnable(b);
+    } else if (!enabled && b._enableCalled) {
+        DoDisable(b);
+    }
+}
+
+void World::SetActive(GameObject& go, bool active) {
+    go._activeSelf = active;
+    const Transform* parent = go.transform().parentRaw();
+    const bool parentActive = parent ? parent->gameObject()._activeInHierarchy : go._scene != kNoScene;
+    RefreshActive(go, parentActive);
+}
+
+void World::OnParentChanged(GameObject& go) {
+    const Transform* parent = go.transform().parentRaw();
+    const bool parentActive = parent ? parent->gameObject()._activeInHierarchy : go._scene != kNoScene;
+    RefreshActive(go, parentActive);
+}
+
+void World::ActivateTree(GameObject& root) { OnParentChanged(root); }
+
+void World::RefreshActive(GameObject& go, bool parentActive) {
+    const bool now = parentActive && go._activeSelf && go.scene() != kNoScene;
+    if (now != go._activeInHierarchy) {
+        go._activeInHierarchy = now;
+        const ObjectHandle self = go.handle();
+        if (now) {
+            for (std::size_t i = 0; i < go._components.size(); ++i) {
+                Component& c = *go._components[i];
+                if (!go._activeInHierarchy) break;
+                EnsureAwake(c);
+                if (!Resolve(self) || !go._activeInHierarchy) break;
+                if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
+            }
+        } else {
+            for (std::size_t i = 0; i < go._components.size(); ++i) {
+                if (auto* b = dynamic_cast<Behaviour*>(go._components[i].get()); b && b->_enableCalled)
+                    DoDisable(*b);
+            }
+        }
+        if (!Resolve(self)) return;
+        NotifyActive(go, now);
+    }
+    // Children see the new state; a child list may change under callbacks, so walk a copy.
+    if (go.transform().childCount() == 0) return;
+    const std::vector<Transform*> children = go.transform().children();
+    for (Transform* child : children) {
+        if (child->parentRaw() == &go.transform()) RefreshActive(child->gameObject(), go._activeInHierarchy);
+    }
+}
+
+// --- hook lists -----------------------------------------------------------------------------------
+
+void World::AddToHooks(Behaviour& b) {
+    for (int l = 0; l < 3; ++l) {
+        if (!(b.hookMask() & kListHook[l]) || b._hookSlot[l] >= 0) continue;
+        b._hookSlot[l] = static_cast<int>(_hooks[l].items.size());
+        _hooks[l].items.push_back(&b);
+    }
+}
+
+void World::RemoveFromHooks(Behaviour& b) {
+    for (int l = 0; l < 3; ++l) {
+        if (b._hookSlot[l] < 0) continue;
+        _hooks[l].items[static_cast<std::size_t>(b._hookSlot[l])] = nullptr;
+        _hooks[l].holes = true;
+        b._hookSlot[l] = -1;
+    }
+    if (b._startQueued) {
+        // Leave the queue entry; RunPendingStarts skips behaviours that are no longer enabled.
+    }
+}
+
+void World::Compact(int list) {
+    HookList& h = _hooks[list];
+    if (!h.holes) return;
+    std::size_t out = 0;
+    for (Behaviour* b : h.items) {
+        if (!b) continue;
+        b->_hookSlot[list] = static_cast<int>(out);
+        h.items[out++] = b;
+    }
+    h.items.resize(out);
+    h.holes = false;
+}
+
+void World::Dispatch(int list, const char* phase, void (Behaviour::*hook)()) {
+    HookList& h = _hooks[list];
+    // Behaviours added during the pass wait for the next one.
+    const std::size_t n = h.items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = h.items[i];
+        if (!b) continue;
+        Debug::SetContext(phase, b);
+        (b->*hook)();
+    }
+    Debug::SetContext({}, nullptr);
+    Compact(list);
+}
+
+void World::RunPendingStarts() {
+    // Starts can enable more behaviours; they join this pass.
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_pendingStart[i]));
+        if (!b) continue;
+        b->_startQueued = false;
+        if (b->_started || !b->_enableCalled) continue;
+        b->_started = true;
+        Debug::SetContext("Start", b);
+        b->Start();
+        Debug::SetContext({}, nullptr);
+        if (Resolve(_pendingStart[i]) && b->_enableCalled) AddToHooks(*b);
+    }
+    _pendingStart.clear();
+}
+
+void World::DispatchFixedUpdate() { Dispatch(kFixedList, "FixedUpdate", &Behaviour::FixedUpdate); }
+void World::DispatchUpdate() { Dispatch(kUpdateList, "Update", &Behaviour::Update); }
+void World::DispatchLateUpdate() { Dispatch(kLateList, "LateUpdate", &Behaviour::LateUpdate); }
+
+namespace {
+template <class F>
+void ForEachApplicationListener(World& w, F&& f) {
+    std::vector<ObjectHandle> targets;
+    w.ForEachGameObject([&](GameObject& go) {
+        for (const auto& c : go.components())
+            if (c->awoken() && (c->hookMask() & kHookApplication)) targets.push_back(c->handle());
+    });
+    for (ObjectHandle h : targets)
+        if (auto* b = static_cast<Behaviour*>(w.Resolve(h))) f(*b);
+}
+}  // namespace
+
+void World::DispatchApplicationQuit() {
+    ForEachApplicationListener(*this, [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+void World::DispatchApplicationPause(bool paused) {
+    ForEachApplicationListener(*this, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void World::DispatchApplicationFocus(bool focused) {
+    ForEachApplicationListener(*this, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+// --- destruction ----------------------------------------------------------------------------------
+
+void World::Destroy(Object& o, float delay) {
+    if (delay > 0) {
+        _delayedDestroy.push_back({o.handle(), Time::time() + delay});
+        return;
+    }
+    if (o._destroyRequested) return;
+    o._destroyRequested = true;
+    _pendingDestroy.push_back(o.handle());
+}
+
+void World::DestroyImmediate(Object& o) {
+    if (auto* go = dynamic_cast<GameObject*>(&o)) {
+        DestroyGameObjectNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(&o)) {
+        DestroyComponentNow(*c);
+    } else {
+        NotifyDestroying(o);
+        UnregisterObject(o);
+    }
+}
+
+void World::ProcessDestroys() {
+    if (!_delayedDestroy.empty()) {
+        const float now = Time::time();
+        for (std::size_t i = 0; i < _delayedDestroy.size();) {
+            if (_delayedDestroy[i].time <= now) {
+                if (Object* o = Resolve(_delayedDestroy[i].handle)) Destroy(*o);
+                _delayedDestroy[i] = _delayedDestroy.back();
+                _delayedDestroy.pop_back();
+            } else {
+                ++i;
+            }
+        }
+    }
+    // OnDestroy may destroy more; those go in this same pass.
+    for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+        if (Object* o = Resolve(_pendingDestroy[i])) DestroyImmediate(*o);
+    }
+    _pendingDestroy.clear();
+}
+
+void World::CollectTree(GameObject& go, std::vector<GameObject*>& out) {
+    out.push_back(&go);
+    for (Transform* c : go.transform().children()) CollectTree(c->gameObject(), out);
+}
+
+void World::DestroyGameObjectNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<ObjectHandle> handles;
+    handles.reserve(tree.size());
+    for (GameObject* go : tree) handles.push_back(go->handle());
+    // OnDisable for everything that is enabled, then OnDestroy for everything that woke.
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!Resolve(handles[i])) continue;
+        GameObject& go = *tree[i];
+        const bool wasActive = go._activeInHierarchy;
+        go._activeInHierarchy = false;
+        for (std::size_t k = 0; k < go._components.size(); ++k)
+            if (auto* b = dynamic_cast<Behaviour*>(go._components[k].get()); b && b->_enableCalled) DoDisable(*b);
+        if (wasActive) NotifyActive(go, false);
+    }
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!Resolve(handles[i])) continue;
+        GameObject& go = *tree[i];
+        for (std::size_t k = 0; k < go._components.size(); ++k) {
+            Component& c = *go._components[k];
+            if (auto* b = dynamic_cast<Behaviour*>(&c); b && c._awoken) {
+                Debug::SetContext("OnDestroy", b);
+                b->OnDestroy();
+                Debug::SetContext({}, nullptr);
+            }
+        }
+    }
+    if (!Resolve(handles[0])) return;
+    if (Transform* p = root.transform().parentRaw()) {
+        auto& s = p->_children;
+        s.erase(std::remove(s.begin(), s.end(), &root.transform()), s.end());
+        root.transform()._parent = nullptr;
+    }
+    // Children first, so no freed parent is ever reachable.
+    for (std::size_t i = tree.size(); i-- > 0;) {
+        if (!Resolve(handles[i])) continue;
+        GameObject& go = *tree[i];
+        for (auto it = go._components.rbegin(); it != go._components.rend(); ++it) {
+            NotifyDestroying(**it);
+            FreeSlot(**it);
+        }
+        NotifyDestroying(go);
+        go._transform->_children.clear();
+        // Components die with the object (FreeSlot of the object deletes it).
+        FreeSlot(go);
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject& go = c.gameObject();
+    if (&c == go._transform) {
+        Debug::LogWarning("Can't destroy Transform component of '{}'; destroy the game object instead", go.name());
+        c._destroyRequested = false;
+        return;
+    }
+    const ObjectHandle h = c.handle();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->_enableCalled) DoDisable(*b);
+        if (Resolve(h) && c._awoken) b->OnDestroy();
+    }
+    if (!Resolve(h)) return;
+    NotifyDestroying(c);
+    FreeSlot(c);
+    auto& list = go._components;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+}
+
+// --- scenes ---------------------------------------------------------------------------------------
+
+void World::DontDestroyOnLoad(GameObject& go) {
+    GameObject& root = go.transform().root().gameObject();
+    if (&root != &go) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects ('{}')", go.name());
+        return;
+    }
+    MoveToScene(root, kDontDestroyOnLoad);
+}
+
+void World::MoveToScene(GameObject& root, SceneHandle scene) {
+    if (root.transform().parentRaw()) return;
+    const bool wasPrototype = root._scene == kNoScene;
+    root._scene = scene;
+    if (wasPrototype != (scene == kNoScene)) OnParentChanged(root);
+}
+
+void World::DestroyScene(SceneHandle scene) {
+    for (GameObject* go : RootObjects(scene)) Destroy(*go);
+    ProcessDestroys();
+}
+
+std::vector<GameObject*> World::RootObjects(SceneHandle scene) const {
+    std::vector<GameObject*> out;
+    for (const Slot& s : _slots)
+        if (s.owned && s.owned->_scene == scene && !s.owned->transform().parentRaw()) out.push_back(s.owned.get());
+    return out;
+}
+
+// --- notifications --------------------------------------------------------------------------------
+
+void World::NotifyActive(GameObject& go, bool active) {
+    for (System* s : _systemOrder) s->OnActiveChanged(go, active);
+}
+void World::NotifyEnabled(Behaviour& b, bool enabled) {
+    for (System* s : _systemOrder) s->OnEnabledChanged(b, enabled);
+}
+void World::NotifyDestroying(Object& o) {
+    for (System* s : _systemOrder) s->OnDestroying(o);
+}
+
+// --- free functions -------------------------------------------------------------------------------
+
+void Destroy(Object* o, float delay) {
+    if (!o) return;
+    if (World* w = World::Current()) w->Destroy(*o, delay);
+}
+
+void DestroyImmediate(Object* o) {
+    if (!o) return;
+    if (World* w = World::Current()) w->DestroyImmediate(*o);
+}
+
+void DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    if (World* w = World::Current()) w->DontDestroyOnLoad(*go);
+}
+
+}  // namespace engine

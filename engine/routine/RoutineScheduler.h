@@ -1,0 +1,95 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineHandle.h"
+#include "engine/core/System.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+// Parks suspended routines by wait kind and resumes them in the frame loop's phases. Entries and
+// queues are reused, and coroutine frames come from a pool, so a steady frame allocates nothing.
+class RoutineScheduler final : public System {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler() override;
+
+    static RoutineScheduler* Current();
+    static RoutineScheduler& Get();
+
+    RoutineHandle Start(Routine routine, ObjectHandle owner, ObjectHandle ownerObject);
+    void Stop(RoutineHandle h);
+    void StopAllOwnedBy(ObjectHandle owner);
+    bool IsRunning(RoutineHandle h) const;
+    std::size_t runningCount() const { return _live; }
+
+    // Awaiters park the coroutine that is running now.
+    void ParkNextFrame(std::coroutine_handle<> h, int frames = 1);
+    void ParkSeconds(std::coroutine_handle<> h, float seconds, bool realtime);
+    void ParkFixed(std::coroutine_handle<> h);
+    void ParkEndOfFrame(std::coroutine_handle<> h);
+    void ParkPredicate(std::coroutine_handle<> h, const std::function<bool()>* pred, bool until);
+    void ParkOn(std::coroutine_handle<> h, RoutineHandle target);
+    void PushNested(std::coroutine_handle<> child);
+    void PopNested();
+    void Finished(RoutineHandle self);
+
+    int order() const override { return 0; }
+    void FixedStep() override;
+    void Update() override;
+    void EndOfFrame() override;
+    void OnActiveChanged(GameObject& go, bool active) override;
+    void OnDestroying(Object& o) override;
+
+private:
+    struct Entry {
+        std::uint32_t generation = 0;
+        ObjectHandle owner{};        // the behaviour
+        ObjectHandle ownerObject{};  // its game object
+        std::vector<std::coroutine_handle<>> stack;  // root first, innermost nested routine last
+        std::vector<std::uint32_t> waiters;          // entries parked on this one (slot indexes)
+        bool stopRequested = false;
+        int running = 0;
+    };
+    struct Parked {
+        std::uint32_t slot = 0, generation = 0;
+        std::coroutine_handle<> handle{};
+        std::int64_t frame = 0;
+        int remaining = 0;
+    };
+    struct Timed {
+        float due;
+        std::uint64_t seq;
+        Parked p;
+    };
+    struct Predicate {
+        Parked p;
+        const std::function<bool()>* pred;
+        bool until;
+    };
+
+    Parked MakeParked(std::coroutine_handle<> h) const;
+    bool Valid(const Parked& p) const { return _entries[p.slot].generation == p.generation; }
+    void Resume(const Parked& p);
+    void Destroy(std::uint32_t slot);
+    void RunTimed(std::vector<Timed>& heap, float now);
+    void WakeWaiters(Entry& e);
+
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _free;
+    std::size_t _live = 0;
+    std::uint32_t _current = 0;  // slot of the routine being resumed (0: none)
+    std::uint64_t _seq = 0;
+
+    std::vector<Parked> _nextFrame, _nextFrameSwap;
+    std::vector<Parked> _fixed, _fixedSwap;
+    std::vector<Parked> _endOfFrame, _endOfFrameSwap;
+    std::vector<Predicate> _predicates, _predicatesSwap;
+    std::vector<Timed> _scaled, _realtime, _timedHold;
+};
+
+}  // namespace engine
