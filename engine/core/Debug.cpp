@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 struct LogState {
     bool echo = true;
-    std::string_view phase;
-    const Object* current = nullptr;
 };
 LogState& State() {
     static LogState s;
@@ -37,19 +35,14 @@ Event<const LogEntry&>& Debug::logMessageReceived() {
 void Debug::SetEcho(bool echo) { State().echo = echo; }
 bool Debug::Echo() { return State().echo; }
 
-void Debug::SetContext(std::string_view phase, const Object* current) {
-    State().phase = phase;
-    State().current = current;
-}
-
 void Debug::Write(LogType type, std::string text) {
     LogState& s = State();
     LogEntry entry;
     entry.type = type;
     entry.stackTrace = fmt::format("frame {}", Time::frameCount());
-    if (!s.phase.empty()) {
-        entry.stackTrace += fmt::format(", {}", s.phase);
-        if (s.current) entry.stackTrace += fmt::format(" of '{}'", s.current->name());
+    if (!s_context.phase.empty()) {
+        entry.stackTrace += fmt::format(", {}", s_context.phase);
+        if (s_context.current) entry.stackTrace += fmt::format(" of '{}'", s_context.current->name());
     }
     entry.condition = std::move(text);
     if (s.echo) {

@@ -45,8 +45,19 @@ public:
     static void SetEcho(bool echo);
     static bool Echo();
 
-    // Context for the trace of the next lines; the engine sets it while it calls behaviours.
-    static void SetContext(std::string_view phase, const class Object* current);
+    // Context for the trace of the next lines; the engine sets it around every behaviour it calls, so
+    // it is two stores, inline.
+    static void SetContext(std::string_view phase, const class Object* current) {
+        s_context.phase = phase;
+        s_context.current = current;
+    }
+
+private:
+    struct Context {
+        std::string_view phase;
+        const class Object* current;
+    };
+    static inline Context s_context{};
 };
 
 }  // namespace engine

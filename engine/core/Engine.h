@@ -37,6 +37,8 @@ public:
     void Quit();
     bool quitRequested() const { return _quitRequested; }
     bool hasQuit() const { return _hasQuit; }
+    // True while Step runs (game code is being called from inside a frame).
+    bool stepping() const { return _stepping; }
 
     World& world() { return *_world; }
     const EngineConfig& config() const { return _config; }

@@ -172,6 +172,46 @@ void World::OnParentChanged(GameObject& go) {
 
 void World::ActivateTree(GameObject& root) { OnParentChanged(root); }
 
+void World::AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle scene) {
+    assert(!root.transform().parentRaw() && root._scene == kNoScene && "attach a tree built outside every scene");
+    if (parent) {
+        root._transform->_parent = parent;
+        parent->_children.push_back(root._transform);
+    } else {
+        root._scene = scene;
+    }
+}
+
+void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& out) {
+    if (!parentActive || !go._activeSelf || go._activeInHierarchy) return;
+    go._activeInHierarchy = true;
+    out.push_back(&go);
+    for (Transform* child : go.transform().children()) MarkActive(child->gameObject(), true, out);
+}
+
+void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> woke;
+    for (GameObject* root : roots) {
+        const Transform* parent = root->transform().parentRaw();
+        MarkActive(*root, parent ? parent->gameObject()._activeInHierarchy : root->scene() != kNoScene, woke);
+    }
+    std::vector<ObjectHandle> handles;
+    handles.reserve(woke.size());
+    for (GameObject* go : woke) handles.push_back(go->handle());
+    for (std::size_t i = 0; i < woke.size(); ++i) {
+        if (!Resolve(handles[i])) continue;
+        GameObject& go = *woke[i];
+        for (std::size_t k = 0; k < go._components.size(); ++k) {
+            if (!go._activeInHierarchy) break;
+            Component& c = *go._components[k];
+            EnsureAwake(c);
+            if (!Resolve(handles[i]) || !go._activeInHierarchy) break;
+            if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
+        }
+        if (Resolve(handles[i]) && go._activeInHierarchy) NotifyActive(go, true);
+    }
+}
+
 void World::RefreshActive(GameObject& go, bool parentActive) {
     const bool now = parentActive && go._activeSelf && go.scene() != kNoScene;
     if (now != go._activeInHierarchy) {

@@ -47,6 +47,11 @@ public:
     void OnParentChanged(GameObject& go);
     // Runs Awake / OnEnable over a tree built while suspended (scene load, Instantiate).
     void ActivateTree(GameObject& root);
+    // Scene loads and Instantiate: puts a tree built outside every scene (a kNoScene root) under a
+    // parent or into a scene without waking it; ActivateBuiltTrees then marks every object of the trees
+    // active before the first Awake, as a loaded scene or a fresh clone wakes.
+    void AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle scene);
+    void ActivateBuiltTrees(const std::vector<GameObject*>& roots);
 
     // --- scenes ---
     SceneHandle activeScene() const { return _activeScene; }
@@ -117,6 +122,7 @@ private:
     void Register(Object& o, std::unique_ptr<GameObject> owned);
     void FreeSlot(Object& o);
     void RefreshActive(GameObject& go, bool parentActive);
+    void MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& out);
     void EnsureAwake(Component& c);
     void DoEnable(Behaviour& b);
     void DoDisable(Behaviour& b);

@@ -15,7 +15,10 @@ bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due
 constexpr std::size_t kReserve = 256;
 }  // namespace
 
+RoutineScheduler* RoutineScheduler::s_instance = nullptr;
+
 RoutineScheduler::RoutineScheduler() {
+    s_instance = this;
     _entries.reserve(kReserve);
     _entries.emplace_back();  // slot 0 means "no routine"
     for (auto* q : {&_nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
@@ -30,13 +33,14 @@ RoutineScheduler::RoutineScheduler() {
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _entries.size(); ++i)
         if (!_entries[i].stack.empty()) Destroy(i);
+    if (s_instance == this) s_instance = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::Current() {
-    return Engine::Exists() ? Engine::Current().world().FindSystem<RoutineScheduler>() : nullptr;
-}
+RoutineScheduler* RoutineScheduler::Current() { return s_instance; }
 
-RoutineScheduler& RoutineScheduler::Get() { return Engine::Current().world().GetSystem<RoutineScheduler>(); }
+RoutineScheduler& RoutineScheduler::Get() {
+    return s_instance ? *s_instance : Engine::Current().world().GetSystem<RoutineScheduler>();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, ObjectHandle owner, ObjectHandle ownerObject) {
     Routine::Handle h = routine.Release();

@@ -79,6 +79,8 @@ private:
     void RunTimed(std::vector<Timed>& heap, float now);
     void WakeWaiters(Entry& e);
 
+    static RoutineScheduler* s_instance;  // the running world's; looked up on every wait, so kept at hand
+
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _free;
     std::size_t _live = 0;

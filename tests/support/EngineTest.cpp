@@ -3,6 +3,8 @@
 #include <atomic>
 #include <random>
 
+#include "engine/scene/ComponentRegistry.h"
+
 namespace engine::testing {
 
 LogCapture::LogCapture() {
@@ -43,7 +45,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(_path, ec);
 }
 
-std::filesystem::path EngineTest::DataDir() const { return GORVANE_TEST_DATA_DIR; }
+std::filesystem::path EngineTest::DataDir() const { return RepositoryDataDir(); }
+std::filesystem::path EngineTest::RepositoryDataDir() { return GORVANE_TEST_DATA_DIR; }
+std::filesystem::path EngineTest::FixturesDir() { return GORVANE_TEST_FIXTURES; }
 
 void EngineTest::SetUp() {
     Debug::SetEcho(std::getenv("GORVANE_TEST_ECHO") != nullptr);
@@ -52,6 +56,7 @@ void EngineTest::SetUp() {
     cfg.persistentDir = _persistent.path();
     cfg.seed = 12345;
     _engine = std::make_unique<Engine>(cfg);
+    RegisterSceneTypes();
 }
 
 void EngineTest::TearDown() { _engine.reset(); }

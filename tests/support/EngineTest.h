@@ -50,6 +50,9 @@ protected:
     Engine& engine() { return *_engine; }
     // Editor data folder the engine uses (the repository's data/ unless a test says otherwise).
     virtual std::filesystem::path DataDir() const;
+    // The repository's data/ folder and tests/fixtures/ (bad-input files and small data sets).
+    static std::filesystem::path RepositoryDataDir();
+    static std::filesystem::path FixturesDir();
 
     TempDir _persistent;
     LogCapture _log;

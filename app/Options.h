@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace CLI {
+class App;
+}
+
+namespace gorvane {
+
+// Everything the command line sets. A new option is a field here and one line in DefineOptions.
+struct Options {
+    std::filesystem::path dataDir;  // the player's files
+    std::optional<double> seconds;  // game time to run, then quit
+    bool realtime = false;          // pace frames at the target frame rate
+    std::uint32_t seed = 1;
+};
+
+// $XDG_DATA_HOME/gorvane, else ~/.local/share/gorvane.
+std::filesystem::path DefaultDataDir();
+
+void DefineOptions(CLI::App& app, Options& options);
+
+}  // namespace gorvane

@@ -1,0 +1,84 @@
+#include "bench/BenchTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace bench {
+
+namespace {
+struct Pair {
+    std::string row, ours, reference;
+    double oursItems, referenceItems;
+};
+struct AllocRow {
+    std::string row, benchmarkName, counter;
+};
+std::vector<Pair>& Pairs() {
+    static std::vector<Pair> p;
+    return p;
+}
+std::vector<AllocRow>& AllocRows() {
+    static std::vector<AllocRow> a;
+    return a;
+}
+
+// Console output as usual, plus the runs kept for the table.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string name = r.benchmark_name();
+            const double ns = r.GetAdjustedRealTime() * TimeUnitToNs(r.time_unit);
+            nsPerIteration[name] = ns;
+            for (const auto& [k, c] : r.counters) counters[name][k] = c.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    static double TimeUnitToNs(benchmark::TimeUnit u) {
+        switch (u) {
+            case benchmark::kNanosecond: return 1;
+            case benchmark::kMicrosecond: return 1e3;
+            case benchmark::kMillisecond: return 1e6;
+            case benchmark::kSecond: return 1e9;
+        }
+        return 1;
+    }
+    std::map<std::string, double> nsPerIteration;
+    std::map<std::string, std::map<std::string, double>> counters;
+};
+}  // namespace
+
+void Compare(std::string row, std::string ours, double oursItems, std::string reference, double referenceItems) {
+    Pairs().push_back({std::move(row), std::move(ours), std::move(reference), oursItems, referenceItems});
+}
+
+void Allocs(std::string row, std::string benchmarkName, std::string counter) {
+    AllocRows().push_back({std::move(row), std::move(benchmarkName), std::move(counter)});
+}
+
+int RunAndReport(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const Pair& p : Pairs()) {
+        auto a = reporter.nsPerIteration.find(p.ours);
+        auto b = reporter.nsPerIteration.find(p.reference);
+        if (a == reporter.nsPerIteration.end() || b == reporter.nsPerIteration.end()) continue;  // filtered out
+        const double ours = a->second / p.oursItems, ref = b->second / p.referenceItems;
+        std::printf("ROW %s %.2f %.2f %.2f\n", p.row.c_str(), ours, ref, ref > 0 ? ours / ref : 0.0);
+    }
+    for (const AllocRow& r : AllocRows()) {
+        auto it = reporter.counters.find(r.benchmarkName);
+        if (it == reporter.counters.end() || !it->second.count(r.counter)) continue;
+        std::printf("ROW allocs %s %.2f\n", r.row.c_str(), it->second[r.counter]);
+    }
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,106 @@
+#include "engine/scene/ResourceCache.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cassert>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+ResourceCache::~ResourceCache() {
+    if (World* w = World::Current())
+        for (auto& a : _assets) w->UnregisterObject(*a);
+}
+
+ResourceCache& ResourceCache::Current() {
+    World* w = World::Current();
+    assert(w && "resources need a running engine");
+    return w->GetSystem<ResourceCache>();
+}
+
+std::string ResourceCache::PathOf(const Object& o) const {
+    auto it = _paths.find(o.handle());
+    return it == _paths.end() ? std::string{} : it->second;
+}
+
+Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
+    std::string path(pathView);
+    if (auto it = _entries.find(path); it != _entries.end()) {
+        if (it->second.failed) return nullptr;
+        if (Object* o = World::Current()->Resolve(it->second.handle)) return o;
+        _entries.erase(it);  // the template was destroyed: read it again
+    }
+    if (!std::filesystem::is_regular_file(Resources::FileOf(path))) {
+        if (warnMissing) Debug::LogWarning("Resources.Load: nothing at resources path '{}'", path);
+        _entries[path] = Entry{{}, true};
+        return nullptr;
+    }
+    return LoadFile(path);
+}
+
+Object* ResourceCache::LoadFile(const std::string& path) {
+    LoadContext ctx(fmt::format("resources/{}.json", path));
+    json doc;
+    if (!ReadJsonFile(Resources::FileOf(path), ctx, doc)) {
+        _entries[path] = Entry{{}, true};
+        return nullptr;
+    }
+    if (!doc.is_object()) {
+        ctx.Error({}, "the file must hold one JSON object (a template or an asset)");
+        _entries[path] = Entry{{}, true};
+        return nullptr;
+    }
+    const std::string stem = std::filesystem::path(path).filename().string();
+    Object* result = nullptr;
+    if (doc.contains("type")) {
+        // An asset: {"type": name, "fields": {...}}
+        const json& type = doc["type"];
+        const TypeInfo* info = type.is_string() ? ComponentRegistry::Find(type.get<std::string>()) : nullptr;
+        if (!info || info->isComponent) {
+            ctx.Error(stem, type.is_string() ? fmt::format("unknown asset type '{}'", type.get<std::string>())
+                                             : std::string("\"type\" must be a text"));
+            _entries[path] = Entry{{}, true};
+            return nullptr;
+        }
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "type" && it.key() != "fields") ctx.Error(stem, fmt::format("unknown asset key '{}'", it.key()));
+        std::unique_ptr<Object> asset = info->create();
+        asset->SetName(stem);
+        World::Current()->RegisterObject(*asset);
+        result = asset.get();
+        _entries[path] = Entry{asset->handle(), false};  // before the fields: assets may refer to each other
+        _paths[asset->handle()] = path;
+        _assets.push_back(std::move(asset));
+        if (auto f = doc.find("fields"); f != doc.end()) {
+            if (!f->is_object()) {
+                ctx.Error(stem, "\"fields\" must be an object");
+            } else if (info->load) {
+                FieldReader reader(ctx, *f, stem);
+                info->load(*result, reader);
+                reader.Finish();
+            } else if (!f->empty()) {
+                ctx.Error(stem, fmt::format("'{}' has no fields", info->name));
+            }
+        }
+    } else {
+        json named = doc;
+        if (!named.contains("name")) named["name"] = stem;
+        GameObject* root = BuildObject(ctx, named, nullptr, "");
+        ctx.AddRoot(*root);
+        result = root;
+        _entries[path] = Entry{root->handle(), false};  // before references: a template may name itself
+        _paths[root->handle()] = path;
+    }
+    ctx.ResolveReferences();
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "game/GameTypes.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "foundation/FoundationTypes.h"
+#include "framework/FrameworkHelpersTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "toolkit/ToolkitTypes.h"
+#include "toolkit/ToolkitWindowTypes.h"
+
+void RegisterAllTypes() {
+    engine::RegisterSceneTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterNavTypes();
+    Tolvic::RegisterFoundationTypes();
+    HyperFramework::RegisterFrameworkTypes();
+    HyperUtils::RegisterFrameworkHelpersTypes();
+    Quarn::RegisterToolkitTypes();
+    Quarn::RegisterToolkitSkinsAndWindowsTypes();
+}
