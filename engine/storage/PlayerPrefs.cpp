@@ -1,0 +1,196 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <cassert>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefsStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+
+PlayerPrefsStore* Store() {
+    World* w = World::Current();
+    assert(w && "PlayerPrefs used without a running engine");
+    return w ? &w->GetSystem<PlayerPrefsStore>() : nullptr;
+}
+
+}  // namespace
+
+// --- store -----------------------------------------------------------------------------------------
+
+PlayerPrefsStore::PlayerPrefsStore() = default;
+
+PlayerPrefsStore::~PlayerPrefsStore() {
+    // An engine torn down without Quit still keeps the last frame's changes.
+    Flush();
+}
+
+PlayerPrefsStore* PlayerPrefsStore::Current() {
+    World* w = World::Current();
+    return w ? w->FindSystem<PlayerPrefsStore>() : nullptr;
+}
+
+bool PlayerPrefsStore::Parse(std::string_view text, std::map<std::string, Value, std::less<>>& out,
+                             std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    bool clean = true;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        if (v.is_number_integer()) {
+            const auto n = v.get<std::int64_t>();
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                out[it.key()] = static_cast<int>(n);
+                continue;
+            }
+        } else if (v.is_number_float()) {
+            out[it.key()] = static_cast<float>(v.get<double>());
+            continue;
+        } else if (v.is_string()) {
+            out[it.key()] = v.get<std::string>();
+            continue;
+        }
+        if (clean) error = "key \"" + it.key() + "\" holds no int, float or text";
+        clean = false;
+    }
+    return clean;
+}
+
+void PlayerPrefsStore::EnsureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    const auto& dir = Application::persistentDataPath();
+    if (dir.empty()) {
+        Debug::LogError("PlayerPrefs: no persistent data directory; settings are kept in memory only");
+        _writeFailed = true;
+        return;
+    }
+    _path = dir / kFileName;
+    if (!File::Exists(_path)) return;
+    const auto text = File::ReadAllText(_path);
+    std::string error;
+    if (text && Parse(*text, _values, error)) return;
+    if (!text) error = File::lastError();
+    // Keep what could be read; the damaged file goes aside and the next flush writes a sound one.
+    Debug::LogWarning("PlayerPrefs: {0} is unreadable ({1}); kept as {0}.corrupt, using defaults",
+                      _path.string(), error);
+    File::KeepCorrupt(_path);
+    _dirty = !_values.empty();
+}
+
+const PlayerPrefsStore::Value* PlayerPrefsStore::Find(std::string_view key) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+void PlayerPrefsStore::Set(std::string_view key, Value value) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) {
+        _values.emplace(std::string(key), std::move(value));
+    } else if (it->second == value) {
+        return;
+    } else {
+        it->second = std::move(value);
+    }
+    _dirty = true;
+}
+
+void PlayerPrefsStore::Erase(std::string_view key) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+void PlayerPrefsStore::Clear() {
+    EnsureLoaded();
+    if (_values.empty() && !File::Exists(_path)) return;
+    _values.clear();
+    _dirty = true;
+}
+
+void PlayerPrefsStore::Flush() {
+    if (!_dirty || _path.empty()) return;
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+    }
+    if (File::WriteAllText(_path, doc.dump(1, '\t'))) {
+        _dirty = false;
+        _writeFailed = false;
+        return;
+    }
+    // Said once; the values stay in memory and the next change tries again.
+    if (!_writeFailed) Debug::LogError("PlayerPrefs: {0}; settings are kept in memory", File::lastError());
+    _writeFailed = true;
+    _dirty = false;
+}
+
+// --- facade ----------------------------------------------------------------------------------------
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (auto* s = Store()) s->Set(key, value);
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    auto* s = Store();
+    const auto* v = s ? s->Find(key) : nullptr;
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (auto* s = Store()) s->Set(key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    auto* s = Store();
+    const auto* v = s ? s->Find(key) : nullptr;
+    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : defaultValue;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (auto* s = Store()) s->Set(key, std::string(value));
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto* s = Store();
+    const auto* v = s ? s->Find(key) : nullptr;
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v)
+                                                        : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    auto* s = Store();
+    return s && s->Find(key) != nullptr;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (auto* s = Store()) s->Erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    if (auto* s = Store()) s->Clear();
+}
+
+void PlayerPrefs::Save() {
+    if (auto* s = Store()) s->Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/System.h"
+
+namespace engine {
+
+// The world's stored settings behind PlayerPrefs: loaded on first use, flushed in the frame's last phase.
+class PlayerPrefsStore final : public System {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    PlayerPrefsStore();
+    ~PlayerPrefsStore() override;
+
+    static PlayerPrefsStore* Current();
+
+    const Value* Find(std::string_view key);
+    void Set(std::string_view key, Value value);
+    void Erase(std::string_view key);
+    void Clear();
+    // Writes the file when something changed since the last write.
+    void Flush();
+    bool dirty() const { return _dirty; }
+    std::size_t size() const { return _values.size(); }
+    const std::filesystem::path& filePath() const { return _path; }
+
+    int order() const override { return 1000; }  // after every other flush-time system
+    void FrameEnd() override { Flush(); }
+
+    // The settings file's content as the loader reads it; false when any part was unusable (the usable
+    // entries are still placed in `out`). Exposed for the fuzz target.
+    static bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& out,
+                      std::string& error);
+
+private:
+    void EnsureLoaded();
+
+    std::map<std::string, Value, std::less<>> _values;
+    std::filesystem::path _path;
+    bool _loaded = false;
+    bool _dirty = false;
+    bool _writeFailed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/storage/FileSystem.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerPrefsTest : public testing::EngineTest {
+protected:
+    fs::path SettingsFile() const { return _persistent.path() / "settings.json"; }
+    nlohmann::json OnDisk() const {
+        auto text = File::ReadAllText(SettingsFile());
+        return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    }
+    // A new engine over the same persistent folder, as the next run of the game.
+    void Restart(fs::path persistent = {}) {
+        _engine.reset();
+        EngineConfig cfg;
+        cfg.dataDir = DataDir();
+        cfg.persistentDir = persistent.empty() ? _persistent.path() : persistent;
+        _engine = std::make_unique<Engine>(cfg);
+    }
+};
+
+TEST_F(PlayerPrefsTest, ValuesByKindWithDefaults) {
+    PlayerPrefs::SetInt("DNACount", 42);
+    PlayerPrefs::SetFloat("HealthValue", 12.5f);
+    PlayerPrefs::SetString("GridState", "[1,2]");
+    EXPECT_EQ(PlayerPrefs::GetInt("DNACount"), 42);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("HealthValue"), 12.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("GridState"), "[1,2]");
+    // Missing keys and keys of another kind give the caller's default.
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("HealthValue", -1), -1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DNACount", 3.0f), 3.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("DNACount", "none"), "none");
+    // Setting another kind replaces the value.
+    PlayerPrefs::SetFloat("DNACount", 1.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("DNACount", -1), -1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DNACount"), 1.0f);
+}
+
+TEST_F(PlayerPrefsTest, HasKeyDeleteKeyDeleteAll) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+    Step();
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    Step();
+    EXPECT_EQ(OnDisk(), nlohmann::json::object());
+}
+
+TEST_F(PlayerPrefsTest, WrittenAtTheEndOfTheFrameThatChangedThem) {
+    PlayerPrefs::SetInt("PlayerKeys", 3);
+    EXPECT_FALSE(File::Exists(SettingsFile()));
+    Step();
+    EXPECT_EQ(OnDisk(), nlohmann::json({{"PlayerKeys", 3}}));
+
+    // A frame without changes writes nothing; setting an equal value is no change.
+    File::Delete(SettingsFile());
+    PlayerPrefs::SetInt("PlayerKeys", 3);
+    Step();
+    EXPECT_FALSE(File::Exists(SettingsFile()));
+
+    PlayerPrefs::SetFloat("f", 0.1f);
+    PlayerPrefs::SetString("s", "text");
+    Step();
+    const auto disk = OnDisk();
+    EXPECT_EQ(disk["PlayerKeys"], 3);
+    EXPECT_EQ(static_cast<float>(disk["f"].get<double>()), 0.1f);
+    EXPECT_EQ(disk["s"], "text");
+}
+
+TEST_F(PlayerPrefsTest, KeptAcrossRunsWithExactValues) {
+    PlayerPrefs::SetInt("big", 2147483647);
+    PlayerPrefs::SetInt("neg", -5);
+    PlayerPrefs::SetFloat("whole", 2.0f);
+    PlayerPrefs::SetFloat("tiny", 1e-7f);
+    PlayerPrefs::SetString("unicode", "Сохранение \"quoted\"");
+    Step();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("big"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("neg"), -5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("whole", -1), 2.0f);  // stays a float, not an int
+    EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-7f);
+    EXPECT_EQ(PlayerPrefs::GetString("unicode"), "Сохранение \"quoted\"");
+}
+
+TEST_F(PlayerPrefsTest, QuitAndSaveFlushAtOnce) {
+    PlayerPrefs::SetInt("q", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(OnDisk()["q"], 1);
+    PlayerPrefs::SetInt("q", 2);
+    engine().Quit();
+    EXPECT_EQ(OnDisk()["q"], 2);
+}
+
+TEST_F(PlayerPrefsTest, EngineTornDownWithoutQuitStillKeepsTheChange) {
+    PlayerPrefs::SetInt("late", 9);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("late"), 9);
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndDefaultsUsed) {
+    struct Case {
+        const char* name;
+        const char* content;
+        int keptA;  // value of "a" after the load; 0 when nothing usable
+    };
+    const Case cases[] = {
+        {"not json", "this is not json", 0},
+        {"truncated", "{\"a\": 4, \"b\":", 0},
+        {"array", "[1, 2, 3]", 0},
+        {"wrong kinds", "{\"a\": 4, \"b\": [1], \"c\": {\"x\": 1}, \"d\": true}", 4},
+        {"int out of range", "{\"a\": 4, \"huge\": 99999999999}", 4},
+        {"empty", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        File::Delete(_persistent.path() / "settings.json.corrupt");
+        ASSERT_TRUE(File::WriteAllText(SettingsFile(), c.content));
+        _log.Clear();
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), c.keptA);
+        EXPECT_EQ(_log.Count(LogType::Warning), 1);
+        EXPECT_TRUE(_log.Contains(SettingsFile().string()));
+        EXPECT_EQ(File::ReadAllText(_persistent.path() / "settings.json.corrupt").value(), c.content);
+        // The game goes on and writes a sound file.
+        PlayerPrefs::SetInt("after", 1);
+        Step();
+        EXPECT_EQ(OnDisk()["after"], 1);
+        EXPECT_EQ(_log.Problems(), 1);
+    }
+}
+
+TEST_F(PlayerPrefsTest, UnwritableFolderIsOneErrorAndValuesStayInMemory) {
+    ASSERT_TRUE(File::WriteAllText(_persistent.path() / "blocker", "x"));
+    Restart(_persistent.path() / "blocker" / "data");
+    _log.Clear();
+    for (int i = 0; i < 3; ++i) {
+        PlayerPrefs::SetInt("n", i);
+        Step();
+        EXPECT_EQ(PlayerPrefs::GetInt("n", -1), i);
+    }
+    EXPECT_EQ(_log.Count(LogType::Error), 1);
+    EXPECT_EQ(_log.Problems(), 1);
+}
+
+}  // namespace
+}  // namespace engine
