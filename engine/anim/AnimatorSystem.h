@@ -1,0 +1,26 @@
+#pragma once
+// Steps every enabled animator once a frame, after Update behaviours and routines.
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimatorSystem final : public System {
+public:
+    int order() const override { return 10; }  // after routines, before tweens' LateUpdate phase
+    void Update() override;
+
+    void Add(Animator& a);
+    void Remove(Animator& a);
+    std::size_t count() const { return _animators.size(); }
+
+private:
+    std::vector<ObjectHandle> _animators;
+    std::vector<ObjectHandle> _scratch;
+};
+
+}  // namespace engine

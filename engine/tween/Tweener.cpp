@@ -1,0 +1,683 @@
+#include "engine/tween/Tweener.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ptr.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+std::uint32_t g_ticket = 0;
+
+Quaternion ToQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+Vector4 FromQuat(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+
+// A deterministic pseudo-random value in [-1, 1] from two integers.
+float Hash11(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
+}
+}  // namespace
+
+Tweener::Tweener() = default;
+Tweener::~Tweener() = default;
+
+Tweener& Tweener::Instance() {
+    World* w = World::Current();
+    assert(w && "the tweener needs a running engine");
+    return w->GetSystem<Tweener>();
+}
+
+// --- pool ---------------------------------------------------------------------------------------
+
+Tween Tweener::Create(TweenCore::Kind kind) {
+    std::uint32_t index;
+    if (!_free.empty()) {
+        index = _free.back();
+        _free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    TweenCore& c = _slots[index];
+    c.index = index;
+    c.inUse = true;
+    c.kind = kind;
+    c.runTicket = ++g_ticket;
+    c.cold->seed = g_ticket;
+    _running[static_cast<int>(UpdateType::Normal)].push_back({index, c.runTicket});
+    ++_activeCount;
+    return Tween(index, c.generation);
+}
+
+TweenCore* Tweener::Get(const Tween& t) {
+    if (t._generation == 0 || t._index >= _slots.size()) return nullptr;
+    TweenCore& c = _slots[t._index];
+    return c.inUse && !c.killed && c.generation == t._generation ? &c : nullptr;
+}
+
+void Tweener::Release(std::uint32_t index) {
+    if (_busy > 0) {
+        _pendingRelease.push_back(index);
+        return;
+    }
+    TweenCore& c = _slots[index];
+    const std::uint32_t generation = c.generation;
+    TweenCold* cold = c.cold;
+    // Keep the buffers so a reused slot does not allocate.
+    std::string id = std::move(cold->id);
+    AnimationCurve curve = std::move(cold->curve);
+    std::vector<TweenCold::Item> items = std::move(cold->items);
+    id.clear();
+    items.clear();
+    c = TweenCore{};
+    *cold = TweenCold{};
+    c.generation = generation;
+    c.index = index;
+    c.cold = cold;
+    cold->id = std::move(id);
+    cold->curve = std::move(curve);
+    cold->items = std::move(items);
+    _free.push_back(index);
+}
+
+void Tweener::FlushReleases() {
+    if (_busy > 0) return;
+    // Releasing may not add more, but index loops keep it safe either way.
+    for (std::size_t i = 0; i < _pendingRelease.size(); ++i) {
+        const std::uint32_t index = _pendingRelease[i];
+        Release(index);
+    }
+    _pendingRelease.clear();
+}
+
+void Tweener::Fire(const TweenCore& c, const TweenCallback TweenCold::*which, std::uint8_t bit) {
+    if (!(c.callbacks & bit)) return;  // spares touching the cold half of the core
+    const TweenCallback& f = c.cold->*which;
+    if (!f) return;
+    ++_busy;
+    f();
+    --_busy;
+    FlushReleases();
+}
+
+// --- frame --------------------------------------------------------------------------------------
+
+void Tweener::FixedStep() { Run(UpdateType::Fixed, Time::fixedDeltaTime()); }
+void Tweener::LateUpdate() { Run(UpdateType::Normal, Time::deltaTime()); }
+void Tweener::EndOfFrame() { Run(UpdateType::Late, Time::deltaTime()); }
+
+void Tweener::Run(UpdateType type, float dt) {
+    const float unscaledDt = type == UpdateType::Fixed ? dt : Time::unscaledDeltaTime();
+    std::vector<Running>& list = _running[static_cast<int>(type)];
+    ++_busy;
+    const std::size_t n = list.size();
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Running r = list[i];
+        TweenCore& c = _slots[r.index];
+        if (!c.inUse || c.killed || c.runTicket != r.ticket || c.inSequence) continue;
+        if (c.playing) Goto(c, c.elapsed + (c.unscaled ? unscaledDt : dt));
+        if (c.inUse && !c.killed && c.runTicket == r.ticket) list[w++] = r;
+    }
+    // Tweens made by callbacks start in the next update.
+    for (std::size_t i = n; i < list.size(); ++i) list[w++] = list[i];
+    list.resize(w);
+    --_busy;
+    FlushReleases();
+}
+
+float Tweener::FullLength(const TweenCore& c) {
+    return c.delay + c.duration * static_cast<float>(c.loops < 0 ? 1 : c.loops);
+}
+
+Object* Tweener::LiveTarget(const TweenCore& c, bool& alive) const {
+    alive = true;
+    if (!c.hasTarget) return nullptr;
+    Object* o = detail::Resolve(c.target);
+    if (!o || !o->IsAlive()) {
+        alive = false;
+        return nullptr;
+    }
+    if (!c.targetOwner.IsNull()) {
+        const Object* owner = detail::Resolve(c.targetOwner);
+        if (!owner || !owner->IsAlive()) {
+            alive = false;
+            return nullptr;
+        }
+    }
+    return o;
+}
+
+void Tweener::SetTarget(TweenCore& c, const Object& target) {
+    c.target = target.handle();
+    c.hasTarget = true;
+    // A component dies with its object, which is marked first: watch both.
+    const auto* comp = dynamic_cast<const Component*>(&target);
+    c.targetOwner = comp ? comp->gameObject().handle() : ObjectHandle{};
+}
+
+void Tweener::Goto(TweenCore& c, float newElapsed) {
+    c.elapsed = newElapsed;
+    if (!c.started) {
+        if (newElapsed < c.delay) return;
+        if (!Startup(c)) return;
+    }
+    const float active = std::max(0.0f, newElapsed - c.delay);
+    const float dur = c.duration;
+    bool finished;
+    int loopIndex;
+    float local;
+    // Frame times summed in floats fall a hair short of round durations: allow for it.
+    const float eps = 1e-5f * std::max(1.0f, dur);
+    if (c.loops >= 0 && (dur <= 0 || active + eps >= dur * static_cast<float>(c.loops))) {
+        finished = true;
+        loopIndex = std::max(0, c.loops - 1);
+        local = dur;
+    } else {
+        finished = false;
+        loopIndex = dur > 0 ? static_cast<int>(std::floor((active + eps) / dur)) : 0;
+        local = std::max(0.0f, active - static_cast<float>(loopIndex) * dur);
+    }
+    const int prevLoops = c.completedLoops;
+    const int nowLoops = finished ? std::max(1, c.loops) : loopIndex;
+    if (c.kind == TweenCore::Kind::Group && nowLoops > prevLoops && !finished) {
+        // Close the loop we leave before the next one starts.
+        Apply(c, prevLoops, dur);
+        if (!c.inUse || c.killed) return;
+        if (c.loopType != LoopType::Yoyo) ResetChildren(c);
+    }
+    c.completedLoops = nowLoops;
+    Apply(c, loopIndex, local);
+    if (!c.inUse || c.killed) return;
+    const std::uint32_t gen = c.generation;
+    Fire(c, &TweenCold::onUpdate, TweenCore::kOnUpdate);
+    for (int i = prevLoops; i < nowLoops && c.generation == gen && !c.killed; ++i)
+        Fire(c, &TweenCold::onStepComplete, TweenCore::kOnStepComplete);
+    if (c.generation != gen || c.killed) return;
+    if (finished && !c.complete) {
+        c.complete = true;
+        Fire(c, &TweenCold::onComplete, TweenCore::kOnComplete);
+        if (c.generation != gen || c.killed) return;
+        if (c.autoKill && !c.inSequence) Kill(c, false);
+    } else if (!finished) {
+        c.complete = false;
+    }
+}
+
+void Tweener::ResetChildren(TweenCore& c) {
+    c.seqPrev = -1;
+    for (const TweenCold::Item& it : c.cold->items) {
+        if (it.child == UINT32_MAX) continue;
+        TweenCore& child = _slots[it.child];
+        if (!child.inUse || child.generation != it.childGeneration) continue;
+        child.elapsed = 0;
+        child.completedLoops = 0;
+        child.complete = false;
+        if (child.kind == TweenCore::Kind::Group) ResetChildren(child);
+    }
+}
+
+bool Tweener::Startup(TweenCore& c) {
+    bool alive;
+    Object* target = LiveTarget(c, alive);
+    if (!alive) {
+        KillSilently(c);
+        return false;
+    }
+    if (c.kind == TweenCore::Kind::Value) {
+        const Vector4 cur = Read(c, target);
+        using F = TweenCore::Form;
+        switch (c.form) {
+            case F::Linear:
+                if (c.valueKind == TweenCore::ValueKind::Quat) {
+                    if (c.isFrom) {
+                        c.start = c.cold->end;
+                        c.cold->end = cur;
+                    } else {
+                        c.start = cur;
+                        if (c.relative) c.cold->end = FromQuat(ToQuat(cur) * ToQuat(c.cold->end));
+                    }
+                    break;
+                }
+                for (int i = 0; i < 4; ++i)
+                    if (!(c.axisMask & (1u << i))) c.cold->end[i] = c.relative ? 0.0f : cur[i];
+                if (c.isFrom) {
+                    c.start = c.relative ? cur + c.cold->end : c.cold->end;
+                    c.cold->end = cur;
+                } else {
+                    c.start = cur;
+                    if (c.relative) c.cold->end = cur + c.cold->end;
+                }
+                if (c.alphaOnly) {
+                    c.start = Vector4(0, 0, 0, c.isFrom ? c.start.w : cur.w);
+                }
+                c.change = c.cold->end - c.start;
+                break;
+            case F::Rotate: {
+                const Quaternion q = ToQuat(cur);
+                c.start = cur;
+                if (c.rotateMode == RotateMode::FastBeyond360) {
+                    const Vector3 e = EulerAngles(q);
+                    c.cold->param[0] = e.x, c.cold->param[1] = e.y, c.cold->param[2] = e.z;
+                    const Vector3 endE = c.relative ? e + Vector3(c.cold->end) : Vector3(c.cold->end);
+                    c.change = Vector4(endE - e, 0);
+                } else if (c.rotateMode == RotateMode::Fast) {
+                    const Quaternion endQ = c.relative ? q * Euler(Vector3(c.cold->end)) : Euler(Vector3(c.cold->end));
+                    c.change = FromQuat(endQ);
+                } else {
+                    c.change = c.cold->end;  // added Euler angles
+                }
+                if (c.isFrom && c.rotateMode == RotateMode::Fast) std::swap(c.start, c.change);
+                break;
+            }
+            case F::Jump:
+                c.start = cur;
+                if (c.relative) c.cold->end = cur + c.cold->end;
+                c.change = c.cold->end - c.start;
+                break;
+            default:  // punch, shake, spiral: offsets around the start
+                c.start = cur;
+                break;
+        }
+        if (c.isFrom) Write(c, c.start, target);
+    }
+    if (c.speedBased) {
+        const float speed = c.duration;
+        c.duration = speed > 0 ? SpeedDistance(c) / speed : 0;
+        c.speedBased = false;
+    }
+    c.started = true;
+    const std::uint32_t gen = c.generation;
+    Fire(c, &TweenCold::onStart, TweenCore::kOnStart);
+    return c.generation == gen && !c.killed;
+}
+
+float Tweener::SpeedDistance(const TweenCore& c) const {
+    if (c.form == TweenCore::Form::Rotate) {
+        if (c.rotateMode == RotateMode::Fast) return Angle(ToQuat(c.start), ToQuat(c.change));
+        return glm::length(Vector3(c.change));
+    }
+    if (c.valueKind == TweenCore::ValueKind::Quat) return Angle(ToQuat(c.start), ToQuat(c.cold->end));
+    if (c.alphaOnly) return std::abs(c.change.w);
+    return glm::length(c.change);
+}
+
+void Tweener::Apply(TweenCore& c, int loopIndex, float local) {
+    bool alive;
+    Object* target = LiveTarget(c, alive);
+    if (!alive) {
+        KillSilently(c);
+        return;
+    }
+    const float dur = c.duration;
+    float t = dur > 0 ? std::clamp(local / dur, 0.0f, 1.0f) : 1.0f;
+    if (c.loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1 - t;
+    float eased;
+    if (c.ease == Ease::INTERNAL_Custom)
+        eased = c.cold->curve.Evaluate(t);
+    else if (c.kind == TweenCore::Kind::Group && c.ease == Ease::Unset)
+        eased = t;  // sequences run linear unless told
+    else
+        eased = EaseValue(c.ease, t, c.overshoot, c.period);
+    switch (c.kind) {
+        case TweenCore::Kind::Value:
+            ApplyValue(c, eased, loopIndex, t, target);
+            break;
+        case TweenCore::Kind::Group:
+            ApplySequence(c, eased * dur);
+            break;
+        case TweenCore::Kind::Interval:
+            break;
+    }
+}
+
+void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* target) {
+    using F = TweenCore::Form;
+    const float amount = c.loopType == LoopType::Incremental ? e + static_cast<float>(loopIndex) : e;
+    switch (c.form) {
+        case F::Linear:
+            if (c.valueKind == TweenCore::ValueKind::Quat) {
+                Write(c, FromQuat(glm::normalize(glm::slerp(ToQuat(c.start), ToQuat(c.cold->end), e))), target);
+            } else if (c.alphaOnly) {
+                Vector4 cur = Read(c, target);
+                cur.w = c.start.w + c.change.w * amount;
+                Write(c, cur, target);
+            } else {
+                Write(c, c.start + c.change * amount, target);
+            }
+            break;
+        case F::Rotate: {
+            const Quaternion startQ = ToQuat(c.start);
+            Quaternion q;
+            switch (c.rotateMode) {
+                case RotateMode::Fast:
+                    q = glm::normalize(glm::slerp(startQ, ToQuat(c.change), e));
+                    break;
+                case RotateMode::FastBeyond360:
+                    q = Euler(Vector3(c.cold->param[0], c.cold->param[1], c.cold->param[2]) + Vector3(c.change) * amount);
+                    break;
+                case RotateMode::WorldAxisAdd:
+                    q = Euler(Vector3(c.change) * amount) * startQ;
+                    break;
+                case RotateMode::LocalAxisAdd:
+                    q = startQ * Euler(Vector3(c.change) * amount);
+                    break;
+            }
+            Write(c, FromQuat(q), target);
+            break;
+        }
+        case F::Punch: {
+            // param: vibrato, elasticity. The swing decays to nothing at the end.
+            const float s = std::sin(e * c.cold->param[0] * Mathf::PI);
+            const float wave = (1 - e) * (s < 0 ? s * c.cold->param[1] : s);
+            const Vector3 offset = Vector3(c.cold->end) * wave;
+            if (c.property == TweenCore::Property::Rotation || c.property == TweenCore::Property::LocalRotation)
+                Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
+            else
+                Write(c, c.start + Vector4(offset, 0), target);
+            break;
+        }
+        case F::Shake: {
+            // param: vibrato (changes per second), randomness (0: back and forth along the strength),
+            // fade out flag.
+            const float decay = c.cold->param[2] != 0 ? 1 - e : 1;
+            const auto k = static_cast<std::uint32_t>(std::max(0.0f, e * c.duration * c.cold->param[0]));
+            Vector3 dir;
+            if (c.cold->param[1] <= 0) {
+                const float side = (k & 1) ? -1.0f : 1.0f;
+                dir = Vector3(side);
+            } else {
+                dir = Vector3(Hash11(c.cold->seed, k * 3), Hash11(c.cold->seed, k * 3 + 1), Hash11(c.cold->seed, k * 3 + 2));
+            }
+            const Vector3 offset = t >= 1 ? Vector3(0) : dir * Vector3(c.cold->end) * decay;
+            if (c.property == TweenCore::Property::Rotation || c.property == TweenCore::Property::LocalRotation)
+                Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
+            else
+                Write(c, c.start + Vector4(offset, 0), target);
+            break;
+        }
+        case F::Jump: {
+            // param: jump power, jump count. Hops run on linear time; the way there is eased.
+            Vector4 p = c.start + c.change * e;
+            p.y += c.cold->param[0] * std::abs(std::sin(t * c.cold->param[1] * Mathf::PI));
+            Write(c, p, target);
+            break;
+        }
+        case F::Spiral: {
+            // param: speed, frequency, depth, mode; end: the axis.
+            const float time = e * c.duration;
+            const bool contract = c.cold->param[3] != 0 && e > 0.5f;
+            const float radius = c.cold->param[0] * (contract ? c.duration - time : time);
+            const float angle = c.cold->param[1] * time;
+            const Vector3 axis = Normalized(Vector3(c.cold->end));
+            const Vector3 ref = std::abs(axis.y) < 0.99f ? Vec3::up : Vec3::right;
+            const Vector3 u = Normalized(glm::cross(ref, axis));
+            const Vector3 v = glm::cross(axis, u);
+            const Vector3 offset = (u * std::cos(angle) + v * std::sin(angle)) * radius + axis * (c.cold->param[2] * e);
+            Write(c, c.start + Vector4(offset, 0), target);
+            break;
+        }
+    }
+}
+
+void Tweener::ApplySequence(TweenCore& c, float pos) {
+    const std::uint32_t gen = c.generation;
+    const float prev = c.seqPrev;
+    for (std::size_t i = 0; i < c.cold->items.size(); ++i) {
+        const TweenCold::Item& it = c.cold->items[i];
+        if (it.child == UINT32_MAX) {
+            if (it.callback && prev < it.at && it.at <= pos) {
+                ++_busy;
+                it.callback();
+                --_busy;
+                if (c.generation != gen || c.killed) {
+                    FlushReleases();
+                    return;
+                }
+            }
+            continue;
+        }
+        TweenCore& child = _slots[it.child];
+        if (!child.inUse || child.killed || child.generation != it.childGeneration) continue;
+        const float childTime = pos - it.at;
+        if (childTime < 0 && !child.started) continue;
+        if (childTime >= it.length && child.complete) continue;
+        Goto(child, std::clamp(childTime, 0.0f, it.length));
+        if (c.generation != gen || c.killed) return;
+    }
+    c.seqPrev = pos;
+    FlushReleases();
+}
+
+// --- values -------------------------------------------------------------------------------------
+
+Vector4 Tweener::Read(const TweenCore& c, Object* target) const {
+    using P = TweenCore::Property;
+    if (c.property == P::Custom) return c.cold->getter ? c.cold->getter() : Vector4(0);
+    auto* t = static_cast<Transform*>(target);
+    if (!t) return Vector4(0);
+    switch (c.property) {
+        case P::Position:
+            return Vector4(t->position(), 0);
+        case P::LocalPosition:
+            return Vector4(t->localPosition(), 0);
+        case P::LocalScale:
+            return Vector4(t->localScale(), 0);
+        case P::Rotation:
+            return FromQuat(t->rotation());
+        case P::LocalRotation:
+            return FromQuat(t->localRotation());
+        case P::Custom:
+            break;
+    }
+    return Vector4(0);
+}
+
+void Tweener::Write(TweenCore& c, const Vector4& value, Object* target) {
+    using P = TweenCore::Property;
+    Vector4 v = value;
+    if (c.axisMask != 0xF && c.property != P::Rotation && c.property != P::LocalRotation) {
+        const Vector4 cur = Read(c, target);
+        for (int i = 0; i < 4; ++i)
+            if (!(c.axisMask & (1u << i))) v[i] = cur[i];
+    }
+    if (c.property == P::Custom) {
+        if (c.cold->setter) c.cold->setter(v);
+        return;
+    }
+    auto* t = static_cast<Transform*>(target);
+    if (!t) return;
+    switch (c.property) {
+        case P::Position:
+            t->SetPosition(Vector3(v));
+            break;
+        case P::LocalPosition:
+            t->SetLocalPosition(Vector3(v));
+            break;
+        case P::LocalScale:
+            t->SetLocalScale(Vector3(v));
+            break;
+        case P::Rotation:
+            t->SetRotation(ToQuat(v));
+            break;
+        case P::LocalRotation:
+            t->SetLocalRotation(ToQuat(v));
+            break;
+        case P::Custom:
+            break;
+    }
+}
+
+// --- control ------------------------------------------------------------------------------------
+
+void Tweener::KillSilently(TweenCore& c) {
+    if (!c.inUse || c.killed) return;
+    c.killed = true;
+    ++c.generation;
+    --_activeCount;
+    for (const TweenCold::Item& it : c.cold->items) {
+        if (it.child == UINT32_MAX) continue;
+        TweenCore& child = _slots[it.child];
+        if (child.inUse && child.generation == it.childGeneration) KillSilently(child);
+    }
+    Release(c.index);
+}
+
+void Tweener::Kill(TweenCore& c, bool complete) {
+    if (!c.inUse || c.killed) return;
+    if (complete && !c.complete) {
+        const std::uint32_t gen = c.generation;
+        const bool autoKill = c.autoKill;
+        c.autoKill = false;
+        Complete(c);
+        if (c.generation != gen || c.killed) return;
+        c.autoKill = autoKill;
+    }
+    ++_busy;  // the kill callback may still be running when the slot would be reused
+    c.killed = true;
+    ++c.generation;
+    --_activeCount;
+    if (c.cold->onKill) c.cold->onKill();
+    for (const TweenCold::Item& it : c.cold->items) {
+        if (it.child == UINT32_MAX) continue;
+        TweenCore& child = _slots[it.child];
+        if (child.inUse && child.generation == it.childGeneration) KillSilently(child);
+    }
+    Release(c.index);
+    --_busy;
+    FlushReleases();
+}
+
+void Tweener::Complete(TweenCore& c) {
+    if (!c.inUse || c.killed || c.complete) return;
+    if (c.loops < 0) c.loops = c.completedLoops + 1;  // an endless tween completes its current loop
+    Goto(c, FullLength(c));
+}
+
+void Tweener::Restart(TweenCore& c) {
+    if (!c.inUse || c.killed) return;
+    c.completedLoops = 0;
+    c.complete = false;
+    c.playing = true;
+    if (c.kind == TweenCore::Kind::Group) ResetChildren(c);
+    if (c.started) Goto(c, 0);
+    c.elapsed = 0;
+}
+
+bool Tweener::Adopt(TweenCore& seq, Tween child, float at, bool asJoin) {
+    TweenCore* ch = Get(child);
+    if (!ch || ch == &seq || ch->inSequence || ch->started) {
+        Debug::LogWarning("Sequence: a tween can join one sequence only, before it starts; it was not added");
+        return false;
+    }
+    if (ch->loops < 0) ch->loops = 1;
+    ch->inSequence = true;
+    const float length = FullLength(*ch);
+    TweenCold::Item item;
+    item.at = std::max(0.0f, at);
+    item.length = length;
+    item.child = child._index;
+    item.childGeneration = child._generation;
+    seq.cold->items.push_back(std::move(item));
+    if (!asJoin) seq.cold->lastItemAt = item.at;
+    seq.duration = std::max(seq.duration, item.at + length);
+    return true;
+}
+
+// --- queries by target / id -----------------------------------------------------------------------
+
+int Tweener::KillTarget(ObjectHandle target, bool complete) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target) {
+            Kill(c, complete);
+            ++n;
+        }
+    return n;
+}
+
+int Tweener::KillId(std::string_view id, bool complete) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() && c.cold->id == id) {
+            Kill(c, complete);
+            ++n;
+        }
+    return n;
+}
+
+int Tweener::KillAll(bool complete) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence) {
+            Kill(c, complete);
+            ++n;
+        }
+    return n;
+}
+
+int Tweener::CompleteTarget(ObjectHandle target) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target && !c.complete) {
+            Complete(c);
+            ++n;
+        }
+    return n;
+}
+
+int Tweener::PauseTarget(ObjectHandle target, bool pause) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target && c.playing == pause) {
+            c.playing = !pause;
+            ++n;
+        }
+    return n;
+}
+
+int Tweener::PauseId(std::string_view id, bool pause) {
+    int n = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() && c.cold->id == id && c.playing == pause) {
+            c.playing = !pause;
+            ++n;
+        }
+    return n;
+}
+
+bool Tweener::IsTweening(ObjectHandle target) const {
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (const TweenCore& c = _slots[i]; c.inUse && !c.killed && c.hasTarget && c.target == target && c.playing && !c.complete) return true;
+    return false;
+}
+
+bool Tweener::IsTweening(std::string_view id) const {
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (const TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.cold->id.empty() && c.cold->id == id && c.playing && !c.complete) return true;
+    return false;
+}
+
+void Tweener::MoveToList(TweenCore& c, UpdateType type) {
+    if (c.updateType == type) return;
+    c.updateType = type;
+    c.runTicket = ++g_ticket;
+    _running[static_cast<int>(type)].push_back({c.index, c.runTicket});
+}
+
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweener.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class TweenTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _go = GameObject::Create("Mover");
+    }
+    Transform& T() { return _go->transform(); }
+    float X() { return T().position().x; }
+
+    Ptr<GameObject> _go;
+};
+
+TEST_F(TweenTest, PositionFollowsTheEaseOverTime) {
+    DOMove(T(), {2, 0, 0}, 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(X(), 1.0f, 1e-3f);
+    Step(30);
+    EXPECT_NEAR(X(), 2.0f, 1e-5f);
+    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+}
+
+TEST_F(TweenTest, DefaultEaseIsTheDocumentedConstant) {
+    DOLocalMoveY(T(), 1, 1);
+    Step(30);
+    EXPECT_NEAR(T().localPosition().y, EaseValue(kDefaultEase, 0.5f), 1e-3f);
+}
+
+TEST_F(TweenTest, AxisTweensLeaveOtherAxesToOtherWriters) {
+    T().SetPosition({5, 1, 7});
+    DOMoveY(T(), 3, 1).SetEase(Ease::Linear);
+    Step(30);
+    T().SetPosition({9, T().position().y, 9});
+    Step(1);
+    EXPECT_FLOAT_EQ(T().position().x, 9);
+    EXPECT_FLOAT_EQ(T().position().z, 9);
+    EXPECT_NEAR(T().position().y, 1 + 2 * 31.0f / 60, 1e-3f);
+}
+
+TEST_F(TweenTest, CallbacksFireInOrderAfterTheDelay) {
+    std::vector<std::string> calls;
+    int updates = 0;
+    DOScale(T(), 2.0f, 0.5f)
+        .SetDelay(0.25f)
+        .OnStart([&] { calls.push_back("start"); })
+        .OnUpdate([&] { ++updates; })
+        .OnStepComplete([&] { calls.push_back("step"); })
+        .OnComplete([&] { calls.push_back("complete"); })
+        .OnKill([&] { calls.push_back("kill"); });
+    Step(14);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FLOAT_EQ(T().localScale().x, 1);
+    Step(1);
+    ASSERT_EQ(calls.size(), 1u);
+    Step(60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "step", "complete", "kill"}));
+    EXPECT_FLOAT_EQ(T().localScale().y, 2);
+    EXPECT_EQ(updates, 31);  // the start frame and 30 more
+}
+
+TEST_F(TweenTest, LoopTypes) {
+    struct Case {
+        LoopType type;
+        int loops;
+        float at, expectedX;
+        bool complete;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 3, 1.5f, 0.5f, false}, {LoopType::Restart, 2, 2.5f, 1.0f, true},
+        {LoopType::Yoyo, 2, 1.25f, 0.75f, false},  {LoopType::Yoyo, 2, 2.5f, 0.0f, true},
+        {LoopType::Yoyo, 3, 3.5f, 1.0f, true},     {LoopType::Incremental, 3, 2.5f, 2.5f, false},
+        {LoopType::Incremental, 3, 4.0f, 3.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " x" << c.loops << " @" << c.at);
+        T().SetPosition({0, 0, 0});
+        int steps = 0;
+        Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).SetAutoKill(false);
+        t.OnStepComplete([&] { ++steps; });
+        Step(static_cast<int>(c.at * 60 + 0.5f));
+        EXPECT_NEAR(X(), c.expectedX, 2e-3f);
+        EXPECT_EQ(t.IsComplete(), c.complete);
+        EXPECT_EQ(steps, c.complete ? c.loops : static_cast<int>(c.at));
+        t.Kill();
+    }
+}
+
+TEST_F(TweenTest, EndlessLoopRunsUntilKilledById) {
+    Tween t = DOLocalRotate(T(), {0, 0, 360}, 10, RotateMode::FastBeyond360)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(-1)
+                  .SetId("LightRotate_win");
+    Step(60 * 5);
+    EXPECT_NEAR(T().localEulerAngles().z, 180, 0.05f);
+    Step(60 * 10);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_EQ(DOTween::Kill("LightRotate_win"), 1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(DOTween::Kill("LightRotate_win"), 0);
+}
+
+TEST_F(TweenTest, WorldAxisAddTurnsAddToTheCurrentRotation) {
+    T().SetRotation(Euler(0, 30, 0));
+    DORotate(T(), {0, 360, 0}, 2, RotateMode::WorldAxisAdd).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    Step(30);
+    EXPECT_NEAR(T().eulerAngles().y, 30 + 90, 0.05f);
+    Step(120);
+    EXPECT_NEAR(T().eulerAngles().y, 30 + 90, 0.05f);
+}
+
+TEST_F(TweenTest, FastRotationTakesTheShortWay) {
+    T().SetRotation(Euler(0, 350, 0));
+    DORotate(T(), {0, 10, 0}, 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(Mathf::DeltaAngle(T().eulerAngles().y, 0), 0, 0.05f);
+}
+
+TEST_F(TweenTest, KillByTargetWithAndWithoutCompleting) {
+    bool completed = false;
+    DOMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
+    DOScale(T(), 3.0f, 1);
+    Step(10);
+    const float x = X();
+    EXPECT_EQ(DOKill(T()), 2);
+    Step(10);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_FALSE(completed);
+
+    DOMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
+    Step(10);
+    EXPECT_EQ(DOKill(T(), true), 1);
+    EXPECT_FLOAT_EQ(X(), 4);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(DOTween::IsTweening(T()));
+}
+
+TEST_F(TweenTest, DestroyedTargetStopsWithoutCallingBack) {
+    int calls = 0;
+    Tween t = DOMoveX(T(), 4, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+    Step(5);
+    const int before = calls;
+    Destroy(_go);
+    Step(1);
+    EXPECT_FALSE(t.IsActive());
+    Step(120);
+    EXPECT_EQ(calls, before);
+    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(TweenTest, GenericTweenOnADestroyedHolderStops) {
+    auto holder = GameObject::Create("Holder");
+    float value = 0;
+    DOTween::To(holder.get(), [&] { return value; }, [&](float v) { value = v; }, 10, 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(value, 5, 0.02f);
+    DestroyImmediate(holder.get());
+    Step(30);
+    EXPECT_NEAR(value, 5, 0.02f);
+}
+
+TEST_F(TweenTest, BadRequestsWarnAndMoveNothing) {
+    Tween t = DOMoveX(T(), 4, -1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_TRUE(_log.Contains("invalid duration"));
+    t.SetEase(Ease::InQuad).OnComplete([] {}).Kill();  // a dead handle is harmless
+    auto doomed = GameObject::Create("Doomed");
+    Destroy(doomed);
+    EXPECT_FALSE(DOMove(doomed->transform(), {1, 1, 1}, 1).IsActive());
+    EXPECT_TRUE(_log.Contains("the target was destroyed"));
+    Step(60);
+    EXPECT_FLOAT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstUpdate) {
+    bool done = false;
+    DOScale(T(), 0.0f, 0).OnComplete([&] { done = true; });
+    Step(1);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(T().localScale().x, 0);
+}
+
+TEST_F(TweenTest, FixedStepTweensAdvanceByTheFixedStep) {
+    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetUpdate(UpdateType::Fixed);
+    Step(1, 0.05f);  // two fixed steps
+    EXPECT_NEAR(X(), 0.04f, 1e-5f);
+    EXPECT_NEAR(t.Elapsed(), 0.04f, 1e-5f);
+    Step(1, 0.01f);  // the remainder makes a third
+    EXPECT_NEAR(X(), 0.06f, 1e-5f);
+}
+
+TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
+    auto other = GameObject::Create("Other");
+    DOMoveX(T(), 1, 1).SetEase(Ease::Linear);
+    DOMoveX(other->transform(), 1, 1).SetEase(Ease::Linear).SetUpdate(true);
+    Time::SetTimeScale(0);
+    Step(30);
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_NEAR(other->transform().position().x, 0.5f, 1e-3f);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
+    Tween t = DOMove(T(), {0, 3, 4}, 10).SetSpeedBased().SetEase(Ease::Linear);  // 5 units at 10 per second
+    Step(1);
+    EXPECT_NEAR(t.Duration(), 0.5f, 1e-5f);
+    Step(29);
+    EXPECT_NEAR(T().position().y, 3, 1e-4f);
+}
+
+TEST_F(TweenTest, RelativeAndFromValues) {
+    T().SetLocalPosition({1, 1, 1});
+    DOLocalMove(T(), {0, 2, 0}, 1).SetRelative().SetEase(Ease::Linear);
+    Step(60);
+    EXPECT_NEAR(T().localPosition().y, 3, 1e-4f);
+    DOScale(T(), 0.0f, 1).From().SetEase(Ease::Linear);
+    Step(1);
+    EXPECT_NEAR(T().localScale().x, 1.0f / 60, 1e-4f);
+}
+
+TEST_F(TweenTest, CurveEaseAndAnEmptyCurve) {
+    AnimationCurve steep({Keyframe{0, 0, 0, 0}, Keyframe{0.5f, 1, 0, 0}, Keyframe{1, 1, 0, 0}});
+    DOMoveX(T(), 2, 1).SetEase(steep);
+    Step(30);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    DOKill(T());
+    T().SetPosition({0, 0, 0});
+    DOMoveX(T(), 2, 1).SetEase(AnimationCurve{});
+    Step(30);
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_EQ(_log.Count(LogType::Warning), 1);
+}
+
+TEST_F(TweenTest, PauseAndPlay) {
+    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear);
+    Step(15);
+    t.Pause();
+    Step(30);
+    EXPECT_NEAR(X(), 0.25f, 1e-3f);
+    EXPECT_FALSE(t.IsPlaying());
+    DOTween::Play(T());
+    Step(15);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, RestartGoesBackToTheStart) {
+    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetAutoKill(false);
+    Step(90);
+    EXPECT_TRUE(t.IsComplete());
+    t.Restart();
+    EXPECT_FLOAT_EQ(X(), 0);
+    Step(30);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
+    T().SetLocalPosition({1, 2, 3});
+    bool moved = false;
+    DOPunchPosition(T(), {0, 1, 0}, 0.5f).OnUpdate([&] { moved |= T().localPosition().y != 2; });
+    Step(40);
+    EXPECT_TRUE(moved);
+    EXPECT_NEAR(T().localPosition().y, 2, 1e-5f);
+
+    float maxOffset = 0;
+    DOShakePosition(T(), 0.5f, 0.3f).OnUpdate([&] {
+        maxOffset = std::max(maxOffset, glm::length(T().localPosition() - Vector3(1, 2, 3)));
+    });
+    Step(40);
+    EXPECT_GT(maxOffset, 0.01f);
+    EXPECT_LE(maxOffset, 0.3f * 1.7321f + 1e-4f);
+    EXPECT_NEAR(glm::length(T().localPosition() - Vector3(1, 2, 3)), 0, 1e-5f);
+
+    float peak = 0;
+    DOJump(T(), {5, 2, 3}, 2, 1, 1).SetEase(Ease::Linear).OnUpdate([&] { peak = std::max(peak, T().position().y); });
+    Step(60);
+    EXPECT_NEAR(peak, 4, 0.01f);
+    EXPECT_NEAR(T().position().x, 5, 1e-4f);
+    EXPECT_NEAR(T().position().y, 2, 1e-4f);
+}
+
+TEST_F(TweenTest, SpiralExpandsAroundItsAxis) {
+    DOSpiral(T(), 2, Vec3::up, SpiralMode::Expand, 1, 10, 1).SetEase(Ease::Linear);
+    Step(60);
+    const Vector3 p = T().localPosition();
+    EXPECT_NEAR(glm::length(Vector2(p.x, p.z)), 1, 1e-3f);  // speed 1 for 1 s
+    EXPECT_NEAR(p.y, 0.5f, 1e-3f);                          // half the depth
+    DOKill(T());
+    T().SetLocalPosition({0, 0, 0});
+    DOSpiral(T(), 2, Vec3::up, SpiralMode::ExpandThenContract, 1, 10, 0).SetEase(Ease::Linear);
+    Step(120);
+    EXPECT_NEAR(glm::length(T().localPosition()), 0, 1e-3f);
+}
+
+TEST_F(TweenTest, ColourAlphaTweenLeavesTheRgbToOthers) {
+    Color c{0.2f, 0.4f, 0.6f, 1};
+    DOTween::ToAlpha(nullptr, [&] { return c; }, [&](Color v) { c = v; }, 0, 1).SetEase(Ease::Linear);
+    Step(30);
+    c.r = 0.9f;
+    Step(15);
+    EXPECT_FLOAT_EQ(c.r, 0.9f);
+    EXPECT_NEAR(c.a, 0.25f, 1e-3f);
+    Color d = Color::Black();
+    DOTween::To(nullptr, [&] { return d; }, [&](Color v) { d = v; }, Color::White(), 1).SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(d.g, 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, KillingInsideItsOwnCallbackIsSafe) {
+    Tween t;
+    int updates = 0;
+    t = DOMoveX(T(), 1, 1).OnUpdate([&] {
+        if (++updates == 3) t.Kill();
+    });
+    Step(10);
+    EXPECT_EQ(updates, 3);
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, CompletionCallbackCanChainTheNextTween) {
+    // Two colour states that call each other for as long as their object lives.
+    int flips = 0;
+    std::function<void()> toEnd, toStart;
+    toEnd = [&] { DOScale(T(), 2.0f, 0.35f).OnComplete([&] { ++flips; toStart(); }); };
+    toStart = [&] { DOScale(T(), 1.0f, 0.35f).OnComplete([&] { ++flips; toEnd(); }); };
+    toEnd();
+    Step(60 * 2);
+    EXPECT_GE(flips, 5);
+    Destroy(_go);
+    Step(2);
+    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+}
+
+TEST_F(TweenTest, PoolIsReusedAfterKills) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 100; ++i) DOMoveX(T(), 1, 0.1f);
+        DOKill(T());
+        Step(1);
+    }
+    EXPECT_LE(Tweener::Instance().poolSize(), 100u);
+}
+
+}  // namespace
+}  // namespace engine
