@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class AudioSource;
+
+// One sound that started: what a player would have heard begin.
+struct PlayedSound {
+    float time = 0;     // unscaled time it started
+    std::string clip;   // clip name
+    std::string group;  // mixer group name, "" for the default output
+    float volume = 0;   // volume heard (source × scale × group), 0 when muted
+    bool oneShot = false;
+    Ptr<AudioSource> source;
+};
+
+// Advances the playing sources and keeps the log of sounds started in this world.
+class AudioSystem final : public System {
+public:
+    static AudioSystem& Instance();
+
+    const std::vector<PlayedSound>& played() const { return _played; }
+    // Sounds started of a clip name.
+    int CountPlayed(std::string_view clip) const;
+    void ClearLog() { _played.clear(); }
+
+    void Record(PlayedSound s) { _played.push_back(std::move(s)); }
+    void Add(AudioSource* s);
+    void Remove(const Object* s);
+
+    void Update() override;
+    void OnDestroying(Object& o) override { Remove(&o); }
+
+private:
+    std::vector<AudioSource*> _sources;
+    std::vector<PlayedSound> _played;
+};
+
+}  // namespace engine

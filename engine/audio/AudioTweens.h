@@ -1,0 +1,12 @@
+#pragma once
+// Tween shortcuts for audio sources; the source is the tween's target.
+#include "engine/tween/Tweener.h"
+
+namespace engine {
+
+class AudioSource;
+
+Tween DOFade(AudioSource& s, float endVolume, float duration);
+Tween DOPitch(AudioSource& s, float endPitch, float duration);
+
+}  // namespace engine

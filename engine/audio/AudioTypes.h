@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the audio components and assets under the names data files use. Idempotent.
+void RegisterAudioTypes();
+
+}  // namespace engine

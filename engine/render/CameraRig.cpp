@@ -1,0 +1,187 @@
+#include "engine/render/CameraRig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+CameraRigSystem& Rig() {
+    return World::Current()->GetSystem<CameraRigSystem>();
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+template <class T>
+void RemoveItem(std::vector<T*>& list, const Object* item) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](T* x) { return x == item; }), list.end());
+}
+
+float SmoothNoise(float t, float seed) {
+    // Sum of incommensurate sines: smooth, bounded by 1, repeatable.
+    return (std::sin(t * 6.2831853f + seed) * 0.6f + std::sin(t * 14.1592f + seed * 2.3f) * 0.4f);
+}
+}  // namespace
+
+Vector3 Transposer::Place(const VirtualCamera&, const Vector3& target) const {
+    return target + followOffset;
+}
+
+Vector3 FramingTransposer::Place(const VirtualCamera& vcam, const Vector3& target) const {
+    const Vector3 forward = vcam.transform().rotation() * Vec3::forward;
+    return target + trackedObjectOffset - forward * cameraDistance;
+}
+
+Vector3 CameraNoise::Offset(float time) const {
+    if (_amplitudeGain == 0 || _frequencyGain == 0) return {0, 0, 0};
+    const float t = time * _frequencyGain;
+    return Vector3{SmoothNoise(t, 0.3f), SmoothNoise(t, 1.7f), SmoothNoise(t, 4.1f)} * _amplitudeGain;
+}
+
+VirtualCamera::VirtualCamera() = default;
+
+void VirtualCamera::SetPriority(int p) {
+    _priority = p;
+}
+
+Ptr<CameraNoise> VirtualCamera::noise() const {
+    return GetComponentInChildren<CameraNoise>(true);
+}
+
+void VirtualCamera::ApplyBodyData() {
+    switch (_bodyKind) {
+        case BodyKind::None:
+            _body.reset();
+            break;
+        case BodyKind::Transposer:
+            SetBody<Transposer>().followOffset = _followOffset;
+            break;
+        case BodyKind::Framing:
+            SetBody<FramingTransposer>().cameraDistance = _cameraDistance;
+            break;
+    }
+}
+
+CameraState VirtualCamera::UpdateState() {
+    Transform& t = transform();
+    if (_follow && _body) t.SetPosition(_body->Place(*this, _follow->position()));
+    if (_lookAt) {
+        const Vector3 d = _lookAt->position() - t.position();
+        if (glm::dot(d, d) > 1e-12f) t.SetRotation(LookRotation(d));
+    }
+    _state.position = t.position();
+    _state.rotation = t.rotation();
+    _state.fieldOfView = _fieldOfView;
+    return _state;
+}
+
+void VirtualCamera::OnEnable() {
+    CameraRigSystem& rig = Rig();
+    _stamp = rig.nextStamp++;
+    AddOnce(rig.cameras, this);
+}
+
+void VirtualCamera::OnDisable() {
+    RemoveItem(Rig().cameras, this);
+}
+
+float CameraBlendDefinition::Evaluate(float t) const {
+    t = Mathf::Clamp01(t);
+    switch (style) {
+        case Style::Cut:
+            return 1;
+        case Style::Linear:
+            return t;
+        case Style::EaseIn:
+            return t * t;
+        case Style::EaseOut:
+            return 1 - (1 - t) * (1 - t);
+        case Style::HardIn:
+            return t * t * t;
+        case Style::HardOut:
+            return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Style::Custom:
+            return customCurve ? Mathf::Clamp01(customCurve(t)) : t;
+        case Style::EaseInOut:
+        default:
+            return t * t * (3 - 2 * t);
+    }
+}
+
+float CameraBrain::blendProgress() const {
+    return isBlending() ? _activeBlend.Evaluate(_blendElapsed / _blendDuration) : 1.0f;
+}
+
+Ptr<VirtualCamera> CameraBrain::ChooseLive() const {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* v : Rig().cameras) {
+        if (!v->isActiveAndEnabled()) continue;
+        if (!best || v->priority() > best->priority() ||
+            (v->priority() == best->priority() && v->activationStamp() > best->activationStamp()))
+            best = v;
+    }
+    return Ptr<VirtualCamera>(best);
+}
+
+void CameraBrain::ManualUpdate(float dt) {
+    const Ptr<VirtualCamera> live = ChooseLive();
+    if (!live) return;
+    if (!(live == _live)) {
+        const bool first = !_hasOutput;
+        _live = live;
+        _from = _output;
+        _activeBlend = _defaultBlend;
+        _blendElapsed = 0;
+        _blendDuration =
+            (first || _activeBlend.style == CameraBlendDefinition::Style::Cut) ? 0 : _activeBlend.time;
+    } else if (isBlending()) {
+        _blendElapsed += dt;
+    }
+    for (VirtualCamera* v : Rig().cameras)
+        if (v->isActiveAndEnabled()) v->UpdateState();
+    const CameraState target = live->state();
+    if (isBlending()) {
+        const float w = blendProgress();
+        _output.position = LerpUnclamped(_from.position, target.position, w);
+        _output.rotation = Slerp(_from.rotation, target.rotation, w);
+        _output.fieldOfView = Mathf::LerpUnclamped(_from.fieldOfView, target.fieldOfView, w);
+    } else {
+        _output = target;
+    }
+    _hasOutput = true;
+
+    Vector3 shake{0, 0, 0};
+    if (Ptr<CameraNoise> n = live->noise(); n && n->isActiveAndEnabled()) shake = n->Offset(Time::time());
+    Transform& t = transform();
+    t.SetPosition(_output.position + _output.rotation * shake);
+    t.SetRotation(_output.rotation);
+    if (Ptr<Camera> cam = GetComponent<Camera>()) cam->SetFieldOfView(_output.fieldOfView);
+}
+
+void CameraBrain::OnEnable() {
+    AddOnce(Rig().brains, this);
+}
+void CameraBrain::OnDisable() {
+    RemoveItem(Rig().brains, this);
+}
+
+void CameraRigSystem::LateUpdate() {
+    const float dt = Time::deltaTime();
+    for (std::size_t i = 0; i < brains.size(); ++i)
+        brains[i]->ManualUpdate(dt);
+}
+
+void CameraRigSystem::OnDestroying(Object& o) {
+    RemoveItem(cameras, &o);
+    RemoveItem(brains, &o);
+}
+
+}  // namespace engine

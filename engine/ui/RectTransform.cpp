@@ -1,0 +1,77 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Rect RectTransform::ParentRect() const {
+    const Transform* parent = transform().parentRaw();
+    if (!parent) return Rect(0, 0, 0, 0);
+    const Ptr<RectTransform> pr = parent->gameObject().GetComponent<RectTransform>();
+    return pr ? pr->rect() : Rect(0, 0, 0, 0);
+}
+
+Vector2 RectTransform::ReferencePoint() const {
+    const Rect p = ParentRect();
+    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    return p.position() + p.size() * anchor;
+}
+
+Rect RectTransform::rect() const {
+    const Rect p = ParentRect();
+    const Vector2 size = p.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3& lp = transform().localPosition();
+    return Vector2{lp.x, lp.y} - ReferencePoint();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& p) {
+    const Vector2 ref = ReferencePoint();
+    Transform& t = transform();
+    t.SetLocalPosition({ref.x + p.x, ref.y + p.y, t.localPosition().z});
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - _sizeDelta * _pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + _sizeDelta * (Vector2{1, 1} - _pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& o) {
+    const Vector2 max = offsetMax();
+    _sizeDelta = max - o;
+    SetAnchoredPosition(o + _sizeDelta * _pivot);
+}
+
+void RectTransform::SetOffsetMax(const Vector2& o) {
+    const Vector2 min = offsetMin();
+    _sizeDelta = o - min;
+    SetAnchoredPosition(min + _sizeDelta * _pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const Rect p = ParentRect();
+    const float parentSize = axis == 0 ? p.width : p.height;
+    const int a = axis == 0 ? 0 : 1;
+    _sizeDelta[a] = size - parentSize * (_anchorMax[a] - _anchorMin[a]);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
+            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+bool RectTransform::ContainsWorldPoint(const Vector2& p) const {
+    const Vector3 local = transform().InverseTransformPoint({p.x, p.y, transform().position().z});
+    const Rect r = rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+}  // namespace engine

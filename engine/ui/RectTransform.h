@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+// The rectangle of a UI element inside its parent's rectangle. The pivot's place is the object's
+// local position: anchoredPosition is that position relative to the anchors' reference point, so
+// tweens of the transform move UI as well.
+class RectTransform : public Component {
+public:
+    const Vector2& anchorMin() const { return _anchorMin; }
+    void SetAnchorMin(const Vector2& a) { _anchorMin = a; }
+    const Vector2& anchorMax() const { return _anchorMax; }
+    void SetAnchorMax(const Vector2& a) { _anchorMax = a; }
+    const Vector2& pivot() const { return _pivot; }
+    void SetPivot(const Vector2& p) { _pivot = p; }
+    const Vector2& sizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(const Vector2& s) { _sizeDelta = s; }
+
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& p);
+    Vector2 offsetMin() const;
+    void SetOffsetMin(const Vector2& o);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& o);
+    // The rectangle in local space, around the pivot.
+    Rect rect() const;
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // Whether a world point (screen pixels on an overlay canvas) lies in the rectangle.
+    bool ContainsWorldPoint(const Vector2& p) const;
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    template <class V>
+    void Fields(V& v) {
+        v("anchorMin", _anchorMin);
+        v("anchorMax", _anchorMax);
+        v("pivot", _pivot);
+        v("sizeDelta", _sizeDelta);
+        v("anchoredPosition", _dataPosition);
+    }
+    // Applies the anchored position read from data (the loader calls Fields before the parent is known).
+    void ApplyDataPosition() { SetAnchoredPosition(_dataPosition); }
+
+private:
+    Rect ParentRect() const;
+    Vector2 ReferencePoint() const;
+
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _sizeDelta{100, 100};
+    Vector2 _dataPosition{0, 0};
+};
+
+}  // namespace engine
