@@ -1,0 +1,325 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/Impl.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// Longest query Bullet is handed; farther than any level.
+constexpr float kMaxQueryDistance = 1e5f;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool HitsTriggers(QueryTriggerInteraction q, const PhysicsSettings& s) {
+    return q == QueryTriggerInteraction::UseGlobal ? s.queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+}
+
+// Whether a collider counts for a query.
+bool Accept(const ColliderSlot* s, int layerMask, bool triggers) {
+    if (!s) return false;
+    if (s->trigger && !triggers) return false;
+    return (layerMask >> (s->collider->gameObject().layer() & 31)) & 1;
+}
+
+bool ObjectMayHit(const btBroadphaseProxy* proxy, bool triggers) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* b = static_cast<const Body*>(o->getUserPointer());
+    return b && (triggers || b->kind != Body::Kind::Trigger);
+}
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : 0; }
+
+struct ClosestRay final : btCollisionWorld::RayResultCallback {
+    int mask;
+    bool triggers;
+    ColliderSlot* slot = nullptr;
+    btVector3 normal{0, 0, 0};
+    ClosestRay(int m, bool t) : mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        slot = s;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct AllRays final : btCollisionWorld::RayResultCallback {
+    struct Hit {
+        ColliderSlot* slot;
+        float fraction;
+        btVector3 normal;
+    };
+    int mask;
+    bool triggers;
+    std::vector<Hit> hits;
+    AllRays(int m, bool t) : mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+        if (!Accept(s, mask, triggers)) return m_closestHitFraction;
+        m_collisionObject = r.m_collisionObject;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // A mesh reports each triangle: keep the nearest per collider.
+        for (Hit& h : hits) {
+            if (h.slot == s) {
+                if (r.m_hitFraction < h.fraction) h = {s, r.m_hitFraction, n};
+                return m_closestHitFraction;
+            }
+        }
+        hits.push_back({s, r.m_hitFraction, n});
+        return m_closestHitFraction;
+    }
+};
+
+struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
+    int mask;
+    bool triggers;
+    ColliderSlot* slot = nullptr;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    ClosestSweep(int m, bool t) : mask(m), triggers(t) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        ColliderSlot* s = SlotAt(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
+        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        slot = s;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        point = r.m_hitPointLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct Overlaps final : btCollisionWorld::ContactResultCallback {
+    int mask;
+    bool triggers;
+    const btCollisionObject* query;
+    std::span<Ptr<Collider>> out;
+    std::vector<Ptr<Collider>>* grow = nullptr;
+    int count = 0;
+    bool stopAtFirst = false;
+    Overlaps(int m, bool t, const btCollisionObject* q) : mask(m), triggers(t), query(q) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (stopAtFirst && count > 0) return false;
+        return proxy->m_clientObject != query && ObjectMayHit(proxy, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        const bool firstIsQuery = w0->getCollisionObject() == query;
+        const btCollisionObjectWrapper* other = firstIsQuery ? w1 : w0;
+        const int index = other->m_index >= 0 ? other->m_index : (firstIsQuery ? index1 : index0);
+        if (cp.getDistance() > 0) return 0;
+        ColliderSlot* s = SlotAt(other->getCollisionObject(), index);
+        if (!Accept(s, mask, triggers)) return 0;
+        const Ptr<Collider> found = Ptr<Collider>::FromHandle(s->handle);
+        // A compound body reports a child once per contact point.
+        if (grow) {
+            if (std::find(grow->begin(), grow->end(), found) != grow->end()) return 0;
+            grow->push_back(found);
+            ++count;
+        } else if (static_cast<std::size_t>(count) < out.size()) {
+            const auto end = out.begin() + count;
+            if (std::find(out.begin(), end, found) != end) return 0;
+            out[static_cast<std::size_t>(count++)] = found;
+        }
+        return 0;
+    }
+};
+
+struct Query {
+    PhysicsWorld* world = nullptr;
+    btVector3 from, to;
+    float length = 0;
+    Vector3 dir{0, 0, 0};
+};
+
+// Validates a cast; false (with a warning for bad input) when nothing can be hit.
+bool PrepareCast(const Vector3& origin, const Vector3& direction, float maxDistance, Query& q, const char* what) {
+    if (!Finite(origin) || !Finite(direction) || glm::dot(direction, direction) < 1e-12f) {
+        Debug::LogWarning("Physics.{}: the direction is zero or not finite; nothing is hit", what);
+        return false;
+    }
+    if (!(maxDistance > 0)) return false;
+    q.world = PhysicsWorld::Find();
+    if (!q.world) return false;
+    q.dir = glm::normalize(direction);
+    q.length = std::min(maxDistance, kMaxQueryDistance);
+    q.from = ToBt(origin);
+    q.to = ToBt(origin + q.dir * q.length);
+    return true;
+}
+
+RaycastHit MakeHit(const ColliderSlot& s, const Vector3& point, const btVector3& normal, float distance) {
+    RaycastHit h;
+    h.collider = Ptr<Collider>::FromHandle(s.handle);
+    h.point = point;
+    h.normal = Normalized(FromBt(normal));
+    h.distance = distance;
+    return h;
+}
+
+bool PrepareSphere(const Vector3& position, float radius, const char* what) {
+    if (!Finite(position) || !(radius > 0) || !std::isfinite(radius)) {
+        Debug::LogWarning("Physics.{}: the radius must be positive and the position finite; nothing is found",
+                          what);
+        return false;
+    }
+    return true;
+}
+
+int Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
+            std::span<Ptr<Collider>> out, std::vector<Ptr<Collider>>* grow, bool first) {
+    PhysicsWorld* pw = PhysicsWorld::Find();
+    if (!pw) return 0;
+    Impl& im = pw->impl();
+    im.querySphere.setUnscaledRadius(radius);
+    im.queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+    Overlaps cb(layerMask, HitsTriggers(triggers, pw->settings()), &im.queryObject);
+    cb.out = out;
+    cb.grow = grow;
+    cb.stopAtFirst = first;
+    im.world.contactTest(&im.queryObject, cb);
+    return cb.count;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+    hit = RaycastHit{};
+    Query q;
+    if (!PrepareCast(origin, direction, maxDistance, q, "Raycast")) return false;
+    ClosestRay cb(layerMask, HitsTriggers(triggers, q.world->settings()));
+    q.world->impl().world.rayTest(q.from, q.to, cb);
+    if (!cb.slot) return false;
+    const float d = cb.m_closestHitFraction * q.length;
+    hit = MakeHit(*cb.slot, origin + q.dir * d, cb.normal, d);
+    return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> out;
+    Query q;
+    if (!PrepareCast(origin, direction, maxDistance, q, "RaycastAll")) return out;
+    AllRays cb(layerMask, HitsTriggers(triggers, q.world->settings()));
+    q.world->impl().world.rayTest(q.from, q.to, cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](const AllRays::Hit& a, const AllRays::Hit& b) { return a.fraction < b.fraction; });
+    out.reserve(cb.hits.size());
+    for (const auto& h : cb.hits) {
+        const float d = h.fraction * q.length;
+        out.push_back(MakeHit(*h.slot, origin + q.dir * d, h.normal, d));
+    }
+    return out;
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    hit = RaycastHit{};
+    if (!PrepareSphere(origin, radius, "SphereCast")) return false;
+    Query q;
+    if (!PrepareCast(origin, direction, maxDistance, q, "SphereCast")) return false;
+    btSphereShape sphere(radius);
+    ClosestSweep cb(layerMask, HitsTriggers(triggers, q.world->settings()));
+    const btQuaternion id = btQuaternion::getIdentity();
+    q.world->impl().world.convexSweepTest(&sphere, btTransform(id, q.from), btTransform(id, q.to), cb);
+    if (!cb.slot) return false;
+    hit = MakeHit(*cb.slot, FromBt(cb.point), cb.normal, cb.m_closestHitFraction * q.length);
+    return true;
+}
+
+std::vector<Ptr<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                                  QueryTriggerInteraction triggers) {
+    std::vector<Ptr<Collider>> out;
+    if (!PrepareSphere(position, radius, "OverlapSphere")) return out;
+    Overlap(position, radius, layerMask, triggers, {}, &out, false);
+    return out;
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Ptr<Collider>> results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
+    if (!PrepareSphere(position, radius, "OverlapSphereNonAlloc")) return 0;
+    return Overlap(position, radius, layerMask, triggers, results, nullptr, false);
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+    if (!PrepareSphere(position, radius, "CheckSphere")) return false;
+    Ptr<Collider> one[1];
+    return Overlap(position, radius, layerMask, triggers, std::span<Ptr<Collider>>(one), nullptr, true) > 0;
+}
+
+Vector3 Physics::gravity() {
+    PhysicsWorld* pw = PhysicsWorld::Find();
+    return pw ? pw->settings().gravity : PhysicsSettings{}.gravity;
+}
+
+void Physics::SetGravity(const Vector3& g) {
+    if (!Finite(g)) {
+        Debug::LogWarning("Physics.gravity must be finite; ignored");
+        return;
+    }
+    PhysicsWorld& pw = PhysicsWorld::Get();
+    pw.settings().gravity = g;
+    pw.ApplySettings();
+}
+
+bool Physics::queriesHitTriggers() {
+    PhysicsWorld* pw = PhysicsWorld::Find();
+    return pw ? pw->settings().queriesHitTriggers : true;
+}
+
+void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().settings().queriesHitTriggers = hit; }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+        Debug::LogWarning("Physics.IgnoreLayerCollision: layers must be 0 to 31 (got {} and {})", layer1, layer2);
+        return;
+    }
+    PhysicsWorld::Get().settings().SetCollide(layer1, layer2, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    PhysicsWorld* pw = PhysicsWorld::Find();
+    const PhysicsSettings defaults;
+    return !(pw ? pw->settings() : defaults).LayersCollide(layer1, layer2);
+}
+
+}  // namespace engine

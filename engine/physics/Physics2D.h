@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class Collider2D;
+
+// The light 2D trigger world: after every fixed step, overlapping pairs of 2D colliders with at least
+// one trigger among them get OnTriggerEnter2D when they start to overlap and OnTriggerExit2D when
+// they stop, or when one of them is disabled or destroyed.
+class Physics2D final : public System {
+public:
+    static Physics2D& Get();
+    static Physics2D* Find();
+
+    int order() const override { return -90; }  // right after the 3D step
+    void FixedStep() override;
+
+    void Add(Collider2D& c);
+    void Remove(Collider2D& c);
+    std::size_t pairCount() const { return _current.size(); }
+
+private:
+    struct Pair {
+        std::uint64_t key;
+        ObjectHandle a, b;
+    };
+    void Send(const Pair& p, bool enter);
+
+    std::vector<Collider2D*> _colliders;
+    std::vector<Pair> _current, _found;
+};
+
+}  // namespace engine

@@ -1,0 +1,739 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Impl.h"
+#include "engine/physics/detail/Shapes.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// A collision counts from this separation on (Bullet keeps points a little apart); a trigger
+// only on real overlap.
+constexpr float kCollisionTouch = 1e30f;  // every point Bullet keeps (within its breaking threshold)
+constexpr float kTriggerTouch = 0.0f;
+
+Body* BodyOf(const btCollisionObject* o) { return o ? static_cast<Body*>(o->getUserPointer()) : nullptr; }
+
+bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+// The transform of a lone collider's object in the world, its centre included.
+btTransform ColliderPose(const Collider& c, const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+    const Vector3 origin = pos + rot * ScaledCenter(c, scale);
+    return btTransform(ToBt(rot), ToBt(origin));
+}
+
+Rigidbody* NearestBody(const Collider& c, const Rigidbody* excluding) {
+    for (Transform* t = &c.transform(); t; t = t->parentRaw()) {
+        for (const auto& comp : t->gameObject().components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            if (rb && rb != excluding && rb->isActiveAndEnabled()) return rb;
+        }
+    }
+    return nullptr;
+}
+
+float DampingFor(float drag, float dt) {
+    // Bullet scales velocity by (1 - d)^dt; the game's drag scales it by 1 / (1 + drag dt) each step.
+    if (drag <= 0 || dt <= 0) return 0;
+    return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+float FixedDt() { return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f; }
+
+}  // namespace
+
+// --- Bullet glue ------------------------------------------------------------------------------------
+
+namespace physics_detail {
+
+namespace {
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Body* ba = BodyOf(a);
+    const Body* bb = BodyOf(b);
+    const auto& settings = static_cast<Dispatcher&>(dispatcher).settings;
+    if (ba && bb && !settings.LayersCollide(ba->layer, bb->layer)) {
+        // Layers that stopped colliding leave no stale contact behind.
+        if (pair.m_algorithm) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+}  // namespace
+
+Dispatcher::Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& s)
+    : btCollisionDispatcher(config), settings(s) {
+    setNearCallback(&NearCallback);
+}
+
+bool PairAllowed(const Body& a, const Body& b) {
+    if (a.rigidbody && a.rigidbody == b.rigidbody) return false;  // a body never touches its own colliders
+    const bool trigger = a.kind == Body::Kind::Trigger || b.kind == Body::Kind::Trigger;
+    if (trigger) return a.hasRigidbody() || b.hasRigidbody();
+    return a.dynamic() || b.dynamic();
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    const Body* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    const Body* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;
+    return PairAllowed(*a, *b);
+}
+
+ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex) {
+    Body* b = BodyOf(object);
+    if (!b || b->indexed.empty()) return nullptr;
+    if (b->kind != Body::Kind::Rigid || b->direct) return b->indexed[0];
+    if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= b->indexed.size()) return nullptr;
+    return b->indexed[static_cast<std::size_t>(childIndex)];
+}
+
+Impl::Impl(const PhysicsSettings& settings)
+    : dispatcher(&config, settings), world(&dispatcher, &broadphase, &solver, &config) {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(ToBt(settings.gravity));
+    queryObject.setCollisionShape(&querySphere);
+    current.reserve(256);
+    found.reserve(256);
+    events.reserve(256);
+}
+
+Impl::~Impl() {
+    for (auto& b : bodies)
+        if (b->inWorld) world.removeCollisionObject(b->object.get());
+}
+
+}  // namespace physics_detail
+
+// --- the system -------------------------------------------------------------------------------------
+
+namespace {
+
+struct Ops {
+    PhysicsWorld& pw;
+    Impl& im;
+
+    void RemoveFromWorld(Body& b) {
+        if (!b.inWorld) return;
+        if (b.kind == Body::Kind::Rigid)
+            im.world.removeRigidBody(b.rigid());
+        else
+            im.world.removeCollisionObject(b.object.get());
+        b.inWorld = false;
+    }
+
+    void EraseBody(Body& b) {
+        RemoveFromWorld(b);
+        auto it = std::find_if(im.bodies.begin(), im.bodies.end(), [&](const auto& p) { return p.get() == &b; });
+        if (it != im.bodies.end()) im.bodies.erase(it);
+    }
+
+    // A static or trigger collider on its own Bullet object.
+    void MakeLoneBody(ColliderSlot& slot, Rigidbody* rider) {
+        Collider& c = *slot.collider;
+        auto body = std::make_unique<Body>();
+        Body& b = *body;
+        b.kind = slot.trigger ? Body::Kind::Trigger : Body::Kind::Static;
+        b.rigidbody = slot.trigger ? rider : nullptr;
+        if (b.rigidbody) b.rigidbodyHandle = b.rigidbody->handle();
+        b.transform = &c.transform();
+        b.children.push_back(&slot);
+        b.layer = c.gameObject().layer();
+        b.worldPos = b.transform->position();
+        b.worldRot = b.transform->rotation();
+        b.scale = b.transform->lossyScale();
+        BuildShape(slot, b.scale);
+        b.object = std::make_unique<btCollisionObject>();
+        b.object->setUserPointer(&b);
+        slot.body = &b;
+        slot.child = 0;
+        im.bodies.push_back(std::move(body));
+        if (!slot.shape) return;
+        b.indexed.push_back(&slot);
+        b.object->setCollisionShape(slot.shape.get());
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        if (b.kind == Body::Kind::Trigger) {
+            flags = btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                    (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+            if (b.rigidbody) b.object->setActivationState(DISABLE_DEACTIVATION);
+        }
+        b.object->setCollisionFlags(flags);
+        b.object->setFriction(0.6f);
+        b.object->setWorldTransform(ColliderPose(c, b.worldPos, b.worldRot, b.scale));
+        im.world.addCollisionObject(b.object.get());
+        b.inWorld = true;
+    }
+
+    void ApplyRigidSettings(Body& b) {
+        const Rigidbody& c = *b.rigidbody;
+        btRigidBody* rb = b.rigid();
+        b.kinematic = c.isKinematic();
+        const float mass = std::max(c.mass(), 1e-7f);
+        btVector3 inertia(0, 0, 0);
+        btCollisionShape* shape = rb->getCollisionShape();
+        if (!b.kinematic) {
+            if (shape && shape != &im.emptyShape)
+                shape->calculateLocalInertia(mass, inertia);
+            else
+                inertia = btVector3(mass, mass, mass) * 0.4f;
+        }
+        rb->setMassProps(b.kinematic ? 0.0f : mass, inertia);
+        rb->updateInertiaTensor();
+        int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        rb->setCollisionFlags(flags);
+        if (b.kinematic)
+            rb->forceActivationState(DISABLE_DEACTIVATION);
+        else if (rb->getActivationState() == DISABLE_DEACTIVATION)
+            rb->forceActivationState(ACTIVE_TAG);
+        rb->setFlags(c.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
+        rb->setGravity(c.useGravity() && !b.kinematic ? im.world.getGravity() : btVector3(0, 0, 0));
+        const float dt = FixedDt();
+        rb->setDamping(DampingFor(c.drag(), dt), DampingFor(c.angularDrag(), dt));
+        const int k = c.constraints();
+        rb->setLinearFactor(btVector3(k & kFreezePositionX ? 0.0f : 1.0f, k & kFreezePositionY ? 0.0f : 1.0f,
+                                      k & kFreezePositionZ ? 0.0f : 1.0f));
+        rb->setAngularFactor(btVector3(k & kFreezeRotationX ? 0.0f : 1.0f, k & kFreezeRotationY ? 0.0f : 1.0f,
+                                       k & kFreezeRotationZ ? 0.0f : 1.0f));
+        const float sleep = std::sqrt(2.0f * std::max(0.0f, c.sleepThreshold()));
+        rb->setSleepingThresholds(sleep, sleep);
+    }
+
+    // Builds the body's shape from its colliders and puts it back in the world, keeping its motion.
+    void RebuildRigid(Body& b) {
+        btRigidBody* rb = b.rigid();
+        const btVector3 v = rb->getLinearVelocity(), w = rb->getAngularVelocity();
+        RemoveFromWorld(b);
+        Transform& t = *b.transform;
+        const Vector3 p = t.position();
+        const Quaternion q = t.rotation();
+        b.indexed.clear();
+        b.direct = false;
+        for (ColliderSlot* s : b.children) {
+            BuildShape(*s, s->collider->transform().lossyScale());
+            s->child = -1;
+            if (s->shape) {
+                s->child = static_cast<int>(b.indexed.size());
+                b.indexed.push_back(s);
+            }
+        }
+        rb->setCollisionShape(&im.emptyShape);
+        b.compound.reset();
+        if (b.indexed.size() == 1 && &b.indexed[0]->collider->transform() == &t &&
+            b.indexed[0]->collider->shape().center == Vector3{0, 0, 0}) {
+            b.direct = true;
+            rb->setCollisionShape(b.indexed[0]->shape.get());
+        } else if (!b.indexed.empty()) {
+            b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.indexed.size()));
+            const Quaternion inv = glm::inverse(q);
+            for (ColliderSlot* s : b.indexed) {
+                Transform& ct = s->collider->transform();
+                const Quaternion cr = ct.rotation();
+                const Vector3 origin = ct.position() + cr * ScaledCenter(*s->collider, ct.lossyScale());
+                b.compound->addChildShape(btTransform(ToBt(inv * cr), ToBt(inv * (origin - p))), s->shape.get());
+            }
+            rb->setCollisionShape(b.compound.get());
+        }
+        ApplyRigidSettings(b);
+        const btTransform pose(ToBt(q), ToBt(p));
+        rb->setWorldTransform(pose);
+        rb->setInterpolationWorldTransform(pose);
+        b.localPos = t.localPosition();
+        b.localRot = t.localRotation();
+        b.layer = t.gameObject().layer();
+        if (!b.kinematic) {
+            rb->setLinearVelocity(v);
+            rb->setAngularVelocity(w);
+        }
+        im.world.addRigidBody(rb);
+        b.inWorld = true;
+        rb->activate(true);
+    }
+
+    void Attach(ColliderSlot& slot, const Rigidbody* excluding) {
+        Collider& c = *slot.collider;
+        slot.trigger = c.isTrigger();
+        slot.layer = c.gameObject().layer();
+        Rigidbody* rb = NearestBody(c, excluding);
+        if (rb && !Access::body(*rb)) rb = nullptr;
+        if (slot.trigger || !rb) {
+            MakeLoneBody(slot, rb);
+            return;
+        }
+        Body& b = *Access::body(*rb);
+        slot.body = &b;
+        b.children.push_back(&slot);
+        RebuildRigid(b);
+    }
+
+    void Detach(ColliderSlot& slot) {
+        Body* b = slot.body;
+        if (!b) return;
+        slot.body = nullptr;
+        if (b->kind == Body::Kind::Rigid) {
+            b->children.erase(std::remove(b->children.begin(), b->children.end(), &slot), b->children.end());
+            RebuildRigid(*b);
+        } else {
+            EraseBody(*b);
+        }
+    }
+
+    // Moves every registered collider under `root` to whichever body now owns it.
+    void RehomeSubtree(Transform& root, const Rigidbody* excluding) {
+        std::vector<ColliderSlot*> moving;
+        for (auto& s : im.slots) {
+            if (s->collider->transform().IsChildOf(root) || &s->collider->transform() == &root)
+                moving.push_back(s.get());
+        }
+        for (ColliderSlot* s : moving) {
+            Detach(*s);
+            Attach(*s, excluding);
+        }
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    if (Engine::Exists() && !Engine::Current().config().dataDir.empty())
+        _settings.Load(Engine::Current().config().dataDir / "physics.json");
+    _impl = std::make_unique<Impl>(_settings);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the system (world teardown order) must not reach freed state.
+    for (auto& s : _impl->slots) Access::slot(*s->collider) = nullptr;
+    for (auto& b : _impl->bodies)
+        if (b->kind == Body::Kind::Rigid && b->rigidbody) Access::body(*b->rigidbody) = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    World* w = World::Current();
+    assert(w && "physics needs a running world");
+    return w->GetSystem<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    World* w = World::Current();
+    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::ApplySettings() {
+    _impl->world.setGravity(ToBt(_settings.gravity));
+    for (auto& b : _impl->bodies)
+        if (b->kind == Body::Kind::Rigid && b->rigidbody) {
+            Ops{*this, *_impl}.ApplyRigidSettings(*b);
+            b->rigid()->activate(true);
+        }
+}
+
+std::size_t PhysicsWorld::bodyCount() const { return _impl->bodies.size(); }
+std::size_t PhysicsWorld::contactPairCount() const { return _impl->current.size(); }
+
+// --- registration -----------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (Access::slot(c)) return;
+    auto slot = std::make_unique<ColliderSlot>();
+    slot->collider = &c;
+    slot->handle = c.handle();
+    Access::slot(c) = slot.get();
+    ColliderSlot& s = *slot;
+    _impl->slots.push_back(std::move(slot));
+    Ops{*this, *_impl}.Attach(s, nullptr);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    ColliderSlot* s = Access::slot(c);
+    if (!s) return;
+    Impl& im = *_impl;
+    // Its contacts end now, while the collider can still be reached.
+    const ObjectHandle h = c.handle();
+    World* w = World::Current();
+    const bool notify = w && !w->insideTeardown();
+    for (std::size_t i = 0; i < im.current.size();) {
+        ContactPair& p = im.current[i];
+        if (p.a == h || p.b == h) {
+            if (notify && p.entered) im.events.emplace_back(ContactEvent::Exit, p);
+            im.current.erase(im.current.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    Ops{*this, im}.Detach(*s);
+    Access::slot(c) = nullptr;
+    auto it = std::find_if(im.slots.begin(), im.slots.end(), [&](const auto& p) { return p.get() == s; });
+    if (it != im.slots.end()) im.slots.erase(it);
+    if (notify) DispatchEvents();
+}
+
+void PhysicsWorld::RefreshCollider(Collider& c) {
+    ColliderSlot* s = Access::slot(c);
+    if (!s) return;
+    Ops ops{*this, *_impl};
+    ops.Detach(*s);
+    ops.Attach(*s, nullptr);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+    if (Access::body(rb)) return;
+    auto body = std::make_unique<Body>();
+    Body& b = *body;
+    b.kind = Body::Kind::Rigid;
+    b.rigidbody = &rb;
+    b.rigidbodyHandle = rb.handle();
+    b.transform = &rb.transform();
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &_impl->emptyShape);
+    info.m_friction = 0.6f;
+    b.object = std::make_unique<btRigidBody>(info);
+    b.object->setUserPointer(&b);
+    b.rigid()->setLinearVelocity(ToBt(Access::velocity(rb)));
+    b.rigid()->setAngularVelocity(ToBt(Access::angularVelocity(rb)));
+    Access::body(rb) = &b;
+    _impl->bodies.push_back(std::move(body));
+    Ops ops{*this, *_impl};
+    ops.RebuildRigid(b);
+    ops.RehomeSubtree(rb.transform(), nullptr);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    Body* b = Access::body(rb);
+    if (!b) return;
+    Access::velocity(rb) = FromBt(b->rigid()->getLinearVelocity());
+    Access::angularVelocity(rb) = FromBt(b->rigid()->getAngularVelocity());
+    Ops ops{*this, *_impl};
+    for (ColliderSlot* s : b->children) s->body = nullptr;
+    b->children.clear();
+    Access::body(rb) = nullptr;
+    ops.EraseBody(*b);
+    // Its colliders become static or join a body further up.
+    ops.RehomeSubtree(rb.transform(), &rb);
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& rb) {
+    Body* b = Access::body(rb);
+    if (!b) return;
+    const bool kinematicChanged = b->kinematic != rb.isKinematic();
+    Ops ops{*this, *_impl};
+    if (kinematicChanged) {
+        // Pairs depend on it: back into the world so the broadphase filters afresh.
+        ops.RebuildRigid(*b);
+        for (auto& other : _impl->bodies) {
+            if (other->kind == Body::Kind::Trigger && other->rigidbody == &rb && other->inWorld) {
+                _impl->world.removeCollisionObject(other->object.get());
+                _impl->world.addCollisionObject(other->object.get());
+            }
+        }
+    } else {
+        ops.ApplyRigidSettings(*b);
+        b->rigid()->activate(true);
+    }
+}
+
+// --- the step ---------------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep() { Simulate(Time::fixedDeltaTime()); }
+
+void PhysicsWorld::Simulate(float dt) {
+    if (dt <= 0) return;
+    Impl& im = *_impl;
+    SyncTransforms();
+    im.world.stepSimulation(dt, 0, dt);
+    WriteBack();
+    CollectContacts();
+    DispatchEvents();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    Impl& im = *_impl;
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (!b.inWorld) continue;
+        Transform& t = *b.transform;
+        const int layer = t.gameObject().layer();
+        b.layer = layer;
+        if (b.kind == Body::Kind::Rigid) {
+            btRigidBody* rb = b.rigid();
+            if (b.kinematic) {
+                const Vector3 p = b.hasMovePosition ? b.movePosition : t.position();
+                const Quaternion q = b.hasMoveRotation ? b.moveRotation : t.rotation();
+                rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+            } else if (b.hasMovePosition || b.hasMoveRotation || t.localPosition() != b.localPos ||
+                       t.localRotation() != b.localRot) {
+                // Moved by game code since the last step: the body follows.
+                const Vector3 p = b.hasMovePosition ? b.movePosition : t.position();
+                const Quaternion q = b.hasMoveRotation ? b.moveRotation : t.rotation();
+                const btTransform pose(ToBt(q), ToBt(p));
+                rb->setWorldTransform(pose);
+                rb->setInterpolationWorldTransform(pose);
+                rb->activate(true);
+                if (b.hasMovePosition) t.SetPosition(p);
+                if (b.hasMoveRotation) t.SetRotation(q);
+                b.hasMovePosition = b.hasMoveRotation = false;
+                b.localPos = t.localPosition();
+                b.localRot = t.localRotation();
+            }
+            b.preStepVelocity = rb->getLinearVelocity();
+        } else {
+            const Vector3 p = t.position();
+            const Quaternion q = t.rotation();
+            if (p != b.worldPos || q != b.worldRot) {
+                b.worldPos = p;
+                b.worldRot = q;
+                b.object->setWorldTransform(ColliderPose(*b.children[0]->collider, p, q, b.scale));
+                im.world.updateSingleAabb(b.object.get());
+            }
+            b.preStepVelocity = b.rigidbody && Access::body(*b.rigidbody) ? Access::body(*b.rigidbody)->rigid()->getLinearVelocity()
+                                                                 : btVector3(0, 0, 0);
+        }
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    Impl& im = *_impl;
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (!b.inWorld || b.kind != Body::Kind::Rigid) continue;
+        Transform& t = *b.transform;
+        btRigidBody* rb = b.rigid();
+        if (b.kinematic) {
+            if (b.hasMovePosition) t.SetPosition(b.movePosition);
+            if (b.hasMoveRotation) t.SetRotation(b.moveRotation);
+            b.hasMovePosition = b.hasMoveRotation = false;
+            continue;
+        }
+        if (!rb->isActive()) continue;
+        const btTransform& pose = rb->getWorldTransform();
+        if (!Finite(pose.getOrigin()) || !Finite(rb->getLinearVelocity())) {
+            Debug::LogWarning("Rigidbody on '{}' left the simulation's range; it is put back at rest",
+                              t.gameObject().name());
+            const btTransform back(ToBt(t.rotation()), ToBt(t.position()));
+            rb->setWorldTransform(back);
+            rb->setInterpolationWorldTransform(back);
+            rb->setLinearVelocity(btVector3(0, 0, 0));
+            rb->setAngularVelocity(btVector3(0, 0, 0));
+            continue;
+        }
+        const float maxW = b.rigidbody->maxAngularVelocity();
+        const btVector3 w = rb->getAngularVelocity();
+        if (maxW >= 0 && w.length2() > maxW * maxW) rb->setAngularVelocity(w * (maxW / w.length()));
+        t.SetPosition(FromBt(pose.getOrigin()));
+        t.SetRotation(glm::normalize(FromBt(pose.getRotation())));
+        b.localPos = t.localPosition();
+        b.localRot = t.localRotation();
+    }
+}
+
+// --- contacts ---------------------------------------------------------------------------------------
+
+namespace {
+
+ObjectHandle BodyObjectOf(const Body& b, const Collider& c) {
+    if (!b.rigidbody) return {};
+    const GameObject& go = b.rigidbody->gameObject();
+    return &go == &c.gameObject() ? ObjectHandle{} : go.handle();
+}
+
+Vector3 VelocityOf(const Body& b) { return FromBt(b.preStepVelocity); }
+
+}  // namespace
+
+void PhysicsWorld::CollectContacts() {
+    Impl& im = *_impl;
+    im.found.clear();
+    const int manifolds = im.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = im.dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        const btManifoldPoint& p0 = m->getContactPoint(0);
+        ColliderSlot* s0 = SlotAt(m->getBody0(), p0.m_index0);
+        ColliderSlot* s1 = SlotAt(m->getBody1(), p0.m_index1);
+        if (!s0 || !s1 || s0 == s1) continue;
+        const bool trigger = s0->trigger || s1->trigger;
+        const float touch = trigger ? kTriggerTouch : kCollisionTouch;
+        ContactPair pair;
+        const int id0 = s0->collider->GetInstanceID(), id1 = s1->collider->GetInstanceID();
+        const bool swapped = id0 > id1;
+        ColliderSlot* sa = swapped ? s1 : s0;
+        ColliderSlot* sb = swapped ? s0 : s1;
+        for (int k = 0; k < n && pair.contactCount < Collision::kMaxContacts; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > touch) continue;
+            const auto idx = static_cast<std::size_t>(pair.contactCount++);
+            pair.points[idx] = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            pair.normals[idx] = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+            pair.separations[idx] = pt.getDistance();
+        }
+        if (pair.contactCount == 0) continue;
+        const Collider& ca = *sa->collider;
+        const Collider& cb = *sb->collider;
+        pair.key = (std::uint64_t(std::min(id0, id1)) << 32) | std::uint32_t(std::max(id0, id1));
+        pair.a = sa->handle;
+        pair.b = sb->handle;
+        pair.goA = ca.gameObject().handle();
+        pair.goB = cb.gameObject().handle();
+        pair.bodyGoA = BodyObjectOf(*sa->body, ca);
+        pair.bodyGoB = BodyObjectOf(*sb->body, cb);
+        pair.rbA = sa->body->rigidbodyHandle;
+        pair.rbB = sb->body->rigidbodyHandle;
+        pair.trA = ca.transform().handle();
+        pair.trB = cb.transform().handle();
+        pair.trigger = trigger;
+        pair.velocityA = VelocityOf(*sa->body);
+        pair.velocityB = VelocityOf(*sb->body);
+        im.found.push_back(pair);
+    }
+    std::sort(im.found.begin(), im.found.end(),
+              [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+    // One pair may come from several manifolds (compound children against a mesh): merge them.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < im.found.size(); ++i) {
+        if (out > 0 && im.found[out - 1].key == im.found[i].key) {
+            ContactPair& into = im.found[out - 1];
+            const ContactPair& from = im.found[i];
+            for (int k = 0; k < from.contactCount && into.contactCount < Collision::kMaxContacts; ++k) {
+                const auto d = static_cast<std::size_t>(into.contactCount++);
+                const auto s = static_cast<std::size_t>(k);
+                into.points[d] = from.points[s];
+                into.normals[d] = from.normals[s];
+                into.separations[d] = from.separations[s];
+            }
+        } else {
+            im.found[out++] = im.found[i];
+        }
+    }
+    im.found.resize(out);
+
+    // Old against new, both sorted: enters, stays and exits in key order.
+    std::size_t i = 0, j = 0;
+    while (i < im.current.size() || j < im.found.size()) {
+        if (j == im.found.size() || (i < im.current.size() && im.current[i].key < im.found[j].key)) {
+            if (im.current[i].entered) im.events.emplace_back(ContactEvent::Exit, im.current[i]);
+            ++i;
+        } else if (i == im.current.size() || im.found[j].key < im.current[i].key) {
+            im.events.emplace_back(ContactEvent::Enter, im.found[j]);
+            ++j;
+        } else {
+            ContactPair& now = im.found[j];
+            now.entered = im.current[i].entered;
+            im.events.emplace_back(now.entered ? ContactEvent::Stay : ContactEvent::Enter, now);
+            ++i;
+            ++j;
+        }
+    }
+    im.current.swap(im.found);
+}
+
+void PhysicsWorld::DispatchEvents() {
+    Impl& im = *_impl;
+    if (im.dispatching) return;  // the running pass picks up what was added
+    im.dispatching = true;
+    World* w = World::Current();
+    for (std::size_t i = 0; w && i < im.events.size(); ++i) {
+        const ContactEvent kind = im.events[i].first;
+        const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
+        auto* ca = static_cast<Collider*>(w->Resolve(pair.a));
+        auto* cb = static_cast<Collider*>(w->Resolve(pair.b));
+        if (kind != ContactEvent::Exit) {
+            // A collider that left since the step has had its exit already.
+            if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
+            if (kind == ContactEvent::Enter) {
+                auto it = std::lower_bound(im.current.begin(), im.current.end(), pair.key,
+                                           [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
+                if (it == im.current.end() || it->key != pair.key) continue;
+                it->entered = true;
+            }
+        }
+        Deliver(kind, pair, true);
+        Deliver(kind, pair, false);
+    }
+    im.events.clear();
+    im.dispatching = false;
+}
+
+void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool sideA) {
+    const ObjectHandle self = sideA ? pair.a : pair.b;
+    const ObjectHandle other = sideA ? pair.b : pair.a;
+    const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
+    Collision collision;
+    if (!pair.trigger) {
+        collision.collider = Ptr<Collider>::FromHandle(other);
+        collision.rigidbody = Ptr<Rigidbody>::FromHandle(sideA ? pair.rbB : pair.rbA);
+        collision.gameObject = Ptr<GameObject>::FromHandle(sideA ? pair.goB : pair.goA);
+        collision.transform = Ptr<Transform>::FromHandle(sideA ? pair.trB : pair.trA);
+        collision.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+        collision.contactCount = pair.contactCount;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(pair.contactCount); ++k) {
+            ContactPoint& cp = collision.contacts[k];
+            cp.point = pair.points[k];
+            cp.normal = sideA ? pair.normals[k] : -pair.normals[k];
+            cp.separation = pair.separations[k];
+            cp.thisCollider = Ptr<Collider>::FromHandle(self);
+            cp.otherCollider = Ptr<Collider>::FromHandle(other);
+        }
+    }
+    const Ptr<Collider> otherPtr = Ptr<Collider>::FromHandle(other);
+    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+    const char* phase = pair.trigger ? (kind == ContactEvent::Enter  ? "OnTriggerEnter"
+                                        : kind == ContactEvent::Stay ? "OnTriggerStay"
+                                                                     : "OnTriggerExit")
+                                     : (kind == ContactEvent::Enter  ? "OnCollisionEnter"
+                                        : kind == ContactEvent::Stay ? "OnCollisionStay"
+                                                                     : "OnCollisionExit");
+    Impl& im = *_impl;
+    World* w = World::Current();
+    const auto depth = static_cast<std::size_t>(im.deliverDepth);
+    if (im.receiverBuffers.size() <= depth) im.receiverBuffers.resize(depth + 1);
+    for (ObjectHandle target : targets) {
+        auto* go = static_cast<GameObject*>(w->Resolve(target));
+        if (!go || !go->activeInHierarchy()) continue;
+        std::vector<ObjectHandle>& receivers = im.receiverBuffers[depth];
+        receivers.clear();
+        for (const auto& c : go->components())
+            if ((c->hookMask() & bit) && c->awoken()) receivers.push_back(c->handle());
+        ++im.deliverDepth;
+        for (std::size_t r = 0; r < im.receiverBuffers[depth].size(); ++r) {
+            auto* b = static_cast<Behaviour*>(w->Resolve(im.receiverBuffers[depth][r]));
+            if (!b) continue;
+            Debug::SetContext(phase, b);
+            if (pair.trigger) {
+                if (kind == ContactEvent::Enter)
+                    b->OnTriggerEnter(otherPtr);
+                else if (kind == ContactEvent::Stay)
+                    b->OnTriggerStay(otherPtr);
+                else
+                    b->OnTriggerExit(otherPtr);
+            } else {
+                if (kind == ContactEvent::Enter)
+                    b->OnCollisionEnter(collision);
+                else if (kind == ContactEvent::Stay)
+                    b->OnCollisionStay(collision);
+                else
+                    b->OnCollisionExit(collision);
+            }
+            Debug::SetContext({}, nullptr);
+        }
+        --im.deliverDepth;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/System.h"
+#include "engine/physics/PhysicsSettings.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+namespace physics_detail {
+struct Impl;
+struct ContactPair;
+enum class ContactEvent;
+}
+
+// The 3D physics of a world, on Bullet. Runs after every FixedUpdate pass: transforms moved by game
+// code go to their bodies, one step of the fixed time, bodies go back to their transforms, then the
+// step's contacts reach the behaviours' trigger and collision hooks.
+class PhysicsWorld final : public System {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The current world's physics; created on first use.
+    static PhysicsWorld& Get();
+    // The current world's physics when it exists.
+    static PhysicsWorld* Find();
+
+    int order() const override { return -100; }  // before routines waiting for the fixed step
+    void FixedStep() override;
+    // Steps the simulation by dt without the frame loop (benchmarks, tools).
+    void Simulate(float dt);
+
+    PhysicsSettings& settings() { return _settings; }
+    const PhysicsSettings& settings() const { return _settings; }
+    void ApplySettings();
+
+    std::size_t bodyCount() const;
+    std::size_t contactPairCount() const;
+    physics_detail::Impl& impl() { return *_impl; }
+
+    // Called by the components.
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void RefreshCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void RefreshBody(Rigidbody& rb);
+
+private:
+    void SyncTransforms();
+    void WriteBack();
+    void CollectContacts();
+    void DispatchEvents();
+    void Deliver(physics_detail::ContactEvent kind, const physics_detail::ContactPair& pair, bool sideA);
+
+    PhysicsSettings _settings;
+    std::unique_ptr<physics_detail::Impl> _impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// Bullet side of the physics world. Only the physics library's own sources include this.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/PhysicsSettings.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+class PhysicsWorld;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+struct Body;
+struct ColliderSlot;
+
+// The physics library's reach into its components' private links.
+struct Access {
+    static ColliderSlot*& slot(Collider& c) { return c._slot; }
+    static ColliderSlot* slot(const Collider& c) { return c._slot; }
+    static Body*& body(Rigidbody& rb) { return rb._body; }
+    static Body* body(const Rigidbody& rb) { return rb._body; }
+    static Vector3& velocity(Rigidbody& rb) { return rb._velocity; }
+    static Vector3& angularVelocity(Rigidbody& rb) { return rb._angularVelocity; }
+};
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+// A registered collider and the shape built for it.
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    ObjectHandle handle;
+    std::unique_ptr<btCollisionShape> shape;  // none when the collider's values are unusable
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    Body* body = nullptr;
+    int child = 0;
+    bool trigger = false;
+    int layer = 0;
+};
+
+// One Bullet collision object: a rigid body with its colliders, or one static or trigger collider.
+struct Body {
+    enum class Kind { Rigid, Static, Trigger };
+    Kind kind = Kind::Static;
+    Rigidbody* rigidbody = nullptr;  // Rigid: its component; Trigger: the body it rides on, if any
+    ObjectHandle rigidbodyHandle;
+    Transform* transform = nullptr;  // the transform that places it
+    std::vector<ColliderSlot*> children;  // every collider it holds
+    std::vector<ColliderSlot*> indexed;   // those with a shape, by compound child index
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCompoundShape> compound;
+    bool direct = false;  // a lone collider's shape used without a compound
+    bool inWorld = false;
+    bool kinematic = false;
+    int layer = 0;
+    Vector3 localPos{0, 0, 0};
+    Quaternion localRot{1, 0, 0, 0};
+    Vector3 worldPos{0, 0, 0};
+    Quaternion worldRot{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    btVector3 preStepVelocity{0, 0, 0};
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition{0, 0, 0};
+    Quaternion moveRotation{1, 0, 0, 0};
+
+    btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
+    bool dynamic() const { return kind == Kind::Rigid && !kinematic; }
+    bool hasRigidbody() const { return rigidbody != nullptr; }
+};
+
+// A touching pair of colliders, `a` the one with the lower instance id.
+struct ContactPair {
+    std::uint64_t key = 0;
+    ObjectHandle a, b;                  // colliders
+    ObjectHandle goA, goB;              // their objects
+    ObjectHandle bodyGoA, bodyGoB;      // their bodies' objects when those differ, else null
+    ObjectHandle rbA, rbB;              // their bodies
+    ObjectHandle trA, trB;              // their transforms
+    bool trigger = false;
+    bool entered = false;  // an enter went out, so an exit is owed
+    int contactCount = 0;
+    std::array<Vector3, Collision::kMaxContacts> points{};
+    std::array<Vector3, Collision::kMaxContacts> normals{};  // towards a
+    std::array<float, Collision::kMaxContacts> separations{};
+    Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
+};
+
+enum class ContactEvent { Enter, Stay, Exit };
+
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& settings);
+    const PhysicsSettings& settings;
+};
+
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+// Whether two objects may touch at all, before layers: at least one body, no self contacts.
+bool PairAllowed(const Body& a, const Body& b);
+// The collider of a Bullet object at a compound child index.
+ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex);
+
+struct Impl {
+    explicit Impl(const PhysicsSettings& settings);
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    PairFilter filter;
+    btEmptyShape emptyShape;
+    btSphereShape querySphere{1};
+    btCollisionObject queryObject;
+
+    std::vector<std::unique_ptr<ColliderSlot>> slots;
+    std::vector<std::unique_ptr<Body>> bodies;
+
+    // Contacts: those of the last step (sorted by key), this step's as they are found, events to send.
+    std::vector<ContactPair> current, found;
+    std::vector<std::pair<ContactEvent, ContactPair>> events;
+    std::vector<std::vector<ObjectHandle>> receiverBuffers;
+    int deliverDepth = 0;
+    bool dispatching = false;
+};
+
+}  // namespace engine::physics_detail

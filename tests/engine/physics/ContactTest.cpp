@@ -1,0 +1,194 @@
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class ContactTest : public PhysicsTest {
+protected:
+    // A ball moving along +x at 5 units/s through a trigger box at x = 2.
+    void SetUpPass() {
+        door = Box("door", {2, 0, 0}, {1, 2, 2}, 0, true);
+        door->AddComponent<ContactLog>(&log);
+        ball = Ball("ball", {0, 0, 0}, 0.25f);
+        ball->AddComponent<ContactLog>(&log);
+        auto rb = ball->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetVelocity({5, 0, 0});
+    }
+
+    std::vector<std::string> log;
+    Ptr<GameObject> door, ball;
+};
+
+TEST_F(ContactTest, TriggerEntersStaysAndExitsInOrderOnBothSides) {
+    SetUpPass();
+    Fixed(50);
+    const int enter = IndexOf(log, "ball.TriggerEnter:door");
+    const int stay = IndexOf(log, "ball.TriggerStay:door");
+    const int exit = IndexOf(log, "ball.TriggerExit:door");
+    ASSERT_GE(enter, 0);
+    EXPECT_GT(stay, enter);
+    EXPECT_GT(exit, stay);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:door"), 1);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:door"), 1);
+    EXPECT_EQ(Count(log, "door.TriggerEnter:ball"), 1);
+    EXPECT_EQ(Count(log, "door.TriggerExit:ball"), 1);
+    // Inside for about (1 + 0.5) / 5 = 0.3 s: some fifteen steps.
+    EXPECT_NEAR(Count(log, "ball.TriggerStay:door"), 14, 2);
+    EXPECT_EQ(Count(log, "ball.CollisionEnter:door"), 0);
+}
+
+TEST_F(ContactTest, StaticTriggerAndStaticColliderDoNotTouch) {
+    Box("wall", {0, 0, 0}, {2, 2, 2})->AddComponent<ContactLog>(&log);
+    Box("zone", {0, 0, 0}, {1, 1, 1}, 0, true)->AddComponent<ContactLog>(&log);
+    Fixed(5);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ContactTest, CollisionReportsTheOtherColliderPointsAndRelativeVelocity) {
+    auto floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto ballGo = Ball("ball", {0, 2, 0});
+    auto ballLog = ballGo->AddComponent<ContactLog>(&log);
+    Fixed(60);
+    ASSERT_EQ(Count(log, "ball.CollisionEnter:floor"), 1);
+    const Collision& c = ballLog->last;
+    EXPECT_TRUE(c.collider == floor->GetComponent<BoxCollider>());
+    EXPECT_TRUE(c.gameObject == floor);
+    EXPECT_TRUE(c.rigidbody == nullptr);
+    ASSERT_GE(c.contactCount, 1);
+    EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.05f);
+    EXPECT_GT(c.relativeVelocity.y, 5.0f);  // fell about 1.5 units: some 5.4 units/s
+    EXPECT_GT(Count(log, "ball.CollisionStay:floor"), 10);
+    EXPECT_EQ(Count(log, "ball.CollisionExit:floor"), 0);
+}
+
+TEST_F(ContactTest, DestroyingAnObjectMidContactEndsItWithAnExit) {
+    SetUpPass();
+    Fixed(16);  // inside the door
+    ASSERT_EQ(Count(log, "door.TriggerEnter:ball"), 1);
+    Destroy(ball);
+    Fixed(1);
+    EXPECT_EQ(Count(log, "door.TriggerExit:ball"), 1);  // the ball was still reachable then
+    EXPECT_TRUE(ball == nullptr);
+    Fixed(5);
+    EXPECT_EQ(Count(log, "door.TriggerExit:ball"), 1);
+    EXPECT_EQ(Count(log, "door.TriggerExit:null"), 0);
+}
+
+TEST_F(ContactTest, DeactivatingAndReactivatingEndsAndRestartsTheContact) {
+    SetUpPass();
+    Fixed(16);
+    door->SetActive(false);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:door"), 1);  // at once, from the deactivation
+    EXPECT_EQ(Count(log, "door.TriggerExit:ball"), 0);  // an inactive object hears nothing
+    ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    door->SetActive(true);
+    Fixed(2);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:door"), 2);
+}
+
+TEST_F(ContactTest, DisablingTheColliderEndsTheContact) {
+    SetUpPass();
+    Fixed(16);
+    door->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:door"), 1);
+    EXPECT_EQ(Count(log, "door.TriggerExit:ball"), 1);
+    Fixed(3);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:door"), 1);
+}
+
+// Destroys whatever enters it, and itself, from inside the hook.
+class Shredder : public Behaviour {
+public:
+    void OnTriggerEnter(Ptr<Collider> other) override {
+        DestroyImmediate(other->gameObject().transform().gameObject().GetComponent<Rigidbody>().get());
+        other->SetEnabled(false);
+        Destroy(&gameObject());
+        ++hits;
+    }
+    int hits = 0;
+};
+
+TEST_F(ContactTest, DestroyingFromInsideAHookIsSafe) {
+    SetUpPass();
+    door->AddComponent<Shredder>();
+    Fixed(30);
+    EXPECT_TRUE(door == nullptr);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:door"), 1);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:door"), 1);
+}
+
+TEST_F(ContactTest, IgnoredLayersPassThroughEachOther) {
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10}, 9);
+    auto ghost = Ball("ghost", {0, 1, 0}, 0.5f, 8);
+    auto solid = Ball("solid", {3, 1, 0}, 0.5f, 0);
+    Fixed(100);
+    EXPECT_LT(ghost->transform().position().y, -3.0f);
+    EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(ContactTest, ChangingLayerAtRunTimeTakesEffect) {
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10}, 9);
+    auto soldier = Ball("soldier", {0, 0.5f, 0}, 0.5f, 0);
+    Fixed(20);
+    EXPECT_NEAR(soldier->transform().position().y, 0.5f, 0.05f);
+    Physics::IgnoreLayerCollision(16, 9);
+    soldier->SetLayer(16);
+    soldier->GetComponent<Rigidbody>()->WakeUp();
+    Fixed(50);
+    EXPECT_LT(soldier->transform().position().y, -1.0f);
+}
+
+TEST_F(ContactTest, ChildTriggerOfABodyReachesTheBodysObjectToo) {
+    auto hero = Ball("hero", {0, 0, 0}, 0.25f);
+    hero->GetComponent<Rigidbody>()->SetUseGravity(false);
+    hero->AddComponent<ContactLog>(&log);
+    auto sensor = GameObject::Create("sensor");
+    sensor->transform().SetParent(&hero->transform(), false);
+    auto s = sensor->AddComponent<SphereCollider>();
+    s->SetRadius(2);
+    s->SetIsTrigger(true);
+    sensor->AddComponent<ContactLog>(&log);
+    EXPECT_TRUE(s->attachedRigidbody() == hero->GetComponent<Rigidbody>());
+    Box("crate", {1.5f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Fixed(2);
+    EXPECT_EQ(Count(log, "sensor.TriggerEnter:crate"), 1);
+    EXPECT_EQ(Count(log, "hero.TriggerEnter:crate"), 1);
+    EXPECT_EQ(Count(log, "hero.TriggerEnter:sensor"), 0);  // a body never touches its own colliders
+}
+
+TEST_F(ContactTest, CompoundBodyTakesItsChildColliders) {
+    auto body = GameObject::Create("body");
+    body->transform().SetPosition({0, 3, 0});
+    auto rb = body->AddComponent<Rigidbody>();
+    auto left = GameObject::Create("left");
+    left->transform().SetParent(&body->transform(), false);
+    left->transform().SetLocalPosition({-1, 0, 0});
+    left->AddComponent<BoxCollider>();
+    auto right = GameObject::Create("right");
+    right->transform().SetParent(&body->transform(), false);
+    right->transform().SetLocalPosition({1, 0, 0});
+    auto rightBox = right->AddComponent<BoxCollider>();
+    EXPECT_TRUE(rightBox->attachedRigidbody() == rb);
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    Fixed(150);
+    EXPECT_NEAR(body->transform().position().y, 0.5f, 0.05f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{1, 5, 0}, Vec3::down, hit));
+    EXPECT_TRUE(hit.collider == rightBox);
+    EXPECT_TRUE(hit.rigidbody() == rb);
+    // Without the body its colliders become static where they stand.
+    DestroyImmediate(rb.get());
+    EXPECT_TRUE(rightBox->attachedRigidbody() == nullptr);
+    ASSERT_TRUE(Physics::Raycast(Vector3{-1, 5, 0}, Vec3::down, hit));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "left");
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,151 @@
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class QueryTest : public PhysicsTest {
+protected:
+    // Along +z: a trigger at 2, a wall on layer 6 at 5, a wall on layer 10 at 8.
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        zone = Box("zone", {0, 0, 2}, {2, 2, 1}, 0, true);
+        near = Box("near", {0, 0, 5}, {2, 2, 1}, 6);
+        far = Box("far", {0, 0, 8}, {2, 2, 1}, 10);
+    }
+    Ptr<GameObject> zone, near, far;
+};
+
+TEST_F(QueryTest, RaycastFindsTheNearestColliderItsPointAndNormal) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, Physics::kDefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_TRUE(hit.transform() == Ptr<Transform>(&near->transform()));
+}
+
+TEST_F(QueryTest, RaycastSkipsMaskedLayers) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, 1 << 10));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "far");
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, 100, 1 << 3));
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, 4, (1 << 6) | (1 << 10)));  // too short
+}
+
+TEST_F(QueryTest, TriggersAreHitUnlessAskedNot) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "zone");
+    Physics::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "near");
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "zone");
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
+    const auto hits = Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 3}}, 100);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_TRUE(hits[0].collider->gameObject().name() == "zone");
+    EXPECT_TRUE(hits[1].collider->gameObject().name() == "near");
+    EXPECT_TRUE(hits[2].collider->gameObject().name() == "far");
+    EXPECT_NEAR(hits[2].distance, 7.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, SphereCastStopsARadiusShortOfTheWall) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Vector3{0, 0, 0}, 0.5f, Vec3::forward, hit, 100, 1 << 6));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "near");
+    EXPECT_NEAR(hit.distance, 4.0f, 0.02f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 0.02f);
+    EXPECT_FALSE(Physics::SphereCast(Vector3{3, 0, 0}, 0.5f, Vec3::forward, hit, 100, 1 << 6));
+}
+
+TEST_F(QueryTest, OverlapSphereAndCheckSphereHonourMasksAndTriggers) {
+    auto found = Physics::OverlapSphere({0, 0, 3.5f}, 1.2f);
+    ASSERT_EQ(found.size(), 2u);
+    found = Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, 1 << 6);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0] == near->GetComponent<BoxCollider>());
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
+                    .size() == 1u);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 8}, 0.1f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 5, 8}, 0.5f));
+    Ptr<Collider> room[1];
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 3.5f}, 1.2f, room), 1);
+}
+
+TEST_F(QueryTest, QueriesOnMeshesAndCapsules) {
+    auto ground = GameObject::Create("ground");
+    ground->transform().SetPosition({0, -2, 0});
+    ground->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
+                                                  {0, 1, 2, 0, 2, 3});
+    auto pillar = GameObject::Create("pillar");
+    pillar->transform().SetPosition({3, 0, 0});
+    pillar->AddComponent<CapsuleCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{1, 0, 0}, Vec3::down, hit));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "ground");
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0.5f, 0}, Vec3::right, hit));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "pillar");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, DisabledCollidersAreNotFound) {
+    near->GetComponent<BoxCollider>()->SetEnabled(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, 1 << 6 | 1 << 10));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "far");
+}
+
+TEST_F(QueryTest, BadInputWarnsAndFindsNothing) {
+    struct Case {
+        const char* what;
+        bool (*query)();
+    };
+    const Case cases[] = {
+        {"zero direction", [] { return Physics::Raycast(Vector3{0, 0, 0}, Vector3{0, 0, 0}); }},
+        {"nan direction", [] { return Physics::Raycast(Vector3{0, 0, 0}, Vector3{NAN, 0, 1}); }},
+        {"zero cast", [] {
+             RaycastHit h;
+             return Physics::SphereCast(Vector3{0, 0, 0}, 1, Vector3{0, 0, 0}, h);
+         }},
+        {"negative radius", [] { return Physics::CheckSphere({0, 0, 5}, -1); }},
+        {"zero radius", [] { return !Physics::OverlapSphere({0, 0, 5}, 0).empty(); }},
+    };
+    for (const Case& c : cases) {
+        _log.Clear();
+        EXPECT_FALSE(c.query()) << c.what;
+        EXPECT_EQ(_log.Count(LogType::Warning), 1) << c.what;
+    }
+}
+
+TEST_F(QueryTest, UnusableShapesWarnAndCollideWithNothing) {
+    _log.Clear();
+    Box("flat", {0, 10, 0}, {1, 0, 1});
+    GameObject::Create("empty mesh")->AddComponent<MeshCollider>();
+    auto bad = GameObject::Create("bad mesh");
+    bad->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}}, {0, 1, 2});
+    EXPECT_GE(_log.Count(LogType::Warning), 3);
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 20, 0}, Vec3::down, 15));
+    Fixed(2);
+}
+
+TEST_F(QueryTest, LayerNamesAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("nothing"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI"}), 1 | 1 << 5);
+    EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+}
+
+}  // namespace
+}  // namespace engine::testing
