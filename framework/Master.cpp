@@ -1,0 +1,31 @@
+#include "framework/Master.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "framework/factory/ObjectsFactory.h"
+#include "framework/playerdata/ProfManager.h"
+
+namespace HyperFramework {
+
+void Master::Awake() {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    engine::DontDestroyOnLoad(&gameObject());
+    // Loaded before the sequencer exists, so its start-up can read the saved level at once.
+    PlayerData::ProfManager::Instance().Initialize();
+}
+
+void Master::Start() {
+    _phaser = Factory::ObjectsFactory::Instance().GetObjectFromResources(kSequencerTemplate, true);
+    if (_phaser == nullptr) return;  // the factory named the missing template
+    // Under this object the sequencer survives scene loads with it.
+    _phaser->transform().SetParent(engine::Ptr<engine::Transform>(&transform()));
+    _phaser->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
+}
+
+void Master::OnApplicationQuit() {
+    engine::Debug::Log("Quit app");
+}
+
+}  // namespace HyperFramework

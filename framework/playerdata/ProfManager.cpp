@@ -1,0 +1,84 @@
+#include "framework/playerdata/ProfManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/storage/FileSystem.h"
+#include "framework/playerdata/BinarySerializer.h"
+
+namespace HyperFramework::PlayerData {
+
+ProfManager::ProfManager() {
+    UserData::RegisterGraphTypes();
+}
+
+void ProfManager::Initialize() {
+    _pathDir = engine::Application::persistentDataPath().string() + "/Save";
+    engine::Debug::Log("{0}", _pathDir);
+    LoadSavedData();
+}
+
+void ProfManager::LoadSavedData() {
+    if (!engine::Directory::Exists(_pathDir) && !engine::Directory::CreateDirectory(_pathDir))
+        engine::Debug::LogError("Profile: cannot create {0}: {1}", _pathDir, engine::File::lastError());
+    _pathFile = engine::Path::Combine(_pathDir, "gameProgress");
+
+    DeserializeResult result = BinarySerializer::Deserialize(_pathFile);
+    switch (result.Type) {
+        case DeserializeResultType::FileNotFound:
+            StartFresh();
+            break;
+        case DeserializeResultType::FileEmpty:
+            engine::File::Delete(_pathFile);
+            StartFresh();
+            break;
+        case DeserializeResultType::Success:
+            if (auto* record = std::any_cast<UserData>(&result.Data)) {
+                DataGameProgress = std::move(*record);
+                break;
+            }
+            result.Error = "it holds no player profile record";
+            [[fallthrough]];
+        case DeserializeResultType::Corrupt:
+            // Never overwrite what the player owns: the unreadable file stays beside for inspection.
+            engine::Debug::LogError(
+                "Profile {0} cannot be read ({1}); kept as gameProgress.corrupt, starting fresh", _pathFile,
+                result.Error);
+            if (!engine::File::KeepCorrupt(_pathFile))
+                engine::Debug::LogError("Profile: {0}", engine::File::lastError());
+            StartFresh();
+            break;
+    }
+}
+
+void ProfManager::StartFresh() {
+    DataGameProgress = UserData();
+    ResetSavedData();
+}
+
+bool ProfManager::Save() {
+    engine::Debug::Log("********************** DATA SAVED ");
+    if (_pathFile.empty()) {
+        engine::Debug::LogWarning("Profile: save before the profile was initialised; nothing written");
+        return false;
+    }
+    std::string error;
+    if (!BinarySerializer::Serialize(std::any(DataGameProgress), _pathFile, &error)) {
+        engine::Debug::LogError("Profile {0} not saved: {1}", _pathFile, error);
+        return false;
+    }
+    return true;
+}
+
+void ProfManager::ResetSavedData() {
+    DataGameProgress.FactoryResetData();
+    Save();
+}
+
+void ProfManager::KillSavedData() {
+    if (!_pathFile.empty() && !engine::File::Delete(_pathFile))
+        engine::Debug::LogError("Profile: {0}", engine::File::lastError());
+    DataGameProgress = UserData();
+    ResetSavedData();
+}
+
+}  // namespace HyperFramework::PlayerData

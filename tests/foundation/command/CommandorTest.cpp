@@ -1,0 +1,53 @@
+#include "foundation/command/Commandor.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "foundation/command/util/HelperExecutionRunner.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Tolvic::Command::Commandor;
+using Tolvic::Command::Util::HelperExecutionRunner;
+
+class CommandorTest : public engine::testing::EngineTest {
+protected:
+    engine::Ptr<HelperExecutionRunner> AddRunner(const std::string& name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform().SetParent(engine::Ptr<engine::Transform>(&Commandor::Instance()->transform()));
+        auto r = go->AddComponent<HelperExecutionRunner>();
+        r->Pause = [this, name] { calls.push_back(name + ".Pause"); };
+        r->UnPause = [this, name] { calls.push_back(name + ".UnPause"); };
+        r->Release = [this, name] { calls.push_back(name + ".Release"); };
+        return r;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(CommandorTest, WalksRunnersInChildOrderAndSkipsOtherChildren) {
+    AddRunner("r1");
+    engine::GameObject::Create("plain")->transform().SetParent(
+        engine::Ptr<engine::Transform>(&Commandor::Instance()->transform()));
+    AddRunner("r2");
+    auto bare = AddRunner("r3");
+    bare->Pause = nullptr;  // a runner nobody filled is skipped, not called
+    Commandor::Instance()->PauseAll(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r1.Pause", "r2.Pause"}));
+    calls.clear();
+    Commandor::Instance()->PauseAll(false);
+    Commandor::Instance()->ReleaseAll();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r1.UnPause", "r2.UnPause", "r3.UnPause", "r1.Release",
+                                               "r2.Release", "r3.Release"}));
+}
+
+TEST_F(CommandorTest, RunnerCallsItsUpdateActionEveryFrame) {
+    int ticks = 0;
+    auto r = engine::GameObject::Create("r")->AddComponent<HelperExecutionRunner>();
+    r->UpdateAction = [&] { ++ticks; };
+    Step(3);
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "framework/playerdata/ProfManager.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/ObjectGraphTypes.h"
+#include "framework/playerdata/BinarySerializer.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using HyperFramework::PlayerData::BinarySerializer;
+using HyperFramework::PlayerData::DeserializeResultType;
+using HyperFramework::PlayerData::ProfManager;
+using HyperFramework::PlayerData::UserData;
+namespace fs = std::filesystem;
+
+enum class TestGrid : std::int32_t { Monster = 0, Plants = 2 };
+enum class TestFamily : std::int32_t { Grubnik = 0, Spider = 2 };
+
+class ProfManagerTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::RegisterGraphEnum<TestGrid>("TestGrid");
+        engine::RegisterGraphEnum<TestFamily>("TestFamily");
+        UserData::RegisterGraphTypes();
+    }
+    ProfManager& prof() { return ProfManager::Instance(); }
+    fs::path SaveDir() const { return _persistent.path() / "Save"; }
+    fs::path ProfileFile() const { return SaveDir() / "gameProgress"; }
+    void WriteRaw(const fs::path& p, const std::string& bytes) {
+        fs::create_directories(p.parent_path());
+        ASSERT_TRUE(engine::File::WriteAllText(p, bytes));
+    }
+    UserData ReadBack() {
+        auto r = BinarySerializer::Deserialize(ProfileFile().string());
+        EXPECT_EQ(r.Type, DeserializeResultType::Success) << r.Error;
+        const auto* u = std::any_cast<UserData>(&r.Data);
+        return u ? *u : UserData();
+    }
+    static void ExpectFresh(const UserData& u) {
+        EXPECT_FALSE(u.TutorialPassed);
+        EXPECT_EQ(u.MechanicPassCount, 1);
+        EXPECT_FALSE(u.ScenarioRandomizer);
+        EXPECT_EQ(u.IndexOfCurrectMechanicPlayed, 0);
+        ASSERT_EQ(u.SavedData.size(), 11u);
+        for (const auto& [key, list] : u.SavedData)
+            EXPECT_TRUE(list.empty());
+    }
+};
+
+TEST_F(ProfManagerTest, FirstStartCreatesTheDirectoryAndWritesAFreshRecord) {
+    prof().Initialize();
+    EXPECT_TRUE(fs::is_directory(SaveDir()));
+    ASSERT_TRUE(fs::exists(ProfileFile()));
+    ExpectFresh(prof().DataGameProgress);
+    ExpectFresh(ReadBack());
+    // The directory is logged, then the save line.
+    const auto& lines = _log.entries();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].condition, SaveDir().string());
+    EXPECT_EQ(lines[1].condition, "********************** DATA SAVED ");
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(ProfManagerTest, EmptyFileIsReplacedByAFreshRecord) {
+    WriteRaw(ProfileFile(), "");
+    prof().Initialize();
+    EXPECT_GT(fs::file_size(ProfileFile()), 0u);
+    ExpectFresh(ReadBack());
+    EXPECT_FALSE(fs::exists(SaveDir() / "gameProgress.corrupt"));
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(ProfManagerTest, NestedBucketsRoundTrip) {
+    prof().Initialize();
+    auto& data = prof().DataGameProgress;
+    data.MechanicPassCount = 12;
+    data.ScenarioRandomizer = true;
+    data.IndexOfCurrectMechanicPlayed = 7;
+    data.SavedData[UserDataSaved::AvailableEggs] = {std::any(3), std::any(9)};
+    engine::AnyMap cell{{std::any(TestFamily::Spider), std::any(2)}};
+    engine::AnyMap cells{{std::any(5), std::any(cell)}};
+    data.SavedData[UserDataSaved::MergeParts] = {
+        std::any(engine::AnyMap{{std::any(TestGrid::Plants), std::any(cells)}})};
+    ASSERT_TRUE(prof().Save());
+
+    prof().DataGameProgress = UserData();
+    prof().Initialize();  // reads the file again
+    const auto& back = prof().DataGameProgress;
+    EXPECT_EQ(back.MechanicPassCount, 12);
+    EXPECT_TRUE(back.ScenarioRandomizer);
+    EXPECT_EQ(back.IndexOfCurrectMechanicPlayed, 7);
+    const auto& eggs = back.SavedData.at(UserDataSaved::AvailableEggs);
+    ASSERT_EQ(eggs.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(eggs[1]), 9);
+    const auto& merge = back.SavedData.at(UserDataSaved::MergeParts);
+    ASSERT_EQ(merge.size(), 1u);
+    const auto& grids = std::any_cast<const engine::AnyMap&>(merge[0]);
+    const auto& backCells = std::any_cast<const engine::AnyMap&>(grids.at(std::any(TestGrid::Plants)));
+    const auto& backCell = std::any_cast<const engine::AnyMap&>(backCells.at(std::any(5)));
+    EXPECT_EQ(std::any_cast<int>(backCell.at(std::any(TestFamily::Spider))), 2);
+}
+
+TEST_F(ProfManagerTest, OlderRecordKeepsItsBucketsAndGetsTheMissingOnesEmpty) {
+    UserData old;
+    old.MechanicPassCount = 4;
+    old.SavedData[UserDataSaved::AvailableEggs] = {std::any(1)};
+    fs::create_directories(SaveDir());
+    ASSERT_TRUE(BinarySerializer::Serialize(std::any(old), ProfileFile().string()));
+
+    prof().Initialize();
+    auto& loaded = prof().DataGameProgress;
+    EXPECT_EQ(loaded.MechanicPassCount, 4);
+    EXPECT_EQ(loaded.SavedData.size(), 1u);  // filled in by the sequencer's start-up, not by the load
+    loaded.CheckSavedNullability();
+    EXPECT_EQ(loaded.SavedData.size(), 11u);
+    EXPECT_EQ(loaded.SavedData.at(UserDataSaved::AvailableEggs).size(), 1u);
+}
+
+TEST_F(ProfManagerTest, CheckSavedNullabilityWorksOnItsOwnRecord) {
+    prof().Initialize();
+    prof().DataGameProgress.SavedData.clear();
+    UserData other;
+    other.SavedData.clear();
+    other.CheckSavedNullability();
+    EXPECT_EQ(other.SavedData.size(), 11u);
+    EXPECT_TRUE(prof().DataGameProgress.SavedData.empty());
+}
+
+// A damaged profile, a truncated one (what an in-place write cut by a crash leaves), and a file holding
+// some other record: each is kept aside, reported once, and the game starts fresh.
+TEST_F(ProfManagerTest, UnreadableProfileIsKeptAsideAndTheGameStartsFresh) {
+    prof().Initialize();
+    prof().DataGameProgress.MechanicPassCount = 30;
+    ASSERT_TRUE(prof().Save());
+    const auto good = *engine::File::ReadAllBytes(ProfileFile());
+
+    std::vector<std::string> bad{
+        "not a profile at all",
+        std::string(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+    };
+    std::vector<std::uint8_t> list;
+    ASSERT_TRUE(engine::ObjectGraph::Serialize(std::any(engine::AnyList{std::any(1)}), list));
+    bad.emplace_back(list.begin(), list.end());
+
+    for (const std::string& bytes : bad) {
+        _log.Clear();
+        WriteRaw(ProfileFile(), bytes);
+        prof().Initialize();
+        EXPECT_EQ(_log.Count(engine::LogType::Error), 1) << bytes;
+        EXPECT_TRUE(_log.Contains("gameProgress.corrupt"));
+        EXPECT_EQ(*engine::File::ReadAllText(SaveDir() / "gameProgress.corrupt"), bytes);
+        ExpectFresh(prof().DataGameProgress);
+        ExpectFresh(ReadBack());
+    }
+}
+
+TEST_F(ProfManagerTest, SaveKilledMidwayLeavesTheLastGoodProfile) {
+    prof().Initialize();
+    prof().DataGameProgress.MechanicPassCount = 8;
+    ASSERT_TRUE(prof().Save());
+    // A crash during the next save leaves only its temporary file behind.
+    WriteRaw(SaveDir() / "gameProgress.tmp", "half a reco");
+    prof().DataGameProgress = UserData();
+    prof().Initialize();
+    EXPECT_EQ(prof().DataGameProgress.MechanicPassCount, 8);
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(ProfManagerTest, SaveThatCannotEncodeReportsAndKeepsTheOldFile) {
+    prof().Initialize();
+    const auto before = *engine::File::ReadAllBytes(ProfileFile());
+    struct Unregistered {};
+    prof().DataGameProgress.SavedData[UserDataSaved::GameContent] = {std::any(Unregistered{})};
+    EXPECT_FALSE(prof().Save());
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(*engine::File::ReadAllBytes(ProfileFile()), before);
+}
+
+TEST_F(ProfManagerTest, KillSavedDataLeavesAFreshWrittenRecord) {
+    prof().Initialize();
+    prof().DataGameProgress.MechanicPassCount = 5;
+    prof().DataGameProgress.SavedData[UserDataSaved::AvailableEggs] = {std::any(2)};
+    prof().Save();
+    prof().KillSavedData();
+    ExpectFresh(prof().DataGameProgress);
+    ExpectFresh(ReadBack());
+}
+
+TEST_F(ProfManagerTest, ResetSavedDataEmptiesBucketsButKeepsCounters) {
+    prof().Initialize();
+    prof().DataGameProgress.MechanicPassCount = 3;
+    prof().DataGameProgress.SavedData[UserDataSaved::AvailableEggs] = {std::any(2)};
+    prof().ResetSavedData();
+    const UserData back = ReadBack();
+    EXPECT_EQ(back.MechanicPassCount, 3);
+    EXPECT_TRUE(back.SavedData.at(UserDataSaved::AvailableEggs).empty());
+    EXPECT_EQ(back.SavedData.size(), 11u);
+}
+
+}  // namespace
