@@ -1,0 +1,207 @@
+#include "toolkit/skins/CharacterSkinComponent.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+
+namespace Quarn::Events::Components {
+
+using engine::Ptr;
+using engine::SkinnedMeshRenderer;
+using engine::Transform;
+
+namespace {
+std::string SlotName(CharacterSkinComponent::SkinType slot) {
+    const auto* info = engine::EnumInfoOf<CharacterSkinComponent::SkinType>();
+    const std::string* name = info ? info->NameOf(static_cast<std::int64_t>(slot)) : nullptr;
+    return name ? *name : std::to_string(static_cast<int>(slot));
+}
+}  // namespace
+
+void CharacterSkinComponent::SkinData::Unequip() const {
+    CharacterSkinComponent* owner = rootSkinCtrl.get();
+    if (!owner) return;
+    if (isSub) {
+        if (!mesh) owner->CheckSubSkinsForNulls();
+        else owner->UnequipSubSkinByMeshHashcode(MeshHashCode());
+    } else if (mesh) {
+        owner->UnequipSkin(skinType);
+    }
+}
+
+void CharacterSkinComponent::Init() {
+    if (_isInited) return;
+    _isInited = true;
+    // One main-skin entry per slot, whatever the data gave.
+    if (equipedSkins.size() < static_cast<std::size_t>(kSlotCount)) equipedSkins.resize(kSlotCount);
+    CreateBoneMap();
+}
+
+Ptr<SkinnedMeshRenderer> CharacterSkinComponent::DefaultRenderer(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(defaultSkinRenderers.size())) return {};
+    return defaultSkinRenderers[static_cast<std::size_t>(slot)];
+}
+
+std::string CharacterSkinComponent::GetBoneName(const Transform& bone, int slot) const {
+    if (!useMultiplyRigSystem) return bone.name();
+    // Equal bone names of different rigs stay apart under their rig root's identity.
+    const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(slot);
+    const Ptr<Transform> root = def ? def->rootBone() : Ptr<Transform>{};
+    return (root ? std::to_string(root->GetInstanceID()) : std::string("Default")) + bone.name();
+}
+
+void CharacterSkinComponent::CreateBoneMap() {
+    _boneMap.clear();
+    for (int slot = 0; slot < static_cast<int>(defaultSkinRenderers.size()); ++slot) {
+        const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(slot);
+        if (!def) continue;
+        for (const Ptr<Transform>& bone : def->bones())
+            if (bone) _boneMap[GetBoneName(*bone, slot)] = bone;
+    }
+}
+
+Ptr<SkinnedMeshRenderer> CharacterSkinComponent::EquipSkin(SkinType slot, const Ptr<SkinnedMeshRenderer>& skinTemplate,
+                                                           bool isSub) {
+    Init();
+    if (!skinTemplate) {
+        engine::Debug::LogWarning("Trying to set null prefab on {0}. Model name {1}", SlotName(slot),
+                                  gameObject().name());
+        return {};
+    }
+    const int index = static_cast<int>(slot);
+    const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(index);
+    if (index < 0 || index >= kSlotCount || !def) {
+        // The skin takes its parent, root bone and bounds from the default mesh; without one it has no place.
+        engine::Debug::LogWarning("Can't equip {0} on {1}: the slot has no default mesh. Model name {2}",
+                                  skinTemplate->gameObject().name(), SlotName(slot), gameObject().name());
+        return {};
+    }
+    if (!isSub) UnequipSkin(slot);
+
+    const Ptr<SkinnedMeshRenderer> skin = engine::Instantiate(skinTemplate, def->transform().parent());
+    if (!skin) return {};
+
+    std::vector<Ptr<Transform>> bones = skinTemplate->bones();
+    const std::size_t count = std::min(bones.size(), skin->bones().size());
+    bones.resize(skin->bones().size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Ptr<Transform> templateBone = skinTemplate->bones()[i];
+        Ptr<Transform> found;
+        if (templateBone) {
+            const auto it = _boneMap.find(GetBoneName(*templateBone, index));
+            if (it != _boneMap.end()) found = it->second;
+        }
+        if (!found)
+            engine::Debug::LogWarning("Unable to set {0} bone to {1} SkinnedMeshRenderer",
+                                      templateBone ? templateBone->name() : std::string("null"),
+                                      skinTemplate->gameObject().name());
+        bones[i] = found;
+    }
+    skin->SetBones(std::move(bones));
+    skin->SetRootBone(def->rootBone());
+    skin->SetLocalBounds(def->localBounds());
+
+    const SkinData data{skin, Ptr<CharacterSkinComponent>(this), isSub, slot};
+    if (isSub) {
+        _subSkins.push_back(data);
+    } else {
+        equipedSkins[static_cast<std::size_t>(index)] = data;
+        def->gameObject().SetActive(false);
+    }
+    skin->gameObject().SetLayer(kSkinLayer);
+    return skin;
+}
+
+void CharacterSkinComponent::UnequipSkin(SkinType slot) {
+    const int index = static_cast<int>(slot);
+    if (index < 0 || index >= static_cast<int>(equipedSkins.size())) return;
+    SkinData& entry = equipedSkins[static_cast<std::size_t>(index)];
+    if (!entry.mesh) return;
+    DestroyMesh(entry.mesh);
+    if (const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(index)) def->gameObject().SetActive(true);
+    entry.mesh = nullptr;
+}
+
+void CharacterSkinComponent::DestroyMesh(const Ptr<SkinnedMeshRenderer>& mesh) {
+    if (!mesh) return;
+    engine::Destroy(Ptr<engine::GameObject>(mesh->gameObject()));
+}
+
+void CharacterSkinComponent::UnequipSubSkinByMesh(const Ptr<SkinnedMeshRenderer>& mesh) {
+    UnequipSubSkinByMeshHashcode(mesh ? mesh->GetInstanceID() : -1);
+}
+
+void CharacterSkinComponent::UnequipSubSkinByMeshHashcode(int hashcode) {
+    int index = -1;
+    if (TryGetSubSkinArrIndex(hashcode, index)) UnequipSubSkinByIndex(index);
+}
+
+void CharacterSkinComponent::UnequipSubSkinByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(_subSkins.size())) return;
+    DestroyMesh(_subSkins[static_cast<std::size_t>(index)].mesh);
+    _subSkins.erase(_subSkins.begin() + index);
+}
+
+void CharacterSkinComponent::UnequipAll() {
+    for (int i = 0; i < static_cast<int>(equipedSkins.size()); ++i) UnequipSkin(static_cast<SkinType>(i));
+    const std::size_t subs = _subSkins.size();
+    for (std::size_t i = 0; i < subs; ++i) UnequipSubSkinByIndex(0);
+}
+
+void CharacterSkinComponent::EquipMultiplySkins(const std::vector<SkinPreset>& presets) {
+    for (const SkinPreset& p : presets) EquipSkin(p.type, p.skinTemplate, p.isSub);
+}
+
+bool CharacterSkinComponent::HasSkin(SkinType slot) const {
+    const int index = static_cast<int>(slot);
+    return index >= 0 && index < static_cast<int>(equipedSkins.size()) &&
+           equipedSkins[static_cast<std::size_t>(index)].mesh != nullptr;
+}
+
+bool CharacterSkinComponent::HasSubSkin(const Ptr<SkinnedMeshRenderer>& mesh) const {
+    if (!mesh) return false;
+    return std::any_of(_subSkins.begin(), _subSkins.end(), [&](const SkinData& s) { return s.mesh == mesh; });
+}
+
+bool CharacterSkinComponent::TryGetDefaultRenderer(SkinType slot, Ptr<SkinnedMeshRenderer>& renderer) const {
+    renderer = DefaultRenderer(static_cast<int>(slot));
+    return renderer != nullptr;
+}
+
+bool CharacterSkinComponent::TryGetEquipedRenderer(SkinType slot, Ptr<SkinnedMeshRenderer>& renderer) const {
+    renderer = HasSkin(slot) ? equipedSkins[static_cast<std::size_t>(slot)].mesh : Ptr<SkinnedMeshRenderer>{};
+    return renderer != nullptr;
+}
+
+bool CharacterSkinComponent::GetSubRenderers(SkinType slot, std::vector<Ptr<SkinnedMeshRenderer>>& renderers,
+                                             bool clearList) const {
+    if (clearList) renderers.clear();
+    bool any = false;
+    for (const SkinData& s : _subSkins) {
+        if (s.skinType == slot && s.mesh) {
+            renderers.push_back(s.mesh);
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool CharacterSkinComponent::TryGetSubSkinArrIndex(int hashcode, int& index) const {
+    for (std::size_t i = 0; i < _subSkins.size(); ++i) {
+        if (_subSkins[i].MeshHashCode() == hashcode) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+void CharacterSkinComponent::CheckSubSkinsForNulls() {
+    std::erase_if(_subSkins, [](const SkinData& s) { return s.mesh == nullptr; });
+}
+
+}  // namespace Quarn::Events::Components
