@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -9,12 +10,14 @@
 #include "foundation/FoundationTypes.h"
 #include "framework/FrameworkHelpersTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/ToolkitWindowTypes.h"
 
 void RegisterAllTypes() {
     engine::RegisterSceneTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     engine::RegisterUiTypes();
     engine::RegisterPhysicsTypes();
@@ -24,4 +27,5 @@ void RegisterAllTypes() {
     HyperUtils::RegisterFrameworkHelpersTypes();
     Quarn::RegisterToolkitTypes();
     Quarn::RegisterToolkitSkinsAndWindowsTypes();
+    Gorvane::RegisterServicesTypes();
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Gorvane {
+
+// Registers the component and asset types of the game services (economy, tokens, SDK settings).
+// Idempotent.
+void RegisterServicesTypes();
+
+}  // namespace Gorvane
