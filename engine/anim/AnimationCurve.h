@@ -2,10 +2,13 @@
 // Editor animation curves: keys with tangents, evaluated as cubic Hermite segments.
 #include <vector>
 
+#include "engine/scene/Reflect.h"
+
 namespace engine {
 
 // How a curve continues before its first and after its last key.
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+ENGINE_ENUM_NAMES(WrapMode, Default, Once, Loop, PingPong, ClampForever)
 
 struct Keyframe {
     float time = 0;

@@ -25,31 +25,41 @@ public:
 
     template <class T>
     static void Bind(std::string name, void (T::*m)()) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent&) { return Call<T>(c, [&](T& t) { (t.*m)(); }); });
+        Add(typeid(T), std::move(name),
+            [m](Component& c, const AnimationEvent&) { return Call<T>(c, [&](T& t) { (t.*m)(); }); });
     }
     template <class T>
     static void Bind(std::string name, void (T::*m)(const AnimationEvent&)) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e); }); });
+        Add(typeid(T), std::move(name),
+            [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e); }); });
     }
     template <class T>
     static void Bind(std::string name, void (T::*m)(AnimationEvent)) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e); }); });
+        Add(typeid(T), std::move(name),
+            [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e); }); });
     }
     template <class T>
     static void Bind(std::string name, void (T::*m)(int)) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e.intParameter); }); });
+        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) {
+            return Call<T>(c, [&](T& t) { (t.*m)(e.intParameter); });
+        });
     }
     template <class T>
     static void Bind(std::string name, void (T::*m)(float)) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e.floatParameter); }); });
+        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) {
+            return Call<T>(c, [&](T& t) { (t.*m)(e.floatParameter); });
+        });
     }
     template <class T>
     static void Bind(std::string name, void (T::*m)(const std::string&)) {
-        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*m)(e.stringParameter); }); });
+        Add(typeid(T), std::move(name), [m](Component& c, const AnimationEvent& e) {
+            return Call<T>(c, [&](T& t) { (t.*m)(e.stringParameter); });
+        });
     }
 
     // Calls every bound operation named e.functionName on the object's components (in component
-    // order; disabled behaviours too, as the original engine does). False when none took it.
+    // order; disabled behaviours too, so a switched-off component still hears its clips). False
+    // when none took it.
     static bool Send(GameObject& go, const AnimationEvent& e);
 
 private:

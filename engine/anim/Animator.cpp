@@ -13,7 +13,9 @@ namespace engine {
 
 using ParamType = AnimatorControllerParameterType;
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -40,11 +42,13 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (World* w = World::Current())
         if (auto* sys = w->FindSystem<AnimatorSystem>()) sys->Remove(*this);
-    // As in the original engine, an animator that comes back starts over from its defaults.
+    // An animator that comes back starts over from its parameter defaults and default state.
     _bound = nullptr;
 }
 
-void Animator::Rebind() { _bound = nullptr; }
+void Animator::Rebind() {
+    _bound = nullptr;
+}
 
 void Animator::Warn(int key, std::string_view text) const {
     if (std::find(_warned.begin(), _warned.end(), key) != _warned.end()) return;
@@ -75,8 +79,8 @@ bool Animator::Prepare() {
                 _behaviours[s].push_back(std::move(b));
             else
                 Warn(StringToHash(type) ^ 0x5bd1e995,
-                     fmt::format("Animator on {0}: unknown state behaviour \"{1}\" in state \"{2}\"", name(), type,
-                                 c->states[s].name));
+                     fmt::format("Animator on {0}: unknown state behaviour \"{1}\" in state \"{2}\"", name(),
+                                 type, c->states[s].name));
         }
     _state = -1;
     _time = 0;
@@ -85,19 +89,21 @@ bool Animator::Prepare() {
 }
 
 int Animator::Param(int id, ParamType type, std::string_view pname, const char* op) const {
-    const std::string label = pname.empty() ? fmt::format("#{0}", id) : std::string(pname);
+    // Built only for a warning: setters run every frame and must not allocate.
+    auto label = [&] { return pname.empty() ? fmt::format("#{0}", id) : std::string(pname); };
     if (!_bound) {
         Warn(0, fmt::format("Animator on {0}: {1} without a controller", name(), op));
         return -1;
     }
     const int index = _bound->ParameterIndex(id);
     if (index < 0) {
-        Warn(id, fmt::format("Animator.{0}: parameter \"{1}\" does not exist on {2}", op, label, name()));
+        Warn(id, fmt::format("Animator.{0}: parameter \"{1}\" does not exist on {2}", op, label(), name()));
         return -1;
     }
     const ParamType actual = _bound->parameters[static_cast<std::size_t>(index)].type;
     if (actual != type) {
-        Warn(id ^ 0x27d4eb2d, fmt::format("Animator.{0}: parameter \"{1}\" on {2} is of another kind", op, label, name()));
+        Warn(id ^ 0x27d4eb2d,
+             fmt::format("Animator.{0}: parameter \"{1}\" on {2} is of another kind", op, label(), name()));
         return -1;
     }
     return index;
@@ -105,7 +111,8 @@ int Animator::Param(int id, ParamType type, std::string_view pname, const char* 
 
 void Animator::SetBool(int id, bool value, std::string_view pname) {
     Prepare();
-    if (const int i = Param(id, ParamType::Bool, pname, "SetBool"); i >= 0) _values[static_cast<std::size_t>(i)].b = value;
+    if (const int i = Param(id, ParamType::Bool, pname, "SetBool"); i >= 0)
+        _values[static_cast<std::size_t>(i)].b = value;
 }
 bool Animator::GetBool(int id, std::string_view pname) const {
     const_cast<Animator*>(this)->Prepare();
@@ -114,7 +121,8 @@ bool Animator::GetBool(int id, std::string_view pname) const {
 }
 void Animator::SetInteger(int id, int value, std::string_view pname) {
     Prepare();
-    if (const int i = Param(id, ParamType::Int, pname, "SetInteger"); i >= 0) _values[static_cast<std::size_t>(i)].i = value;
+    if (const int i = Param(id, ParamType::Int, pname, "SetInteger"); i >= 0)
+        _values[static_cast<std::size_t>(i)].i = value;
 }
 int Animator::GetInteger(int id, std::string_view pname) const {
     const_cast<Animator*>(this)->Prepare();
@@ -123,7 +131,8 @@ int Animator::GetInteger(int id, std::string_view pname) const {
 }
 void Animator::SetFloat(int id, float value, std::string_view pname) {
     Prepare();
-    if (const int i = Param(id, ParamType::Float, pname, "SetFloat"); i >= 0) _values[static_cast<std::size_t>(i)].f = value;
+    if (const int i = Param(id, ParamType::Float, pname, "SetFloat"); i >= 0)
+        _values[static_cast<std::size_t>(i)].f = value;
 }
 float Animator::GetFloat(int id, std::string_view pname) const {
     const_cast<Animator*>(this)->Prepare();
@@ -204,8 +213,8 @@ void Animator::FireEvents(const AnimatorStateData& s, float from, float to, bool
     auto fire = [&](const AnimationEvent& e) {
         if (!AnimationEvents::Send(gameObject(), e))
             Warn(StringToHash(e.functionName) ^ 0x68e31da4,
-                 fmt::format("AnimationEvent \"{0}\" on state \"{1}\" of {2} has no receiver", e.functionName, s.name,
-                             name()));
+                 fmt::format("AnimationEvent \"{0}\" on state \"{1}\" of {2} has no receiver", e.functionName,
+                             s.name, name()));
         return detail::Resolve(self) != nullptr && _state == state;
     };
     const float len = s.length;
@@ -238,7 +247,9 @@ bool Animator::ConditionsHold(const AnimatorController::Compiled::Transition& t)
                 ok = cond->mode == M::If ? v.b : cond->mode == M::IfNot ? !v.b : false;
                 break;
             case ParamType::Float:
-                ok = cond->mode == M::Greater ? v.f > cond->threshold : cond->mode == M::Less ? v.f < cond->threshold : false;
+                ok = cond->mode == M::Greater ? v.f > cond->threshold
+                     : cond->mode == M::Less  ? v.f < cond->threshold
+                                              : false;
                 break;
             case ParamType::Int: {
                 const float x = static_cast<float>(v.i);

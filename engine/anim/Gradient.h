@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Reflect.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct GradientAlphaKey {
 };
 
 enum class GradientMode { Blend = 0, Fixed = 1 };
+ENGINE_ENUM_NAMES(GradientMode, Blend, Fixed)
 
 class Gradient {
 public:

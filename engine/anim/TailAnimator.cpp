@@ -59,8 +59,8 @@ void TailAnimator::Capture() {
         _restRotation.push_back(b->localRotation());
     }
     if (_restLocal.size() != _bones.size() || _bones.size() < 2) {
-        Debug::LogWarning("TailAnimator on {0}: the chain needs at least two live bones; the tail stays still",
-                          name());
+        Debug::LogWarning(
+            "TailAnimator on {0}: the chain needs at least two live bones; the tail stays still", name());
         _bones.clear();
     }
     _pos.assign(_bones.size(), Vector3(0));
@@ -70,7 +70,9 @@ void TailAnimator::Capture() {
     ApplyIKLimits();
 }
 
-void TailAnimator::ResetPose() { _fresh = true; }
+void TailAnimator::ResetPose() {
+    _fresh = true;
+}
 
 float TailAnimator::IKLimitAt(std::size_t bone) const {
     if (bone < IKLimitSettings.size()) {
@@ -82,7 +84,8 @@ float TailAnimator::IKLimitAt(std::size_t bone) const {
 
 void TailAnimator::ApplyIKLimits() {
     _limits.resize(_bones.empty() ? 0 : _bones.size() - 1);
-    for (std::size_t i = 0; i < _limits.size(); ++i) _limits[i] = IKLimitAt(i);
+    for (std::size_t i = 0; i < _limits.size(); ++i)
+        _limits[i] = IKLimitAt(i);
 }
 
 float TailAnimator::LengthAt(int bone) const {
@@ -92,7 +95,9 @@ float TailAnimator::LengthAt(int bone) const {
     return m;
 }
 
-void TailAnimator::LateUpdate() { Simulate(Time::deltaTime()); }
+void TailAnimator::LateUpdate() {
+    Simulate(Time::deltaTime());
+}
 
 void TailAnimator::Simulate(float dt) {
     if (!_captured) Capture();
@@ -108,7 +113,8 @@ void TailAnimator::Simulate(float dt) {
         if (i > 0) b.SetLocalPosition(_restLocal[i] * LengthAt(static_cast<int>(i)));
     }
     std::vector<Vector3>& goal = _scratch;
-    for (std::size_t i = 0; i < n; ++i) goal[i] = _bones[i]->position();
+    for (std::size_t i = 0; i < n; ++i)
+        goal[i] = _bones[i]->position();
 
     if (_fresh) {
         _pos = goal;
@@ -120,7 +126,9 @@ void TailAnimator::Simulate(float dt) {
     for (std::size_t i = 1; i < n; ++i) {
         Vector3 g = goal[i];
         if (Gravity != Vector3(0)) {
-            const float w = UseGravityCurve ? GravityCurve.Evaluate(static_cast<float>(i) / static_cast<float>(n - 1)) : 1;
+            const float w = UseGravityCurve
+                                ? GravityCurve.Evaluate(static_cast<float>(i) / static_cast<float>(n - 1))
+                                : 1;
             g += Gravity * w * static_cast<float>(i) / static_cast<float>(n - 1);
         }
         _pos[i] += (g - _pos[i]) * follow;
@@ -142,8 +150,10 @@ void TailAnimator::Simulate(float dt) {
     }
     const float amount = Mathf::Clamp01(TailAnimatorAmount);
     if (amount < 1)
-        for (std::size_t i = 1; i < n; ++i) _pos[i] = goal[i] + (_pos[i] - goal[i]) * amount;
+        for (std::size_t i = 1; i < n; ++i)
+            _pos[i] = goal[i] + (_pos[i] - goal[i]) * amount;
 
+    _ikStretched = false;
     if (UseIK && IKTarget) {
         const float weight = Mathf::Clamp01(IKBlend) * Mathf::Clamp01(IKAnimatorBlend);
         if (weight > 0) SolveIK(IKTarget->position(), weight * Approach(IKBaseReactionWeight, dt));
@@ -156,8 +166,11 @@ void TailAnimator::Simulate(float dt) {
         const Vector3 want = _pos[i + 1] - _pos[i];
         if (glm::length(cur) < 1e-6f || glm::length(want) < 1e-6f) continue;
         b.SetRotation(glm::normalize(FromToRotation(cur, want) * b.rotation()));
+        // Bones keep their lengths, unless the solver stretched the chain toward a far target.
+        if (_ikStretched) _bones[i + 1]->SetPosition(_pos[i + 1]);
     }
-    for (std::size_t i = 0; i < n; ++i) _pos[i] = _bones[i]->position();
+    for (std::size_t i = 0; i < n; ++i)
+        _pos[i] = _bones[i]->position();
 }
 
 void TailAnimator::SolveIK(const Vector3& target, float weight) {
@@ -165,10 +178,25 @@ void TailAnimator::SolveIK(const Vector3& target, float weight) {
     const std::size_t n = _pos.size();
     const std::vector<Vector3>& goal = _scratch;
     std::vector<Vector3>& q = _ikPos;
-    q.assign(_pos.begin(), _pos.end());  // buffers keep their capacity: no allocation per frame
+    // Continuous solving goes on from last frame's chain; otherwise each frame starts from the pose.
+    // Buffers keep their capacity: no allocation per frame.
+    if (IKContinousSolve)
+        q.assign(_pos.begin(), _pos.end());
+    else
+        q.assign(goal.begin(), goal.end());
     std::vector<float>& len = _ikLength;
     len.resize(n - 1);
-    for (std::size_t i = 0; i + 1 < n; ++i) len[i] = glm::length(goal[i + 1] - goal[i]);
+    float reach = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        reach += len[i] = glm::length(goal[i + 1] - goal[i]);
+    // A target out of reach may stretch the chain by up to IKMaxStretching of its length.
+    const float toTarget = glm::length(target - _pos[0]);
+    if (reach > 1e-6f && toTarget > reach) {
+        const float stretch = std::min(toTarget / reach, 1 + std::max(0.0f, IKMaxStretching));
+        for (float& l : len)
+            l *= stretch;
+        _ikStretched = stretch > 1 + 1e-6f && weight > 0;
+    }
     const int iterations = std::clamp(IKReactionQuality, 1, 10) * 2;
     for (int it = 0; it < iterations; ++it) {
         q[n - 1] = target;
@@ -189,7 +217,8 @@ void TailAnimator::SolveIK(const Vector3& target, float weight) {
         }
     }
     // Blend toward the solution, then put the lengths back.
-    for (std::size_t i = 1; i < n; ++i) _pos[i] += (q[i] - _pos[i]) * weight;
+    for (std::size_t i = 1; i < n; ++i)
+        _pos[i] += (q[i] - _pos[i]) * weight;
     for (std::size_t i = 1; i < n; ++i) {
         const Vector3 d = _pos[i] - _pos[i - 1];
         if (glm::length(d) > 1e-6f) _pos[i] = _pos[i - 1] + Normalized(d) * len[i - 1];

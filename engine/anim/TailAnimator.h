@@ -9,7 +9,8 @@
 // not change the pose. Used: TailAnimatorAmount, ReactionSpeed, MaxStretching, AngleLimit,
 // LengthMultiplier (+ UseLengthMulCurve / LengthMulCurve), Gravity (+ UseGravityCurve / GravityCurve),
 // and for IK: UseIK, IKTarget, IKBlend, IKAnimatorBlend, IKBaseReactionWeight, IKReactionQuality,
-// IKContinousSolve, IKMaxStretching and IKLimitSettings.
+// IKContinousSolve (go on from the last solution or start from the pose each frame), IKMaxStretching
+// (how far a target out of reach may stretch the chain) and IKLimitSettings.
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -131,9 +132,10 @@ private:
     std::vector<Vector3> _scratch;          // the animated pose of this frame
     std::vector<Vector3> _ikPos;
     std::vector<float> _ikLength;
-    std::vector<float> _limits;             // applied IK limits per bone, degrees
+    std::vector<float> _limits;  // applied IK limits per bone, degrees
     bool _captured = false;
     bool _fresh = true;
+    bool _ikStretched = false;  // this frame's solution is longer than the chain
 };
 
 template <class V>

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Tween DOFade(AudioSource& s, float endVolume, float duration) {
-    return DOTween::To(
+Tween TweenFade(AudioSource& s, float endVolume, float duration) {
+    return Tweens::To(
         &s, [&s] { return s.volume(); }, [&s](float v) { s.SetVolume(v); }, endVolume, duration);
 }
 
-Tween DOPitch(AudioSource& s, float endPitch, float duration) {
-    return DOTween::To(
+Tween TweenPitch(AudioSource& s, float endPitch, float duration) {
+    return Tweens::To(
         &s, [&s] { return s.pitch(); }, [&s](float v) { s.SetPitch(v); }, endPitch, duration);
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 class AudioSource;
 
-Tween DOFade(AudioSource& s, float endVolume, float duration);
-Tween DOPitch(AudioSource& s, float endPitch, float duration);
+Tween TweenFade(AudioSource& s, float endVolume, float duration);
+Tween TweenPitch(AudioSource& s, float endPitch, float duration);
 
 }  // namespace engine

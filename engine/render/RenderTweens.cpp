@@ -2,42 +2,54 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
 
-Tween DOColor(Material& m, const Color& end, float duration) {
-    return DOColor(m, end, Shader::PropertyName(Material::MainColorId()), duration);
+Tween TweenColor(Material& m, const Color& end, float duration) {
+    return TweenColor(m, end, Shader::PropertyName(Material::MainColorId()), duration);
 }
 
-Tween DOColor(Material& m, const Color& end, std::string_view property, float duration) {
+Tween TweenColor(Material& m, const Color& end, std::string_view property, float duration) {
     const int id = Shader::PropertyToID(property);
-    return DOTween::To(
+    return Tweens::To(
         &m, [&m, id] { return m.GetColor(id); }, [&m, id](Color c) { m.SetColor(id, c); }, end, duration);
 }
 
-Tween DOFade(Material& m, float endAlpha, float duration) {
-    return DOFade(m, endAlpha, Shader::PropertyName(Material::MainColorId()), duration);
+Tween TweenFade(Material& m, float endAlpha, float duration) {
+    return TweenFade(m, endAlpha, Shader::PropertyName(Material::MainColorId()), duration);
 }
 
-Tween DOFade(Material& m, float endAlpha, std::string_view property, float duration) {
+Tween TweenFade(Material& m, float endAlpha, std::string_view property, float duration) {
     const int id = Shader::PropertyToID(property);
-    return DOTween::ToAlpha(
-        &m, [&m, id] { return m.GetColor(id); }, [&m, id](Color c) { m.SetColor(id, c); }, endAlpha, duration);
+    return Tweens::ToAlpha(
+        &m, [&m, id] { return m.GetColor(id); }, [&m, id](Color c) { m.SetColor(id, c); }, endAlpha,
+        duration);
 }
 
-Tween DOFloat(Material& m, float end, std::string_view property, float duration) {
+Tween TweenFloat(Material& m, float end, std::string_view property, float duration) {
     const int id = Shader::PropertyToID(property);
-    return DOTween::To(
+    return Tweens::To(
         &m, [&m, id] { return m.GetFloat(id); }, [&m, id](float v) { m.SetFloat(id, v); }, end, duration);
 }
 
-Tween DOColor(SpriteRenderer& r, const Color& end, float duration) {
-    return DOTween::To(
+Tween TweenColor(SpriteRenderer& r, const Color& end, float duration) {
+    return Tweens::To(
         &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, end, duration);
 }
 
-Tween DOFade(SpriteRenderer& r, float endAlpha, float duration) {
-    return DOTween::ToAlpha(
+Tween TweenFade(SpriteRenderer& r, float endAlpha, float duration) {
+    return Tweens::ToAlpha(
+        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, endAlpha, duration);
+}
+
+Tween TweenColor(TextRenderer& r, const Color& end, float duration) {
+    return Tweens::To(
+        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, end, duration);
+}
+
+Tween TweenFade(TextRenderer& r, float endAlpha, float duration) {
+    return Tweens::ToAlpha(
         &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, endAlpha, duration);
 }
 

@@ -9,14 +9,17 @@ namespace engine {
 
 class Material;
 class SpriteRenderer;
+class TextRenderer;
 
 // The main colour ("_Color"), or a named colour property.
-Tween DOColor(Material& m, const Color& end, float duration);
-Tween DOColor(Material& m, const Color& end, std::string_view property, float duration);
-Tween DOFade(Material& m, float endAlpha, float duration);
-Tween DOFade(Material& m, float endAlpha, std::string_view property, float duration);
-Tween DOFloat(Material& m, float end, std::string_view property, float duration);
-Tween DOColor(SpriteRenderer& r, const Color& end, float duration);
-Tween DOFade(SpriteRenderer& r, float endAlpha, float duration);
+Tween TweenColor(Material& m, const Color& end, float duration);
+Tween TweenColor(Material& m, const Color& end, std::string_view property, float duration);
+Tween TweenFade(Material& m, float endAlpha, float duration);
+Tween TweenFade(Material& m, float endAlpha, std::string_view property, float duration);
+Tween TweenFloat(Material& m, float end, std::string_view property, float duration);
+Tween TweenColor(SpriteRenderer& r, const Color& end, float duration);
+Tween TweenFade(SpriteRenderer& r, float endAlpha, float duration);
+Tween TweenColor(TextRenderer& r, const Color& end, float duration);
+Tween TweenFade(TextRenderer& r, float endAlpha, float duration);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
     RegisterComponent<MeshRenderer>("MeshRenderer");
     RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<TextRenderer>("TextRenderer");
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<TrailRenderer>("TrailRenderer");
     RegisterComponent<Outline>("Outline");

@@ -62,7 +62,7 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
         case Ease::Unset:
             return EaseValue(kDefaultEase, t, overshoot, period);
         case Ease::Linear:
-        case Ease::INTERNAL_Custom:
+        case Ease::ByCurve:
             return t;
         case Ease::InSine:
             return 1 - std::cos(t * kHalfPi);

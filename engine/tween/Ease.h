@@ -1,22 +1,43 @@
 #pragma once
 // The standard easing equations (Penner's), each in, out and in-out.
+#include <cstdint>
 
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
     Unset = 0,  // a tween made without an ease gets kDefaultEase
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    INTERNAL_Custom,  // an editor curve (Tween::SetEase(const AnimationCurve&))
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    ByCurve,  // an editor curve (Tween::SetEase(const AnimationCurve&))
 };
 
 // The ease every tween uses when none is named.

@@ -4,8 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweener.h"
 #include "engine/tween/TweenSetup.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 
@@ -20,7 +20,9 @@ int ForNamed(GameObject* owner, std::string_view name, bool anyName, F&& f) {
     for (std::uint32_t i = 0; i < tw.poolSize(); ++i) {
         TweenCore& c = *tw.Slot(i);
         if (!c.inUse || c.killed || c.inSequence) continue;
-        if (c.cold->id.size() < kPrefix.size() || std::string_view(c.cold->id).substr(0, kPrefix.size()) != kPrefix) continue;
+        if (c.cold->id.size() < kPrefix.size() ||
+            std::string_view(c.cold->id).substr(0, kPrefix.size()) != kPrefix)
+            continue;
         if (owner && !(c.hasTarget && c.target == owner->handle())) continue;
         if (!anyName && std::string_view(c.cold->id).substr(kPrefix.size()) != name) continue;
         f(tw, c);
@@ -30,11 +32,11 @@ int ForNamed(GameObject* owner, std::string_view name, bool anyName, F&& f) {
 }
 }  // namespace
 
-Tween NamedTweener::ValueTo(GameObject& owner, ValueTweenArgs args) {
+Tween NamedTweener::Start(GameObject& owner, ValueTweenArgs args) {
     Tween t;
     float time = args.time;
     if (args.speed > 0) time = std::abs(args.to - args.from) / args.speed;
-    if (!detail::CheckTweenRequest(&owner, time, "ValueTo")) return t;
+    if (!detail::CheckTweenRequest(&owner, time, "Start")) return t;
     TweenCore* c = detail::NewValueTween(t, &owner, time);
     c->valueKind = TweenCore::ValueKind::Float;
     c->ease = args.easeType;
@@ -45,8 +47,10 @@ Tween NamedTweener::ValueTo(GameObject& owner, ValueTweenArgs args) {
     const float from = args.from;
     c->cold->getter = [from] { return Vector4(from, 0, 0, 0); };
     c->cold->end = Vector4(args.to, 0, 0, 0);
-    if (args.onUpdate) c->cold->setter = [f = std::move(args.onUpdate)](const Vector4& v) { f(v.x); };
-    else c->cold->setter = [](const Vector4&) {};
+    if (args.onUpdate)
+        c->cold->setter = [f = std::move(args.onUpdate)](const Vector4& v) { f(v.x); };
+    else
+        c->cold->setter = [](const Vector4&) {};
     if (args.loopType != ValueLoopType::None) {
         c->loops = -1;
         c->loopType = args.loopType == ValueLoopType::PingPong ? LoopType::Yoyo : LoopType::Restart;
@@ -57,15 +61,15 @@ Tween NamedTweener::ValueTo(GameObject& owner, ValueTweenArgs args) {
     return t;
 }
 
-int NamedTweener::StopByName(std::string_view name) {
+int NamedTweener::Stop(std::string_view name) {
     return ForNamed(nullptr, name, false, [](Tweener& tw, TweenCore& c) { tw.Kill(c, false); });
 }
 
-int NamedTweener::StopByName(GameObject& owner, std::string_view name) {
+int NamedTweener::Stop(GameObject& owner, std::string_view name) {
     return ForNamed(&owner, name, false, [](Tweener& tw, TweenCore& c) { tw.Kill(c, false); });
 }
 
-int NamedTweener::Stop(GameObject& owner) {
+int NamedTweener::StopAll(GameObject& owner) {
     return ForNamed(&owner, {}, true, [](Tweener& tw, TweenCore& c) { tw.Kill(c, false); });
 }
 

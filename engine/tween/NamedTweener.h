@@ -5,9 +5,9 @@
 //     ValueTweenArgs a;
 //     a.from = cover.a; a.to = 0; a.speed = 1.2f; a.easeType = Ease::OutSine; a.name = "ph_in";
 //     a.onUpdate = [this](float v) { SetCoverAlpha(v); };
-//     NamedTweener::ValueTo(gameObject(), a);
+//     NamedTweener::Start(gameObject(), a);
 //     ...
-//     NamedTweener::StopByName("ph_in");
+//     NamedTweener::Stop("ph_in");
 //
 // The tween belongs to the object it was started on: destroying that object ends it silently.
 #include <functional>
@@ -39,12 +39,12 @@ class NamedTweener {
 public:
     // Starts the tween on `owner`; an empty handle (and a warning) for a destroyed owner or a
     // negative time.
-    static Tween ValueTo(GameObject& owner, ValueTweenArgs args);
+    static Tween Start(GameObject& owner, ValueTweenArgs args);
     // Stops, without completing, every named tween of that name; returns how many.
-    static int StopByName(std::string_view name);
-    static int StopByName(GameObject& owner, std::string_view name);
+    static int Stop(std::string_view name);
+    static int Stop(GameObject& owner, std::string_view name);
     // Every named tween of the object.
-    static int Stop(GameObject& owner);
+    static int StopAll(GameObject& owner);
     static int Count(GameObject& owner);
 };
 

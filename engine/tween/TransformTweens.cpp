@@ -71,83 +71,83 @@ Tween Jump(Transform& t, P property, const Vector3& end, float jumpPower, int nu
 }
 }  // namespace
 
-Tween DOMove(Transform& t, const Vector3& end, float duration) {
-    return Make(t, P::Position, F::Linear, Vector4(end, 0), duration, "DOMove");
+Tween TweenMove(Transform& t, const Vector3& end, float duration) {
+    return Make(t, P::Position, F::Linear, Vector4(end, 0), duration, "TweenMove");
 }
-Tween DOMoveX(Transform& t, float end, float duration) { return Axis(t, P::Position, 0, end, duration, "DOMoveX"); }
-Tween DOMoveY(Transform& t, float end, float duration) { return Axis(t, P::Position, 1, end, duration, "DOMoveY"); }
-Tween DOMoveZ(Transform& t, float end, float duration) { return Axis(t, P::Position, 2, end, duration, "DOMoveZ"); }
-Tween DOLocalMove(Transform& t, const Vector3& end, float duration) {
-    return Make(t, P::LocalPosition, F::Linear, Vector4(end, 0), duration, "DOLocalMove");
+Tween TweenMoveX(Transform& t, float end, float duration) { return Axis(t, P::Position, 0, end, duration, "TweenMoveX"); }
+Tween TweenMoveY(Transform& t, float end, float duration) { return Axis(t, P::Position, 1, end, duration, "TweenMoveY"); }
+Tween TweenMoveZ(Transform& t, float end, float duration) { return Axis(t, P::Position, 2, end, duration, "TweenMoveZ"); }
+Tween TweenLocalMove(Transform& t, const Vector3& end, float duration) {
+    return Make(t, P::LocalPosition, F::Linear, Vector4(end, 0), duration, "TweenLocalMove");
 }
-Tween DOLocalMoveX(Transform& t, float end, float duration) {
-    return Axis(t, P::LocalPosition, 0, end, duration, "DOLocalMoveX");
+Tween TweenLocalMoveX(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalPosition, 0, end, duration, "TweenLocalMoveX");
 }
-Tween DOLocalMoveY(Transform& t, float end, float duration) {
-    return Axis(t, P::LocalPosition, 1, end, duration, "DOLocalMoveY");
+Tween TweenLocalMoveY(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalPosition, 1, end, duration, "TweenLocalMoveY");
 }
-Tween DOLocalMoveZ(Transform& t, float end, float duration) {
-    return Axis(t, P::LocalPosition, 2, end, duration, "DOLocalMoveZ");
+Tween TweenLocalMoveZ(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalPosition, 2, end, duration, "TweenLocalMoveZ");
 }
 
-Tween DORotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
-    return Rotate(t, P::Rotation, endEuler, duration, mode, "DORotate");
+Tween TweenRotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
+    return Rotate(t, P::Rotation, endEuler, duration, mode, "TweenRotate");
 }
-Tween DOLocalRotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
-    return Rotate(t, P::LocalRotation, endEuler, duration, mode, "DOLocalRotate");
+Tween TweenLocalRotate(Transform& t, const Vector3& endEuler, float duration, RotateMode mode) {
+    return Rotate(t, P::LocalRotation, endEuler, duration, mode, "TweenLocalRotate");
 }
-Tween DORotateQuaternion(Transform& t, const Quaternion& end, float duration) {
-    return Make(t, P::Rotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration, "DORotateQuaternion");
+Tween TweenRotateQuaternion(Transform& t, const Quaternion& end, float duration) {
+    return Make(t, P::Rotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration, "TweenRotateQuaternion");
 }
-Tween DOLocalRotateQuaternion(Transform& t, const Quaternion& end, float duration) {
+Tween TweenLocalRotateQuaternion(Transform& t, const Quaternion& end, float duration) {
     return Make(t, P::LocalRotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration,
-                "DOLocalRotateQuaternion");
+                "TweenLocalRotateQuaternion");
 }
 
-Tween DOScale(Transform& t, const Vector3& end, float duration) {
-    return Make(t, P::LocalScale, F::Linear, Vector4(end, 0), duration, "DOScale");
+Tween TweenScale(Transform& t, const Vector3& end, float duration) {
+    return Make(t, P::LocalScale, F::Linear, Vector4(end, 0), duration, "TweenScale");
 }
-Tween DOScale(Transform& t, float end, float duration) { return DOScale(t, Vector3(end), duration); }
-Tween DOScaleX(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 0, end, duration, "DOScaleX"); }
-Tween DOScaleY(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 1, end, duration, "DOScaleY"); }
-Tween DOScaleZ(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 2, end, duration, "DOScaleZ"); }
+Tween TweenScale(Transform& t, float end, float duration) { return TweenScale(t, Vector3(end), duration); }
+Tween TweenScaleX(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 0, end, duration, "TweenScaleX"); }
+Tween TweenScaleY(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 1, end, duration, "TweenScaleY"); }
+Tween TweenScaleZ(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 2, end, duration, "TweenScaleZ"); }
 
-Tween DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return Punch(t, P::LocalPosition, punch, duration, vibrato, elasticity, "DOPunchPosition");
+Tween TweenPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
+    return Punch(t, P::LocalPosition, punch, duration, vibrato, elasticity, "TweenPunchPosition");
 }
-Tween DOPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return Punch(t, P::LocalScale, punch, duration, vibrato, elasticity, "DOPunchScale");
+Tween TweenPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
+    return Punch(t, P::LocalScale, punch, duration, vibrato, elasticity, "TweenPunchScale");
 }
-Tween DOPunchRotation(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return Punch(t, P::LocalRotation, punch, duration, vibrato, elasticity, "DOPunchRotation");
+Tween TweenPunchRotation(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
+    return Punch(t, P::LocalRotation, punch, duration, vibrato, elasticity, "TweenPunchRotation");
 }
 
-Tween DOShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
+Tween TweenShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
                       bool fadeOut) {
-    return Shake(t, P::LocalPosition, duration, strength, vibrato, randomness, fadeOut, "DOShakePosition");
+    return Shake(t, P::LocalPosition, duration, strength, vibrato, randomness, fadeOut, "TweenShakePosition");
 }
-Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return DOShakePosition(t, duration, Vector3(strength), vibrato, randomness, fadeOut);
+Tween TweenShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    return TweenShakePosition(t, duration, Vector3(strength), vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, P::LocalScale, duration, Vector3(strength), vibrato, randomness, fadeOut, "DOShakeScale");
+Tween TweenShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(t, P::LocalScale, duration, Vector3(strength), vibrato, randomness, fadeOut, "TweenShakeScale");
 }
-Tween DOShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return Shake(t, P::LocalRotation, duration, Vector3(strength), vibrato, randomness, fadeOut,
-                 "DOShakeRotation");
+                 "TweenShakeRotation");
 }
 
-Tween DOJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration) {
-    return Jump(t, P::Position, end, jumpPower, numJumps, duration, "DOJump");
+Tween TweenJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration) {
+    return Jump(t, P::Position, end, jumpPower, numJumps, duration, "TweenJump");
 }
-Tween DOLocalJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration) {
-    return Jump(t, P::LocalPosition, end, jumpPower, numJumps, duration, "DOLocalJump");
+Tween TweenLocalJump(Transform& t, const Vector3& end, float jumpPower, int numJumps, float duration) {
+    return Jump(t, P::LocalPosition, end, jumpPower, numJumps, duration, "TweenLocalJump");
 }
 
-Tween DOSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode mode, float speed, float frequency,
+Tween TweenSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode mode, float speed, float frequency,
                float depth) {
     const Vector3 a = glm::length(axis) > 1e-6f ? axis : Vec3::forward;
-    Tween tw = Make(t, P::LocalPosition, F::Spiral, Vector4(a, 0), duration, "DOSpiral");
+    Tween tw = Make(t, P::LocalPosition, F::Spiral, Vector4(a, 0), duration, "TweenSpiral");
     if (TweenCore* c = Tweener::Instance().Get(tw)) {
         c->cold->param[0] = speed;
         c->cold->param[1] = frequency;
@@ -158,9 +158,9 @@ Tween DOSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode mod
     return tw;
 }
 
-int DOKill(const Object& target, bool complete) { return DOTween::Kill(target, complete); }
-int DOComplete(const Object& target) { return DOTween::Complete(target); }
-int DOPause(const Object& target) { return DOTween::Pause(target); }
-int DOPlay(const Object& target) { return DOTween::Play(target); }
+int KillTweens(const Object& target, bool complete) { return Tweens::Kill(target, complete); }
+int CompleteTweens(const Object& target) { return Tweens::Complete(target); }
+int PauseTweens(const Object& target) { return Tweens::Pause(target); }
+int PlayTweens(const Object& target) { return Tweens::Play(target); }
 
 }  // namespace engine

@@ -39,13 +39,13 @@ TweenCore* Tween::Core() const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenCore* c = Core()) c->ease = ease == Ease::INTERNAL_Custom ? Ease::Unset : ease;
+    if (TweenCore* c = Core()) c->ease = ease == Ease::ByCurve ? Ease::Unset : ease;
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     if (TweenCore* c = Core()) {
-        c->ease = ease == Ease::INTERNAL_Custom ? Ease::Unset : ease;
+        c->ease = ease == Ease::ByCurve ? Ease::Unset : ease;
         c->overshoot = overshootOrAmplitude;
         c->period = period;
     }
@@ -54,7 +54,7 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (TweenCore* c = Core()) {
-        c->ease = Ease::INTERNAL_Custom;
+        c->ease = Ease::ByCurve;
         c->cold->curve.AssignFrom(curve);
     }
     return *this;

@@ -5,7 +5,7 @@
 // auto-kill is on, the default) every handle to it goes dead: IsActive() is false and every setter
 // or control call is a no-op, so holding a handle past its tween's life is always safe.
 //
-// Setters chain:  DOMove(t, {0, 1, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(f);
+// Setters chain:  TweenMove(t, {0, 1, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(f);
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,9 +18,9 @@ namespace engine {
 class AnimationCurve;
 class Object;
 
-enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
+enum class LoopType : std::uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 // Normal: after LateUpdate. Late: at the end of the frame. Fixed: after every FixedUpdate pass.
-enum class UpdateType { Normal = 0, Late = 1, Fixed = 2 };
+enum class UpdateType : std::uint8_t { Normal = 0, Late = 1, Fixed = 2 };
 
 using TweenCallback = std::function<void()>;
 
@@ -57,7 +57,7 @@ public:
     Tween& OnComplete(TweenCallback f);
     Tween& OnKill(TweenCallback f);
 
-    // --- sequences (only on a handle from DOTween::Sequence()) ---
+    // --- sequences (only on a handle from Tweens::Sequence()) ---
     // The added tween leaves the tweener's own list and plays inside this sequence.
     Tween& Append(Tween t);
     Tween& Join(Tween t);  // at the start time of the last appended or joined tween

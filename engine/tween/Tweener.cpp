@@ -16,10 +16,12 @@
 namespace engine {
 
 namespace {
-std::uint32_t g_ticket = 0;
-
-Quaternion ToQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
-Vector4 FromQuat(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion ToQuat(const Vector4& v) {
+    return Quaternion(v.w, v.x, v.y, v.z);
+}
+Vector4 FromQuat(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 // A deterministic pseudo-random value in [-1, 1] from two integers.
 float Hash11(std::uint32_t a, std::uint32_t b) {
@@ -57,8 +59,8 @@ Tween Tweener::Create(TweenCore::Kind kind) {
     c.index = index;
     c.inUse = true;
     c.kind = kind;
-    c.runTicket = ++g_ticket;
-    c.cold->seed = g_ticket;
+    c.runTicket = ++_ticket;
+    c.cold->seed = _ticket;  // per world, so shakes repeat run after run
     _running[static_cast<int>(UpdateType::Normal)].push_back({index, c.runTicket});
     ++_activeCount;
     return Tween(index, c.generation);
@@ -117,13 +119,20 @@ void Tweener::Fire(const TweenCore& c, const TweenCallback TweenCold::*which, st
 
 // --- frame --------------------------------------------------------------------------------------
 
-void Tweener::FixedStep() { Run(UpdateType::Fixed, Time::fixedDeltaTime()); }
-void Tweener::LateUpdate() { Run(UpdateType::Normal, Time::deltaTime()); }
-void Tweener::EndOfFrame() { Run(UpdateType::Late, Time::deltaTime()); }
+void Tweener::FixedStep() {
+    Run(UpdateType::Fixed, Time::fixedDeltaTime());
+}
+void Tweener::LateUpdate() {
+    Run(UpdateType::Normal, Time::deltaTime());
+}
+void Tweener::EndOfFrame() {
+    Run(UpdateType::Late, Time::deltaTime());
+}
 
 void Tweener::Run(UpdateType type, float dt) {
     const float unscaledDt = type == UpdateType::Fixed ? dt : Time::unscaledDeltaTime();
     std::vector<Running>& list = _running[static_cast<int>(type)];
+    const World* world = World::Current();
     ++_busy;
     const std::size_t n = list.size();
     std::size_t w = 0;
@@ -131,14 +140,55 @@ void Tweener::Run(UpdateType type, float dt) {
         const Running r = list[i];
         TweenCore& c = _slots[r.index];
         if (!c.inUse || c.killed || c.runTicket != r.ticket || c.inSequence) continue;
-        if (c.playing) Goto(c, c.elapsed + (c.unscaled ? unscaledDt : dt));
+        if (c.playing) {
+            const float elapsed = c.elapsed + (c.unscaled ? unscaledDt : dt);
+            if (c.plain != TweenCore::Property::Custom && world && StepPlain(c, elapsed, *world)) {
+                list[w++] = r;  // nothing was called back: the tween is as it was
+                continue;
+            }
+            Goto(c, elapsed);
+        }
         if (c.inUse && !c.killed && c.runTicket == r.ticket) list[w++] = r;
     }
     // Tweens made by callbacks start in the next update.
-    for (std::size_t i = n; i < list.size(); ++i) list[w++] = list[i];
+    for (std::size_t i = n; i < list.size(); ++i)
+        list[w++] = list[i];
     list.resize(w);
     --_busy;
     FlushReleases();
+}
+
+inline bool Tweener::StepPlain(TweenCore& c, float elapsed, const World& world) {
+    // Loop ends, completion, update callbacks and a dead target all go the long way through Goto.
+    const float dur = c.duration;
+    const float active = elapsed - c.delay;
+    if (active < 0 || active + 1e-5f * std::max(1.0f, dur) >= dur) return false;
+    if ((c.callbacks & TweenCore::kOnUpdate) || c.ease == Ease::ByCurve) return false;
+    // The transform's object is not looked at: if it was destroyed this frame the transform still
+    // exists until the frame ends, a write to it is harmless, and no callback runs on this path.
+    Object* o = world.Resolve(c.target);
+    if (!o || !o->IsAlive()) return false;
+    auto* t = static_cast<Transform*>(o);
+    // Only back and elastic eases read the shape parameters (in the core's second cache line).
+    const bool shaped = c.ease >= Ease::InElastic && c.ease <= Ease::InOutBack;
+    const float e =
+        shaped ? EaseValue(c.ease, active / dur, c.overshoot, c.period) : EaseValue(c.ease, active / dur);
+    const Vector3 v = Vector3(c.start) + Vector3(c.change) * e;
+    switch (c.plain) {
+        case TweenCore::Property::Position:
+            t->SetPosition(v);
+            break;
+        case TweenCore::Property::LocalPosition:
+            t->SetLocalPosition(v);
+            break;
+        case TweenCore::Property::LocalScale:
+            t->SetLocalScale(v);
+            break;
+        default:
+            return false;
+    }
+    c.elapsed = elapsed;
+    return true;
 }
 
 float Tweener::FullLength(const TweenCore& c) {
@@ -153,12 +203,11 @@ Object* Tweener::LiveTarget(const TweenCore& c, bool& alive) const {
         alive = false;
         return nullptr;
     }
-    if (!c.targetOwner.IsNull()) {
-        const Object* owner = detail::Resolve(c.targetOwner);
-        if (!owner || !owner->IsAlive()) {
-            alive = false;
-            return nullptr;
-        }
+    // A component target: its game object is marked first when it is destroyed. While the
+    // component lives its object does too, so the pointer is safe without another look-up.
+    if (!c.targetOwner.IsNull() && !static_cast<const Component*>(o)->gameObject().IsAlive()) {
+        alive = false;
+        return nullptr;
     }
     return o;
 }
@@ -271,13 +320,14 @@ bool Tweener::Startup(TweenCore& c) {
             case F::Rotate: {
                 const Quaternion q = ToQuat(cur);
                 c.start = cur;
-                if (c.rotateMode == RotateMode::FastBeyond360) {
+                if (c.rotateMode == RotateMode::EulerPath) {
                     const Vector3 e = EulerAngles(q);
                     c.cold->param[0] = e.x, c.cold->param[1] = e.y, c.cold->param[2] = e.z;
                     const Vector3 endE = c.relative ? e + Vector3(c.cold->end) : Vector3(c.cold->end);
                     c.change = Vector4(endE - e, 0);
                 } else if (c.rotateMode == RotateMode::Fast) {
-                    const Quaternion endQ = c.relative ? q * Euler(Vector3(c.cold->end)) : Euler(Vector3(c.cold->end));
+                    const Quaternion endQ =
+                        c.relative ? q * Euler(Vector3(c.cold->end)) : Euler(Vector3(c.cold->end));
                     c.change = FromQuat(endQ);
                 } else {
                     c.change = c.cold->end;  // added Euler angles
@@ -301,6 +351,13 @@ bool Tweener::Startup(TweenCore& c) {
         c.duration = speed > 0 ? SpeedDistance(c) / speed : 0;
         c.speedBased = false;
     }
+    using P = TweenCore::Property;
+    const bool plain =
+        c.kind == TweenCore::Kind::Value && c.form == TweenCore::Form::Linear &&
+        c.valueKind != TweenCore::ValueKind::Quat && !c.alphaOnly && c.axisMask == 0xF && c.hasTarget &&
+        target &&
+        (c.property == P::Position || c.property == P::LocalPosition || c.property == P::LocalScale);
+    c.plain = plain ? c.property : P::Custom;
     c.started = true;
     const std::uint32_t gen = c.generation;
     Fire(c, &TweenCold::onStart, TweenCore::kOnStart);
@@ -328,7 +385,7 @@ void Tweener::Apply(TweenCore& c, int loopIndex, float local) {
     float t = dur > 0 ? std::clamp(local / dur, 0.0f, 1.0f) : 1.0f;
     if (c.loopType == LoopType::Yoyo && (loopIndex & 1)) t = 1 - t;
     float eased;
-    if (c.ease == Ease::INTERNAL_Custom)
+    if (c.ease == Ease::ByCurve)
         eased = c.cold->curve.Evaluate(t);
     else if (c.kind == TweenCore::Kind::Group && c.ease == Ease::Unset)
         eased = t;  // sequences run linear unless told
@@ -352,7 +409,8 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
     switch (c.form) {
         case F::Linear:
             if (c.valueKind == TweenCore::ValueKind::Quat) {
-                Write(c, FromQuat(glm::normalize(glm::slerp(ToQuat(c.start), ToQuat(c.cold->end), e))), target);
+                Write(c, FromQuat(glm::normalize(glm::slerp(ToQuat(c.start), ToQuat(c.cold->end), e))),
+                      target);
             } else if (c.alphaOnly) {
                 Vector4 cur = Read(c, target);
                 cur.w = c.start.w + c.change.w * amount;
@@ -368,13 +426,14 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
                 case RotateMode::Fast:
                     q = glm::normalize(glm::slerp(startQ, ToQuat(c.change), e));
                     break;
-                case RotateMode::FastBeyond360:
-                    q = Euler(Vector3(c.cold->param[0], c.cold->param[1], c.cold->param[2]) + Vector3(c.change) * amount);
+                case RotateMode::EulerPath:
+                    q = Euler(Vector3(c.cold->param[0], c.cold->param[1], c.cold->param[2]) +
+                              Vector3(c.change) * amount);
                     break;
-                case RotateMode::WorldAxisAdd:
+                case RotateMode::AddWorld:
                     q = Euler(Vector3(c.change) * amount) * startQ;
                     break;
-                case RotateMode::LocalAxisAdd:
+                case RotateMode::AddLocal:
                     q = startQ * Euler(Vector3(c.change) * amount);
                     break;
             }
@@ -386,7 +445,8 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
             const float s = std::sin(e * c.cold->param[0] * Mathf::PI);
             const float wave = (1 - e) * (s < 0 ? s * c.cold->param[1] : s);
             const Vector3 offset = Vector3(c.cold->end) * wave;
-            if (c.property == TweenCore::Property::Rotation || c.property == TweenCore::Property::LocalRotation)
+            if (c.property == TweenCore::Property::Rotation ||
+                c.property == TweenCore::Property::LocalRotation)
                 Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
             else
                 Write(c, c.start + Vector4(offset, 0), target);
@@ -402,10 +462,12 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
                 const float side = (k & 1) ? -1.0f : 1.0f;
                 dir = Vector3(side);
             } else {
-                dir = Vector3(Hash11(c.cold->seed, k * 3), Hash11(c.cold->seed, k * 3 + 1), Hash11(c.cold->seed, k * 3 + 2));
+                dir = Vector3(Hash11(c.cold->seed, k * 3), Hash11(c.cold->seed, k * 3 + 1),
+                              Hash11(c.cold->seed, k * 3 + 2));
             }
             const Vector3 offset = t >= 1 ? Vector3(0) : dir * Vector3(c.cold->end) * decay;
-            if (c.property == TweenCore::Property::Rotation || c.property == TweenCore::Property::LocalRotation)
+            if (c.property == TweenCore::Property::Rotation ||
+                c.property == TweenCore::Property::LocalRotation)
                 Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
             else
                 Write(c, c.start + Vector4(offset, 0), target);
@@ -428,7 +490,8 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
             const Vector3 ref = std::abs(axis.y) < 0.99f ? Vec3::up : Vec3::right;
             const Vector3 u = Normalized(glm::cross(ref, axis));
             const Vector3 v = glm::cross(axis, u);
-            const Vector3 offset = (u * std::cos(angle) + v * std::sin(angle)) * radius + axis * (c.cold->param[2] * e);
+            const Vector3 offset =
+                (u * std::cos(angle) + v * std::sin(angle)) * radius + axis * (c.cold->param[2] * e);
             Write(c, c.start + Vector4(offset, 0), target);
             break;
         }
@@ -601,10 +664,16 @@ bool Tweener::Adopt(TweenCore& seq, Tween child, float at, bool asJoin) {
 
 // --- queries by target / id -----------------------------------------------------------------------
 
+// A game object stands for the tweens of its components too: killing an object's tweens stops its
+// transform's moves and its image's fades alike.
+bool Tweener::Aims(const TweenCore& c, ObjectHandle target) {
+    return c.hasTarget && (c.target == target || c.targetOwner == target);
+}
+
 int Tweener::KillTarget(ObjectHandle target, bool complete) {
     int n = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target) {
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && Aims(c, target)) {
             Kill(c, complete);
             ++n;
         }
@@ -614,7 +683,8 @@ int Tweener::KillTarget(ObjectHandle target, bool complete) {
 int Tweener::KillId(std::string_view id, bool complete) {
     int n = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() && c.cold->id == id) {
+        if (TweenCore& c = _slots[i];
+            c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() && c.cold->id == id) {
             Kill(c, complete);
             ++n;
         }
@@ -634,7 +704,8 @@ int Tweener::KillAll(bool complete) {
 int Tweener::CompleteTarget(ObjectHandle target) {
     int n = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target && !c.complete) {
+        if (TweenCore& c = _slots[i];
+            c.inUse && !c.killed && !c.inSequence && Aims(c, target) && !c.complete) {
             Complete(c);
             ++n;
         }
@@ -644,7 +715,8 @@ int Tweener::CompleteTarget(ObjectHandle target) {
 int Tweener::PauseTarget(ObjectHandle target, bool pause) {
     int n = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && c.hasTarget && c.target == target && c.playing == pause) {
+        if (TweenCore& c = _slots[i];
+            c.inUse && !c.killed && !c.inSequence && Aims(c, target) && c.playing == pause) {
             c.playing = !pause;
             ++n;
         }
@@ -654,7 +726,8 @@ int Tweener::PauseTarget(ObjectHandle target, bool pause) {
 int Tweener::PauseId(std::string_view id, bool pause) {
     int n = 0;
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() && c.cold->id == id && c.playing == pause) {
+        if (TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.inSequence && !c.cold->id.empty() &&
+                                      c.cold->id == id && c.playing == pause) {
             c.playing = !pause;
             ++n;
         }
@@ -663,20 +736,24 @@ int Tweener::PauseId(std::string_view id, bool pause) {
 
 bool Tweener::IsTweening(ObjectHandle target) const {
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (const TweenCore& c = _slots[i]; c.inUse && !c.killed && c.hasTarget && c.target == target && c.playing && !c.complete) return true;
+        if (const TweenCore& c = _slots[i];
+            c.inUse && !c.killed && Aims(c, target) && c.playing && !c.complete)
+            return true;
     return false;
 }
 
 bool Tweener::IsTweening(std::string_view id) const {
     for (std::uint32_t i = 0; i < _slots.size(); ++i)
-        if (const TweenCore& c = _slots[i]; c.inUse && !c.killed && !c.cold->id.empty() && c.cold->id == id && c.playing && !c.complete) return true;
+        if (const TweenCore& c = _slots[i];
+            c.inUse && !c.killed && !c.cold->id.empty() && c.cold->id == id && c.playing && !c.complete)
+            return true;
     return false;
 }
 
 void Tweener::MoveToList(TweenCore& c, UpdateType type) {
     if (c.updateType == type) return;
     c.updateType = type;
-    c.runTicket = ++g_ticket;
+    c.runTicket = ++_ticket;
     _running[static_cast<int>(type)].push_back({c.index, c.runTicket});
 }
 

@@ -1,26 +1,27 @@
 #pragma once
 // The world's tweener: a frame-loop system that owns every tween in a pooled slot table.
 //
-// Generic API (DOTween namespace below) — other engine libraries build their shortcuts on it:
+// Generic API (Tweens namespace below) — other engine libraries build their shortcuts on it:
 //
 //     // Tween an image's fill amount; the image is the liveness target.
-//     Tween DOFillAmount(Image& img, float end, float duration) {
-//         return DOTween::To(&img, [&img] { return img.fillAmount(); },
+//     Tween TweenFillAmount(Image& img, float end, float duration) {
+//         return Tweens::To(&img, [&img] { return img.fillAmount(); },
 //                            [&img](float v) { img.SetFillAmount(v); }, end, duration);
 //     }
 //
 // - The getter is read once, when the tween starts (after its delay); the setter is called on every
 //   update with the eased value. Float, Vector2/3/4, Color and Quaternion (slerped) values exist.
 // - Pass the object the setter touches as `target`: once it is destroyed the tween dies at its next
-//   update without calling the setter or any callback again, and DOTween::Kill(target) finds it.
+//   update without calling the setter or any callback again, and Tweens::Kill(target) finds it.
 //   nullptr is allowed for a tween of a plain value that lives as long as the tween's owner.
-// - DOTween::ToAlpha tweens only a colour's alpha, reading the rest of the colour on every update
+// - Tweens::ToAlpha tweens only a colour's alpha, reading the rest of the colour on every update
 //   so other writers of r, g, b are not overwritten.
 // - Tween cores are pooled: once the pool is warm, transform shortcuts allocate nothing; a generic
 //   tween allocates only to hold its getter and setter.
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,13 @@
 namespace engine {
 
 class Transform;
+class World;
 
-enum class RotateMode {
-    Fast = 0,           // shortest way to the end rotation
-    FastBeyond360 = 1,  // Euler angles interpolated, so 360 is one full turn
-    WorldAxisAdd = 2,   // the Euler end value is added about world axes
-    LocalAxisAdd = 3,   // ... about local axes
+enum class RotateMode : std::uint8_t {
+    Fast = 0,       // shortest way to the end rotation
+    EulerPath = 1,  // Euler angles interpolated, so 360 is one full turn
+    AddWorld = 2,   // the Euler end value is added about world axes
+    AddLocal = 3,   // ... about local axes
 };
 enum class SpiralMode { Expand = 0, ExpandThenContract = 1 };
 
@@ -63,23 +65,44 @@ struct TweenCold {
     AnimationCurve curve;
     std::vector<Item> items;
     float lastItemAt = 0;
-
 };
 
 struct alignas(64) TweenCore {
     enum class Kind : std::uint8_t { Value, Group, Interval };
     enum class ValueKind : std::uint8_t { Float, Vec2, Vec3, Vec4, Rgba, Quat };
-    enum class Property : std::uint8_t { Custom, Position, LocalPosition, LocalScale, Rotation, LocalRotation };
     enum class Form : std::uint8_t { Linear, Rotate, Punch, Shake, Jump, Spiral };
 
+    // The first cache line holds all that a plain move reads each frame (see Tweener::StepPlain);
+    // the rest of the hot fields fill the second.
+    Vector4 start{0}, change{0};
+    ObjectHandle target{};
+    std::uint32_t runTicket = 0;  // matches the entry in the update list the tween runs in
+    float duration = 0, delay = 0, elapsed = 0;
+    bool inUse = false, killed = false, inSequence = false, playing = true, unscaled = false;
+    Ease ease = Ease::Unset;
+    std::uint8_t callbacks = 0;  // which of the callbacks below are set (kOn* bits)
+    // A started linear move or scale of a live transform, which Run may step the short way:
+    // the property it writes, or Custom for every other tween.
+    enum class Property : std::uint8_t {
+        Custom,
+        Position,
+        LocalPosition,
+        LocalScale,
+        Rotation,
+        LocalRotation
+    };
+    Property plain = Property::Custom;
 
-    // Hot: read on every update.
+    ObjectHandle targetOwner{};  // the target's game object when the target is a component
+    TweenCold* cold = nullptr;   // the rest of the tween, kept apart so updates stay in cache
     std::uint32_t generation = 1;
     std::uint32_t index = 0;
-    std::uint32_t runTicket = 0;  // matches the entry in the update list the tween runs in
-    bool inUse = false, started = false, complete = false, playing = true, autoKill = true;
-    bool relative = false, speedBased = false, isFrom = false, unscaled = false, inSequence = false;
-    bool killed = false, alphaOnly = false, hasTarget = false;
+    float overshoot = kDefaultOvershoot, period = kDefaultPeriod;
+    float seqPrev = -1;
+    int loops = 1, completedLoops = 0;
+    bool started = false, complete = false, autoKill = true;
+    bool relative = false, speedBased = false, isFrom = false;
+    bool alphaOnly = false, hasTarget = false;
     Kind kind = Kind::Value;
     ValueKind valueKind = ValueKind::Float;
     Property property = Property::Custom;
@@ -87,20 +110,13 @@ struct alignas(64) TweenCore {
     RotateMode rotateMode = RotateMode::Fast;
     UpdateType updateType = UpdateType::Normal;
     LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Unset;
     std::uint8_t axisMask = 0xF;  // vector components written
-    std::uint8_t callbacks = 0;   // which of the callbacks below are set (kOn* bits)
-    float overshoot = kDefaultOvershoot, period = kDefaultPeriod;
-    float duration = 0, delay = 0, elapsed = 0, seqPrev = -1;
-    int loops = 1, completedLoops = 0;
-    Vector4 start{0}, change{0};
-    ObjectHandle target{};
-    ObjectHandle targetOwner{};  // the target's game object when the target is a component
 
-    TweenCold* cold = nullptr;  // the rest of the tween, kept apart so updates stay in cache
-
-    static constexpr std::uint8_t kOnStart = 1, kOnUpdate = 2, kOnStepComplete = 4, kOnComplete = 8, kOnKill = 16;
+    static constexpr std::uint8_t kOnStart = 1, kOnUpdate = 2, kOnStepComplete = 4, kOnComplete = 8,
+                                  kOnKill = 16;
 };
+static_assert(sizeof(TweenCore) <= 128, "a tween core should stay within two cache lines");
+static_assert(offsetof(TweenCore, targetOwner) <= 64, "a plain move should read one cache line");
 
 class Tweener final : public System {
 public:
@@ -115,7 +131,7 @@ public:
     void LateUpdate() override;
     void EndOfFrame() override;
 
-    // A fresh, active value tween slot (generic setup is done by the callers in DOTween/shortcuts).
+    // A fresh, active value tween slot (generic setup is done by the callers in Tweens/shortcuts).
     Tween Create(TweenCore::Kind kind);
     TweenCore* Get(const Tween& t);
     TweenCore* Slot(std::uint32_t index) { return &_slots[index]; }
@@ -128,7 +144,8 @@ public:
     void MoveToList(TweenCore& c, UpdateType type);
     void SetTarget(TweenCore& c, const Object& target);
 
-    // By target or by id: count of tweens affected.
+    // By target or by id: count of tweens affected. A game object as target also stands for the
+    // tweens of its components.
     int KillTarget(ObjectHandle target, bool complete);
     int KillId(std::string_view id, bool complete);
     int KillAll(bool complete);
@@ -142,6 +159,8 @@ public:
 
     // Full length of a tween counting its delay and loops (endless counts one loop).
     static float FullLength(const TweenCore& c);
+    // The tween's target is `target`, or `target` is the game object of its component target.
+    static bool Aims(const TweenCore& c, ObjectHandle target);
 
 private:
     struct Running {
@@ -151,6 +170,8 @@ private:
 
     void Run(UpdateType type, float dt);
     void Goto(TweenCore& c, float elapsed);
+    // The common frame of a plain tween inside its first play; false when Goto must handle it.
+    static bool StepPlain(TweenCore& c, float elapsed, const World& world);
     bool Startup(TweenCore& c);
     void Apply(TweenCore& c, int loopIndex, float local);
     void ApplyValue(TweenCore& c, float eased, int loopIndex, float linear, Object* target);
@@ -184,11 +205,13 @@ private:
         }
         template <class F>
         void ForEach(F&& f) {
-            for (std::uint32_t i = 0; i < _size; ++i) f((*this)[i]);
+            for (std::uint32_t i = 0; i < _size; ++i)
+                f((*this)[i]);
         }
         template <class F>
         void ForEach(F&& f) const {
-            for (std::uint32_t i = 0; i < _size; ++i) f((*this)[i]);
+            for (std::uint32_t i = 0; i < _size; ++i)
+                f((*this)[i]);
         }
 
     private:
@@ -200,12 +223,13 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _pendingRelease;
     std::vector<Running> _running[3];
-    int _busy = 0;  // > 0 while updating or calling back: releases wait
+    int _busy = 0;              // > 0 while updating or calling back: releases wait
+    std::uint32_t _ticket = 0;  // last update-list ticket handed out
     int _activeCount = 0;
 };
 
 // The generic API. Every function works on the current world's tweener.
-namespace DOTween {
+namespace Tweens {
 Tween To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration);
 Tween To(const Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter,
@@ -241,6 +265,6 @@ int Play(std::string_view id);
 bool IsTweening(const Object& target);
 bool IsTweening(std::string_view id);
 int TotalPlayingTweens();
-}  // namespace DOTween
+}  // namespace Tweens
 
 }  // namespace engine

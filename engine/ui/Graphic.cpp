@@ -29,7 +29,11 @@ float Graphic::VisibleAlpha() const {
 }
 
 Ptr<RectTransform> Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    if (Object* o = _rectTransform.IsNull() ? nullptr : detail::Resolve(_rectTransform))
+        return Ptr<RectTransform>(static_cast<RectTransform*>(o));
+    Ptr<RectTransform> rt = GetComponent<RectTransform>();
+    _rectTransform = rt ? rt.handle() : ObjectHandle{};
+    return rt;
 }
 
 Ptr<Canvas> Graphic::canvas() const {

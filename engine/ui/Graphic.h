@@ -45,6 +45,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    mutable ObjectHandle _rectTransform{};  // found once; hit tests ask for it on every graphic
 };
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

@@ -8,7 +8,12 @@ namespace engine {
 Rect RectTransform::ParentRect() const {
     const Transform* parent = transform().parentRaw();
     if (!parent) return Rect(0, 0, 0, 0);
+    if (parent == _parentRectOf && !_parentRect.IsNull())
+        if (Object* o = detail::Resolve(_parentRect)) return static_cast<const RectTransform*>(o)->rect();
+    // Only a found component is remembered: one added to the parent later is still seen.
     const Ptr<RectTransform> pr = parent->gameObject().GetComponent<RectTransform>();
+    _parentRect = pr ? pr.handle() : ObjectHandle{};
+    _parentRectOf = pr ? parent : nullptr;
     return pr ? pr->rect() : Rect(0, 0, 0, 0);
 }
 

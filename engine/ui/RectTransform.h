@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
 
@@ -55,6 +56,9 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100, 100};
     Vector2 _dataPosition{0, 0};
+    // The parent's rectangle component, looked up once per parent (hit tests ask for it often).
+    mutable ObjectHandle _parentRect{};
+    mutable const Transform* _parentRectOf = nullptr;
 };
 
 }  // namespace engine

@@ -12,13 +12,13 @@ class Image;
 class RectTransform;
 class Text;
 
-Tween DOFade(Graphic& g, float endAlpha, float duration);
-Tween DOColor(Graphic& g, const Color& end, float duration);
-Tween DOFillAmount(Image& img, float end, float duration);
-Tween DOFade(CanvasGroup& g, float endAlpha, float duration);
-Tween DOAnchorPos(RectTransform& rt, const Vector2& end, float duration);
-Tween DOAnchorPosX(RectTransform& rt, float end, float duration);
-Tween DOAnchorPosY(RectTransform& rt, float end, float duration);
-Tween DOSizeDelta(RectTransform& rt, const Vector2& end, float duration);
+Tween TweenFade(Graphic& g, float endAlpha, float duration);
+Tween TweenColor(Graphic& g, const Color& end, float duration);
+Tween TweenFillAmount(Image& img, float end, float duration);
+Tween TweenFade(CanvasGroup& g, float endAlpha, float duration);
+Tween TweenAnchorPos(RectTransform& rt, const Vector2& end, float duration);
+Tween TweenAnchorPosX(RectTransform& rt, float end, float duration);
+Tween TweenAnchorPosY(RectTransform& rt, float end, float duration);
+Tween TweenSizeDelta(RectTransform& rt, const Vector2& end, float duration);
 
 }  // namespace engine

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -23,8 +28,12 @@ public:
     void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override {
         g_journal->push_back(info.IsName("Attack") ? "enter Attack" : "enter other");
     }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override { lastTime = info.normalizedTime; }
-    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { g_journal->push_back("exit Attack"); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override {
+        lastTime = info.normalizedTime;
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override {
+        g_journal->push_back("exit Attack");
+    }
     float lastTime = -1;
 };
 
@@ -56,8 +65,8 @@ protected:
                         {"hits", T::Int, 0, 0, false}};
         AnimatorStateData idle{"Idle", 1, 1, true, {}, {}};
         AnimatorStateData run{"Run", 0.5f, 1, true, {AnimationEvent{0.25f, "Warning", "", 0, 0}}, {}};
-        AnimatorStateData attack{"Attack", 0.6f, 1, false, {AnimationEvent{0.3f, "OnHit", "bite", 2, 1.5f}},
-                                 {"JournalBehaviour"}};
+        AnimatorStateData attack{
+            "Attack", 0.6f, 1, false, {AnimationEvent{0.3f, "OnHit", "bite", 2, 1.5f}}, {"JournalBehaviour"}};
         AnimatorStateData death{"Death", 1, 1, false, {}, {}};
         c.states = {idle, run, attack, death};
         c.transitions = {
@@ -113,7 +122,7 @@ TEST_F(AnimatorTest, TriggersAreUsedUpAndExitTimeReturns) {
     EXPECT_TRUE(In("Attack"));
     Step(1);
     EXPECT_TRUE(In("Attack"));  // the trigger was consumed: no re-entry
-    Step(36);                    // 0.6 s clip
+    Step(36);                   // 0.6 s clip
     EXPECT_TRUE(In("Idle"));
     EXPECT_EQ(_journal, (std::vector<std::string>{"enter Attack", "hit bite 2 15", "exit Attack"}));
     _anim->SetTrigger("attack");
@@ -195,6 +204,42 @@ TEST_F(AnimatorTest, DestroyedMidEventStopsCleanly) {
     Step(30);
     EXPECT_EQ(_go, nullptr);
     Step(5);
+}
+
+// Controllers and tails come from editor data: the registered names must load.
+class AnimDataTest : public testing::EngineTest {
+protected:
+    std::filesystem::path DataDir() const override { return _data.path(); }
+    void SetUp() override {
+        std::filesystem::create_directories(_data.path() / "resources" / "Anim");
+        std::ofstream(_data.path() / "resources" / "Anim" / "Door.json") << R"({
+  "type": "AnimatorController",
+  "fields": {
+    "parameters": [ { "name": "open", "type": "Bool" } ],
+    "states": [ { "name": "Closed", "length": 1 }, { "name": "Open", "length": 0.5, "loop": false } ],
+    "transitions": [ { "from": "Closed", "to": "Open", "conditions": [ { "parameter": "open", "mode": "If" } ] } ]
+  }
+})";
+        EngineTest::SetUp();
+        RegisterAnimTypes();
+        RegisterAnimTypes();  // twice is harmless
+    }
+    testing::TempDir _data;
+};
+
+TEST_F(AnimDataTest, RegisteredTypesLoadFromData) {
+    EXPECT_NE(ComponentRegistry::Find("Animator"), nullptr);
+    EXPECT_NE(ComponentRegistry::Find("TailAnimator"), nullptr);
+    Ptr<AnimatorController> ctrl = Resources::Load<AnimatorController>("Anim/Door");
+    ASSERT_NE(ctrl, nullptr);
+    auto go = GameObject::Create("Door");
+    auto a = go->AddComponent<Animator>();
+    a->SetController(ctrl);
+    Step(1);
+    a->SetBool("open", true);
+    Step(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Open"));
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ protected:
         const auto& b = t->bones();
         float worst = 0;
         for (std::size_t i = 2; i < b.size(); ++i)
-            worst = std::max(worst, Angle(b[i - 1]->position() - b[i - 2]->position(), b[i]->position() - b[i - 1]->position()));
+            worst = std::max(worst, Angle(b[i - 1]->position() - b[i - 2]->position(),
+                                          b[i]->position() - b[i - 1]->position()));
         return worst;
     }
 };
@@ -61,7 +62,8 @@ TEST_F(TailAnimatorTest, SameInputsGiveTheSamePoseBitForBit) {
         b->transform().SetPosition(p);
         Step(1);
     }
-    for (std::size_t i = 0; i < a->bones().size(); ++i) EXPECT_EQ(a->bones()[i]->position(), b->bones()[i]->position());
+    for (std::size_t i = 0; i < a->bones().size(); ++i)
+        EXPECT_EQ(a->bones()[i]->position(), b->bones()[i]->position());
 }
 
 TEST_F(TailAnimatorTest, AngleLimitBoundsTheBend) {
@@ -99,6 +101,24 @@ TEST_F(TailAnimatorTest, IKPullsTheEndToAReachableTarget) {
     tail->IKBlend = 0;
     Step(120);
     EXPECT_NEAR(glm::length(Tip(tail) - Vector3(0, 0, 4)), 0, 1e-2f);  // back to rest without IK
+}
+
+TEST_F(TailAnimatorTest, IKStretchesTowardAnOutOfReachTargetOnlyAsAllowed) {
+    auto target = GameObject::Create("Aim");
+    target->transform().SetPosition({0, 0, 6});  // the chain reaches 4
+    float tips[2];
+    for (int i = 0; i < 2; ++i) {
+        auto tail = MakeTail(i == 0 ? "Stiff" : "Stretchy");
+        tail->IKTarget = Ptr<Transform>(&target->transform());
+        tail->UseIK = true;
+        tail->IKBaseReactionWeight = 1;
+        tail->IKMaxStretching = i == 0 ? 0.0f : 0.25f;
+        tail->IKContinousSolve = i == 0;
+        Step(30);
+        tips[i] = Tip(tail).z;
+    }
+    EXPECT_NEAR(tips[0], 4, 0.05f);
+    EXPECT_NEAR(tips[1], 5, 0.05f);
 }
 
 TEST_F(TailAnimatorTest, IKRespectsPerBoneLimits) {

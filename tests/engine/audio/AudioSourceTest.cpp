@@ -122,7 +122,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisableStops) {
 TEST_F(AudioSourceTest, VolumeFadeReachesItsEnd) {
     source->SetClip(clip);
     source->SetVolume(0);
-    DOFade(*source, 0.5f, 0.75f);
+    TweenFade(*source, 0.5f, 0.75f);
     Step(50);
     EXPECT_NEAR(source->volume(), 0.5f, 1e-4f);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/RenderTweens.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -92,14 +93,29 @@ TEST_F(MaterialTest, RegistrationIsIdempotent) {
     EXPECT_NE(ComponentRegistry::Find("MeshRenderer"), nullptr);
     EXPECT_NE(ComponentRegistry::Find("Material"), nullptr);
     EXPECT_NE(ComponentRegistry::Find("VirtualCamera"), nullptr);
+    EXPECT_NE(ComponentRegistry::Find("TextRenderer"), nullptr);
+}
+
+// Floating numbers are world-space labels: they fade by alpha and keep their own colour and text.
+TEST_F(MaterialTest, WorldTextFadesItsAlphaOnly) {
+    auto label = GameObject::Create("Damage")->AddComponent<TextRenderer>();
+    label->SetText("-25");
+    label->SetColor(Color{1, 0.2f, 0.2f, 1});
+    TweenFade(*label, 0, 0.5f).SetEase(Ease::Linear);
+    Step(15);
+    EXPECT_NEAR(label->color().a, 0.5f, 1e-3f);
+    Step(15);
+    EXPECT_NEAR(label->color().a, 0, 1e-5f);
+    EXPECT_EQ(label->color().r, 1);
+    EXPECT_EQ(label->text(), "-25");
 }
 
 TEST_F(MaterialTest, ColourAndFloatTweensWriteTheProperty) {
     Ptr<Material> m = Material::Create("Outline");
     m->SetColor("_BaseColor", Color{1, 1, 1, 1});
     m->SetFloat("_Dissolve", 0);
-    DOFade(*m, 0.35f, "_BaseColor", 0.5f);
-    DOFloat(*m, 1, "_Dissolve", 0.5f);
+    TweenFade(*m, 0.35f, "_BaseColor", 0.5f);
+    TweenFloat(*m, 1, "_Dissolve", 0.5f);
     Step(40);
     EXPECT_NEAR(m->GetColor("_BaseColor").a, 0.35f, 1e-4f);
     EXPECT_EQ(m->GetColor("_BaseColor").r, 1);

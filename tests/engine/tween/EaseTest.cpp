@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (int e = static_cast<int>(Ease::Linear); e < static_cast<int>(Ease::INTERNAL_Custom); ++e) {
+    for (int e = static_cast<int>(Ease::Linear); e < static_cast<int>(Ease::ByCurve); ++e) {
         SCOPED_TRACE(e);
         EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 0.0f), 0.0f, 1e-3f);
         EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 1.0f), 1.0f, 1e-3f);

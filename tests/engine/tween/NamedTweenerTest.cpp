@@ -30,7 +30,7 @@ TEST_F(NamedTweenerTest, SpeedSetsTheDurationAndCallbacksSeeTheValue) {
     a.name = "ph_in";
     a.onUpdate = [&](float v) { alpha = v; };
     a.onComplete = [&] { done = true; };
-    Tween t = NamedTweener::ValueTo(*_go, a);
+    Tween t = NamedTweener::Start(*_go, a);
     EXPECT_NEAR(t.Duration(), 1 / 1.2f, 1e-5f);
     Step(25);  // 25/60 s is half of 1/1.2 s
     EXPECT_NEAR(alpha, 1 - EaseValue(Ease::OutSine, 0.5f), 1e-3f);
@@ -46,18 +46,18 @@ TEST_F(NamedTweenerTest, StopByNameStopsOnlyThatName) {
     x.time = 1;
     x.name = "ph_in";
     x.onUpdate = [&](float v) { a = v; };
-    NamedTweener::ValueTo(*_go, x);
+    NamedTweener::Start(*_go, x);
     ValueTweenArgs y = x;
     y.name = "other";
     y.onUpdate = [&](float v) { b = v; };
-    NamedTweener::ValueTo(*_go, y);
+    NamedTweener::Start(*_go, y);
     Step(10);
-    EXPECT_EQ(NamedTweener::StopByName("ph_in"), 1);
+    EXPECT_EQ(NamedTweener::Stop("ph_in"), 1);
     const float stopped = a;
     Step(10);
     EXPECT_FLOAT_EQ(a, stopped);
     EXPECT_GT(b, stopped);
-    EXPECT_EQ(NamedTweener::StopByName("ph_in"), 0);  // stopping twice is harmless
+    EXPECT_EQ(NamedTweener::Stop("ph_in"), 0);  // stopping twice is harmless
     EXPECT_EQ(NamedTweener::Count(*_go), 1);
 }
 
@@ -70,7 +70,7 @@ TEST_F(NamedTweenerTest, LoopsAndOwnerDestruction) {
     a.loopType = ValueLoopType::PingPong;
     a.onUpdate = [&](float x) { v = x; };
     a.name = "pulse";
-    NamedTweener::ValueTo(*_go, a);
+    NamedTweener::Start(*_go, a);
     Step(45);  // 0.75 s: halfway back
     EXPECT_NEAR(v, 0.5f, 1e-3f);
     Destroy(_go);
@@ -78,7 +78,7 @@ TEST_F(NamedTweenerTest, LoopsAndOwnerDestruction) {
     const float last = v;
     Step(30);
     EXPECT_FLOAT_EQ(v, last);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(NamedTweenerTest, DelayHoldsTheStartAndNegativeTimeIsRefused) {
@@ -90,13 +90,13 @@ TEST_F(NamedTweenerTest, DelayHoldsTheStartAndNegativeTimeIsRefused) {
     a.delay = 0.5f;
     a.easeType = Ease::Linear;
     a.onUpdate = [&](float x) { v = x; };
-    NamedTweener::ValueTo(*_go, a);
+    NamedTweener::Start(*_go, a);
     Step(29);
     EXPECT_FLOAT_EQ(v, -1);
     Step(31);
     EXPECT_NEAR(v, 5, 0.02f);
     a.time = -2;
-    EXPECT_FALSE(NamedTweener::ValueTo(*_go, a).IsActive());
+    EXPECT_FALSE(NamedTweener::Start(*_go, a).IsActive());
     EXPECT_EQ(_log.Count(LogType::Warning), 1);
 }
 

@@ -32,12 +32,12 @@ protected:
 };
 
 TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksPlayInTime) {
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(T(), 1, 1).SetEase(Ease::Linear))
-        .Join(DOScale(T(), 2.0f, 1).SetEase(Ease::Linear))
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenMoveX(T(), 1, 1).SetEase(Ease::Linear))
+        .Join(TweenScale(T(), 2.0f, 1).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
         .AppendCallback([&] { _calls.push_back("cb"); })
-        .Append(DOMoveY(T(), 1, 0.5f).SetEase(Ease::Linear))
+        .Append(TweenMoveY(T(), 1, 0.5f).SetEase(Ease::Linear))
         .InsertCallback(0.25f, [&] { _calls.push_back("early"); })
         .OnComplete([&] { _calls.push_back("done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 2.0f);
@@ -55,12 +55,12 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksPlayInTime) {
     EXPECT_FLOAT_EQ(T().position().y, 1);
     EXPECT_EQ(_calls, (std::vector<std::string>{"early", "cb", "done"}));
     EXPECT_FALSE(s.IsActive());
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(SequenceTest, ScaleBounceReturnsToItsScale) {
-    Sequence s = DOTween::Sequence();
-    s.Append(DOScale(T(), 0.9f, 0.15f)).Append(DOScale(T(), 1.1f, 0.15f)).Append(DOScale(T(), 1.0f, 0.15f));
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenScale(T(), 0.9f, 0.15f)).Append(TweenScale(T(), 1.1f, 0.15f)).Append(TweenScale(T(), 1.0f, 0.15f));
     At(0.15f);
     EXPECT_NEAR(T().localScale().x, 0.9f, 1e-4f);
     At(0.3f);
@@ -71,8 +71,8 @@ TEST_F(SequenceTest, ScaleBounceReturnsToItsScale) {
 
 TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
     int callbacks = 0, childCompletions = 0;
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(T(), 1, 1).SetEase(Ease::Linear).OnComplete([&] { ++childCompletions; }))
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenMoveX(T(), 1, 1).SetEase(Ease::Linear).OnComplete([&] { ++childCompletions; }))
         .InsertCallback(0.5f, [&] { ++callbacks; })
         .SetLoops(2);
     At(1.6f);
@@ -85,8 +85,8 @@ TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
 }
 
 TEST_F(SequenceTest, YoyoPlaysBackward) {
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(T(), 1, 1).SetEase(Ease::Linear)).Append(DOMoveY(T(), 1, 1).SetEase(Ease::Linear));
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenMoveX(T(), 1, 1).SetEase(Ease::Linear)).Append(TweenMoveY(T(), 1, 1).SetEase(Ease::Linear));
     s.SetLoops(2, LoopType::Yoyo);
     At(3.5f);  // second loop, halfway back through the first child
     EXPECT_NEAR(T().position().x, 0.5f, 1e-3f);
@@ -96,26 +96,26 @@ TEST_F(SequenceTest, YoyoPlaysBackward) {
 }
 
 TEST_F(SequenceTest, KillingTheSequenceKillsItsChildren) {
-    Tween child = DOMoveX(T(), 1, 1);
-    Sequence s = DOTween::Sequence();
+    Tween child = TweenMoveX(T(), 1, 1);
+    Sequence s = Tweens::Sequence();
     s.Append(child).SetId("seq");
     At(0.2f);
-    EXPECT_EQ(DOTween::Kill("seq"), 1);
+    EXPECT_EQ(Tweens::Kill("seq"), 1);
     EXPECT_FALSE(child.IsActive());
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
     // Children are not killed by their target alone: the sequence owns them.
-    Tween other = DOMoveX(T(), 1, 1);
-    Sequence s2 = DOTween::Sequence();
+    Tween other = TweenMoveX(T(), 1, 1);
+    Sequence s2 = Tweens::Sequence();
     s2.Append(other);
-    EXPECT_EQ(DOKill(T()), 0);
+    EXPECT_EQ(KillTweens(T()), 0);
     s2.Complete();
     EXPECT_FLOAT_EQ(T().position().x, 1);
 }
 
 TEST_F(SequenceTest, ADestroyedChildTargetDoesNotStopTheRest) {
     auto other = GameObject::Create("Other");
-    Sequence s = DOTween::Sequence();
-    s.Append(DOMoveX(other->transform(), 1, 0.5f)).Append(DOMoveX(T(), 1, 0.5f).SetEase(Ease::Linear));
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenMoveX(other->transform(), 1, 0.5f)).Append(TweenMoveX(T(), 1, 0.5f).SetEase(Ease::Linear));
     bool done = false;
     s.OnComplete([&] { done = true; });
     At(0.1f);
@@ -126,9 +126,9 @@ TEST_F(SequenceTest, ADestroyedChildTargetDoesNotStopTheRest) {
 }
 
 TEST_F(SequenceTest, AStartedTweenCannotJoin) {
-    Tween running = DOMoveX(T(), 1, 1);
+    Tween running = TweenMoveX(T(), 1, 1);
     At(0.1f);
-    Sequence s = DOTween::Sequence();
+    Sequence s = Tweens::Sequence();
     s.Append(running);
     EXPECT_TRUE(_log.Contains("Sequence"));
     EXPECT_FLOAT_EQ(s.Duration(), 0);

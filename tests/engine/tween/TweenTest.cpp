@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,23 +30,23 @@ protected:
 };
 
 TEST_F(TweenTest, PositionFollowsTheEaseOverTime) {
-    DOMove(T(), {2, 0, 0}, 1).SetEase(Ease::Linear);
+    TweenMove(T(), {2, 0, 0}, 1).SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(X(), 1.0f, 1e-3f);
     Step(30);
     EXPECT_NEAR(X(), 2.0f, 1e-5f);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(TweenTest, DefaultEaseIsTheDocumentedConstant) {
-    DOLocalMoveY(T(), 1, 1);
+    TweenLocalMoveY(T(), 1, 1);
     Step(30);
     EXPECT_NEAR(T().localPosition().y, EaseValue(kDefaultEase, 0.5f), 1e-3f);
 }
 
 TEST_F(TweenTest, AxisTweensLeaveOtherAxesToOtherWriters) {
     T().SetPosition({5, 1, 7});
-    DOMoveY(T(), 3, 1).SetEase(Ease::Linear);
+    TweenMoveY(T(), 3, 1).SetEase(Ease::Linear);
     Step(30);
     T().SetPosition({9, T().position().y, 9});
     Step(1);
@@ -57,7 +58,7 @@ TEST_F(TweenTest, AxisTweensLeaveOtherAxesToOtherWriters) {
 TEST_F(TweenTest, CallbacksFireInOrderAfterTheDelay) {
     std::vector<std::string> calls;
     int updates = 0;
-    DOScale(T(), 2.0f, 0.5f)
+    TweenScale(T(), 2.0f, 0.5f)
         .SetDelay(0.25f)
         .OnStart([&] { calls.push_back("start"); })
         .OnUpdate([&] { ++updates; })
@@ -83,16 +84,16 @@ TEST_F(TweenTest, LoopTypes) {
         bool complete;
     };
     const Case cases[] = {
-        {LoopType::Restart, 3, 1.5f, 0.5f, false}, {LoopType::Restart, 2, 2.5f, 1.0f, true},
-        {LoopType::Yoyo, 2, 1.25f, 0.75f, false},  {LoopType::Yoyo, 2, 2.5f, 0.0f, true},
-        {LoopType::Yoyo, 3, 3.5f, 1.0f, true},     {LoopType::Incremental, 3, 2.5f, 2.5f, false},
+        {LoopType::Restart, 3, 1.5f, 0.5f, false},    {LoopType::Restart, 2, 2.5f, 1.0f, true},
+        {LoopType::Yoyo, 2, 1.25f, 0.75f, false},     {LoopType::Yoyo, 2, 2.5f, 0.0f, true},
+        {LoopType::Yoyo, 3, 3.5f, 1.0f, true},        {LoopType::Incremental, 3, 2.5f, 2.5f, false},
         {LoopType::Incremental, 3, 4.0f, 3.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " x" << c.loops << " @" << c.at);
         T().SetPosition({0, 0, 0});
         int steps = 0;
-        Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).SetAutoKill(false);
+        Tween t = TweenMoveX(T(), 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).SetAutoKill(false);
         t.OnStepComplete([&] { ++steps; });
         Step(static_cast<int>(c.at * 60 + 0.5f));
         EXPECT_NEAR(X(), c.expectedX, 2e-3f);
@@ -103,7 +104,7 @@ TEST_F(TweenTest, LoopTypes) {
 }
 
 TEST_F(TweenTest, EndlessLoopRunsUntilKilledById) {
-    Tween t = DOLocalRotate(T(), {0, 0, 360}, 10, RotateMode::FastBeyond360)
+    Tween t = TweenLocalRotate(T(), {0, 0, 360}, 10, RotateMode::EulerPath)
                   .SetEase(Ease::Linear)
                   .SetLoops(-1)
                   .SetId("LightRotate_win");
@@ -111,14 +112,16 @@ TEST_F(TweenTest, EndlessLoopRunsUntilKilledById) {
     EXPECT_NEAR(T().localEulerAngles().z, 180, 0.05f);
     Step(60 * 10);
     EXPECT_TRUE(t.IsActive());
-    EXPECT_EQ(DOTween::Kill("LightRotate_win"), 1);
+    EXPECT_EQ(Tweens::Kill("LightRotate_win"), 1);
     EXPECT_FALSE(t.IsActive());
-    EXPECT_EQ(DOTween::Kill("LightRotate_win"), 0);
+    EXPECT_EQ(Tweens::Kill("LightRotate_win"), 0);
 }
 
-TEST_F(TweenTest, WorldAxisAddTurnsAddToTheCurrentRotation) {
+TEST_F(TweenTest, AddedWorldTurnsAddToTheCurrentRotation) {
     T().SetRotation(Euler(0, 30, 0));
-    DORotate(T(), {0, 360, 0}, 2, RotateMode::WorldAxisAdd).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    TweenRotate(T(), {0, 360, 0}, 2, RotateMode::AddWorld)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
     Step(30);
     EXPECT_NEAR(T().eulerAngles().y, 30 + 90, 0.05f);
     Step(120);
@@ -127,33 +130,85 @@ TEST_F(TweenTest, WorldAxisAddTurnsAddToTheCurrentRotation) {
 
 TEST_F(TweenTest, FastRotationTakesTheShortWay) {
     T().SetRotation(Euler(0, 350, 0));
-    DORotate(T(), {0, 10, 0}, 1).SetEase(Ease::Linear);
+    TweenRotate(T(), {0, 10, 0}, 1).SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(Mathf::DeltaAngle(T().eulerAngles().y, 0), 0, 0.05f);
 }
 
 TEST_F(TweenTest, KillByTargetWithAndWithoutCompleting) {
     bool completed = false;
-    DOMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
-    DOScale(T(), 3.0f, 1);
+    TweenMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
+    TweenScale(T(), 3.0f, 1);
     Step(10);
     const float x = X();
-    EXPECT_EQ(DOKill(T()), 2);
+    EXPECT_EQ(KillTweens(T()), 2);
     Step(10);
     EXPECT_FLOAT_EQ(X(), x);
     EXPECT_FALSE(completed);
 
-    DOMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
+    TweenMoveX(T(), 4, 1).OnComplete([&] { completed = true; });
     Step(10);
-    EXPECT_EQ(DOKill(T(), true), 1);
+    EXPECT_EQ(KillTweens(T(), true), 1);
     EXPECT_FLOAT_EQ(X(), 4);
     EXPECT_TRUE(completed);
-    EXPECT_FALSE(DOTween::IsTweening(T()));
+    EXPECT_FALSE(Tweens::IsTweening(T()));
+}
+
+// Killing an object's tweens reaches the tweens of its components, and only that object's.
+TEST_F(TweenTest, KillByGameObjectStopsItsComponentsTweens) {
+    struct Gauge : Behaviour {
+        float value = 0;
+    };
+    auto gauge = _go->AddComponent<Gauge>();
+    auto other = GameObject::Create("Other");
+    TweenMoveX(T(), 4, 1);
+    Tweens::To(
+        gauge.get(), [&] { return gauge->value; }, [&](float v) { gauge->value = v; }, 1.0f, 1.0f);
+    TweenMoveX(other->transform(), 4, 1);
+    Step(10);
+    EXPECT_TRUE(Tweens::IsTweening(*_go));
+    EXPECT_EQ(Tweens::Pause(*_go), 2);
+    EXPECT_EQ(Tweens::Play(*_go), 2);
+    EXPECT_EQ(KillTweens(*_go), 2);
+    const float value = gauge->value;
+    Step(10);
+    EXPECT_FLOAT_EQ(gauge->value, value);
+    EXPECT_FALSE(Tweens::IsTweening(*_go));
+    EXPECT_TRUE(Tweens::IsTweening(other->transform()));
+    EXPECT_EQ(KillTweens(*_go), 0);
+}
+
+// Moves without callbacks take a short way through the update; it must keep every rule.
+TEST_F(TweenTest, CallbackFreeMovesKeepPauseDeathAndLateCallbacks) {
+    auto other = GameObject::Create("Other");
+    Tween a = TweenMoveX(T(), 4, 1).SetEase(Ease::Linear);
+    Tween b = TweenLocalMoveY(other->transform(), 2, 1).SetEase(Ease::Linear);
+    Step(15);
+    EXPECT_NEAR(X(), 1, 1e-4f);
+    a.Pause();
+    Step(15);
+    EXPECT_NEAR(X(), 1, 1e-4f);
+    a.Play();
+    int updates = 0;
+    a.OnUpdate([&] { ++updates; });  // set after the start: still heard
+    Step(15);
+    EXPECT_EQ(updates, 15);
+    EXPECT_NEAR(X(), 2, 1e-4f);
+    Destroy(other);
+    Step(2);
+    EXPECT_FALSE(b.IsActive());
+    Step(30);
+    EXPECT_NEAR(X(), 4, 1e-5f);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 TEST_F(TweenTest, DestroyedTargetStopsWithoutCallingBack) {
     int calls = 0;
-    Tween t = DOMoveX(T(), 4, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+    Tween t = TweenMoveX(T(), 4, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; }).OnKill([&] {
+        ++calls;
+    });
     Step(5);
     const int before = calls;
     Destroy(_go);
@@ -161,14 +216,16 @@ TEST_F(TweenTest, DestroyedTargetStopsWithoutCallingBack) {
     EXPECT_FALSE(t.IsActive());
     Step(120);
     EXPECT_EQ(calls, before);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
     EXPECT_EQ(_log.Problems(), 0);
 }
 
 TEST_F(TweenTest, GenericTweenOnADestroyedHolderStops) {
     auto holder = GameObject::Create("Holder");
     float value = 0;
-    DOTween::To(holder.get(), [&] { return value; }, [&](float v) { value = v; }, 10, 1).SetEase(Ease::Linear);
+    Tweens::To(
+        holder.get(), [&] { return value; }, [&](float v) { value = v; }, 10, 1)
+        .SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(value, 5, 0.02f);
     DestroyImmediate(holder.get());
@@ -177,13 +234,13 @@ TEST_F(TweenTest, GenericTweenOnADestroyedHolderStops) {
 }
 
 TEST_F(TweenTest, BadRequestsWarnAndMoveNothing) {
-    Tween t = DOMoveX(T(), 4, -1);
+    Tween t = TweenMoveX(T(), 4, -1);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(_log.Contains("invalid duration"));
     t.SetEase(Ease::InQuad).OnComplete([] {}).Kill();  // a dead handle is harmless
     auto doomed = GameObject::Create("Doomed");
     Destroy(doomed);
-    EXPECT_FALSE(DOMove(doomed->transform(), {1, 1, 1}, 1).IsActive());
+    EXPECT_FALSE(TweenMove(doomed->transform(), {1, 1, 1}, 1).IsActive());
     EXPECT_TRUE(_log.Contains("the target was destroyed"));
     Step(60);
     EXPECT_FLOAT_EQ(X(), 0);
@@ -191,14 +248,14 @@ TEST_F(TweenTest, BadRequestsWarnAndMoveNothing) {
 
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstUpdate) {
     bool done = false;
-    DOScale(T(), 0.0f, 0).OnComplete([&] { done = true; });
+    TweenScale(T(), 0.0f, 0).OnComplete([&] { done = true; });
     Step(1);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(T().localScale().x, 0);
 }
 
 TEST_F(TweenTest, FixedStepTweensAdvanceByTheFixedStep) {
-    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetUpdate(UpdateType::Fixed);
+    Tween t = TweenMoveX(T(), 1, 1).SetEase(Ease::Linear).SetUpdate(UpdateType::Fixed);
     Step(1, 0.05f);  // two fixed steps
     EXPECT_NEAR(X(), 0.04f, 1e-5f);
     EXPECT_NEAR(t.Elapsed(), 0.04f, 1e-5f);
@@ -208,8 +265,8 @@ TEST_F(TweenTest, FixedStepTweensAdvanceByTheFixedStep) {
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
     auto other = GameObject::Create("Other");
-    DOMoveX(T(), 1, 1).SetEase(Ease::Linear);
-    DOMoveX(other->transform(), 1, 1).SetEase(Ease::Linear).SetUpdate(true);
+    TweenMoveX(T(), 1, 1).SetEase(Ease::Linear);
+    TweenMoveX(other->transform(), 1, 1).SetEase(Ease::Linear).SetUpdate(true);
     Time::SetTimeScale(0);
     Step(30);
     EXPECT_FLOAT_EQ(X(), 0);
@@ -218,7 +275,8 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
 }
 
 TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
-    Tween t = DOMove(T(), {0, 3, 4}, 10).SetSpeedBased().SetEase(Ease::Linear);  // 5 units at 10 per second
+    Tween t =
+        TweenMove(T(), {0, 3, 4}, 10).SetSpeedBased().SetEase(Ease::Linear);  // 5 units at 10 per second
     Step(1);
     EXPECT_NEAR(t.Duration(), 0.5f, 1e-5f);
     Step(29);
@@ -227,41 +285,41 @@ TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistance) {
 
 TEST_F(TweenTest, RelativeAndFromValues) {
     T().SetLocalPosition({1, 1, 1});
-    DOLocalMove(T(), {0, 2, 0}, 1).SetRelative().SetEase(Ease::Linear);
+    TweenLocalMove(T(), {0, 2, 0}, 1).SetRelative().SetEase(Ease::Linear);
     Step(60);
     EXPECT_NEAR(T().localPosition().y, 3, 1e-4f);
-    DOScale(T(), 0.0f, 1).From().SetEase(Ease::Linear);
+    TweenScale(T(), 0.0f, 1).From().SetEase(Ease::Linear);
     Step(1);
     EXPECT_NEAR(T().localScale().x, 1.0f / 60, 1e-4f);
 }
 
 TEST_F(TweenTest, CurveEaseAndAnEmptyCurve) {
     AnimationCurve steep({Keyframe{0, 0, 0, 0}, Keyframe{0.5f, 1, 0, 0}, Keyframe{1, 1, 0, 0}});
-    DOMoveX(T(), 2, 1).SetEase(steep);
+    TweenMoveX(T(), 2, 1).SetEase(steep);
     Step(30);
     EXPECT_NEAR(X(), 2, 1e-3f);
-    DOKill(T());
+    KillTweens(T());
     T().SetPosition({0, 0, 0});
-    DOMoveX(T(), 2, 1).SetEase(AnimationCurve{});
+    TweenMoveX(T(), 2, 1).SetEase(AnimationCurve{});
     Step(30);
     EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_EQ(_log.Count(LogType::Warning), 1);
 }
 
 TEST_F(TweenTest, PauseAndPlay) {
-    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear);
+    Tween t = TweenMoveX(T(), 1, 1).SetEase(Ease::Linear);
     Step(15);
     t.Pause();
     Step(30);
     EXPECT_NEAR(X(), 0.25f, 1e-3f);
     EXPECT_FALSE(t.IsPlaying());
-    DOTween::Play(T());
+    Tweens::Play(T());
     Step(15);
     EXPECT_NEAR(X(), 0.5f, 1e-3f);
 }
 
 TEST_F(TweenTest, RestartGoesBackToTheStart) {
-    Tween t = DOMoveX(T(), 1, 1).SetEase(Ease::Linear).SetAutoKill(false);
+    Tween t = TweenMoveX(T(), 1, 1).SetEase(Ease::Linear).SetAutoKill(false);
     Step(90);
     EXPECT_TRUE(t.IsComplete());
     t.Restart();
@@ -273,13 +331,13 @@ TEST_F(TweenTest, RestartGoesBackToTheStart) {
 TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
     T().SetLocalPosition({1, 2, 3});
     bool moved = false;
-    DOPunchPosition(T(), {0, 1, 0}, 0.5f).OnUpdate([&] { moved |= T().localPosition().y != 2; });
+    TweenPunchPosition(T(), {0, 1, 0}, 0.5f).OnUpdate([&] { moved |= T().localPosition().y != 2; });
     Step(40);
     EXPECT_TRUE(moved);
     EXPECT_NEAR(T().localPosition().y, 2, 1e-5f);
 
     float maxOffset = 0;
-    DOShakePosition(T(), 0.5f, 0.3f).OnUpdate([&] {
+    TweenShakePosition(T(), 0.5f, 0.3f).OnUpdate([&] {
         maxOffset = std::max(maxOffset, glm::length(T().localPosition() - Vector3(1, 2, 3)));
     });
     Step(40);
@@ -288,7 +346,9 @@ TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
     EXPECT_NEAR(glm::length(T().localPosition() - Vector3(1, 2, 3)), 0, 1e-5f);
 
     float peak = 0;
-    DOJump(T(), {5, 2, 3}, 2, 1, 1).SetEase(Ease::Linear).OnUpdate([&] { peak = std::max(peak, T().position().y); });
+    TweenJump(T(), {5, 2, 3}, 2, 1, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        peak = std::max(peak, T().position().y);
+    });
     Step(60);
     EXPECT_NEAR(peak, 4, 0.01f);
     EXPECT_NEAR(T().position().x, 5, 1e-4f);
@@ -296,28 +356,32 @@ TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
 }
 
 TEST_F(TweenTest, SpiralExpandsAroundItsAxis) {
-    DOSpiral(T(), 2, Vec3::up, SpiralMode::Expand, 1, 10, 1).SetEase(Ease::Linear);
+    TweenSpiral(T(), 2, Vec3::up, SpiralMode::Expand, 1, 10, 1).SetEase(Ease::Linear);
     Step(60);
     const Vector3 p = T().localPosition();
     EXPECT_NEAR(glm::length(Vector2(p.x, p.z)), 1, 1e-3f);  // speed 1 for 1 s
     EXPECT_NEAR(p.y, 0.5f, 1e-3f);                          // half the depth
-    DOKill(T());
+    KillTweens(T());
     T().SetLocalPosition({0, 0, 0});
-    DOSpiral(T(), 2, Vec3::up, SpiralMode::ExpandThenContract, 1, 10, 0).SetEase(Ease::Linear);
+    TweenSpiral(T(), 2, Vec3::up, SpiralMode::ExpandThenContract, 1, 10, 0).SetEase(Ease::Linear);
     Step(120);
     EXPECT_NEAR(glm::length(T().localPosition()), 0, 1e-3f);
 }
 
 TEST_F(TweenTest, ColourAlphaTweenLeavesTheRgbToOthers) {
     Color c{0.2f, 0.4f, 0.6f, 1};
-    DOTween::ToAlpha(nullptr, [&] { return c; }, [&](Color v) { c = v; }, 0, 1).SetEase(Ease::Linear);
+    Tweens::ToAlpha(
+        nullptr, [&] { return c; }, [&](Color v) { c = v; }, 0, 1)
+        .SetEase(Ease::Linear);
     Step(30);
     c.r = 0.9f;
     Step(15);
     EXPECT_FLOAT_EQ(c.r, 0.9f);
     EXPECT_NEAR(c.a, 0.25f, 1e-3f);
     Color d = Color::Black();
-    DOTween::To(nullptr, [&] { return d; }, [&](Color v) { d = v; }, Color::White(), 1).SetEase(Ease::Linear);
+    Tweens::To(
+        nullptr, [&] { return d; }, [&](Color v) { d = v; }, Color::White(), 1)
+        .SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(d.g, 0.5f, 1e-3f);
 }
@@ -325,7 +389,7 @@ TEST_F(TweenTest, ColourAlphaTweenLeavesTheRgbToOthers) {
 TEST_F(TweenTest, KillingInsideItsOwnCallbackIsSafe) {
     Tween t;
     int updates = 0;
-    t = DOMoveX(T(), 1, 1).OnUpdate([&] {
+    t = TweenMoveX(T(), 1, 1).OnUpdate([&] {
         if (++updates == 3) t.Kill();
     });
     Step(10);
@@ -337,20 +401,31 @@ TEST_F(TweenTest, CompletionCallbackCanChainTheNextTween) {
     // Two colour states that call each other for as long as their object lives.
     int flips = 0;
     std::function<void()> toEnd, toStart;
-    toEnd = [&] { DOScale(T(), 2.0f, 0.35f).OnComplete([&] { ++flips; toStart(); }); };
-    toStart = [&] { DOScale(T(), 1.0f, 0.35f).OnComplete([&] { ++flips; toEnd(); }); };
+    toEnd = [&] {
+        TweenScale(T(), 2.0f, 0.35f).OnComplete([&] {
+            ++flips;
+            toStart();
+        });
+    };
+    toStart = [&] {
+        TweenScale(T(), 1.0f, 0.35f).OnComplete([&] {
+            ++flips;
+            toEnd();
+        });
+    };
     toEnd();
     Step(60 * 2);
     EXPECT_GE(flips, 5);
     Destroy(_go);
     Step(2);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(TweenTest, PoolIsReusedAfterKills) {
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 100; ++i) DOMoveX(T(), 1, 0.1f);
-        DOKill(T());
+        for (int i = 0; i < 100; ++i)
+            TweenMoveX(T(), 1, 0.1f);
+        KillTweens(T());
         Step(1);
     }
     EXPECT_LE(Tweener::Instance().poolSize(), 100u);

@@ -46,6 +46,25 @@ TEST_F(UiElementsTest, AnchorsPivotAndOffsets) {
     EXPECT_EQ(rt->rect().size(), Vector2(1060, 60));
 }
 
+// Rectangles remember their parent's rectangle component: moving to another parent, or the
+// parent's component going away, must be seen at once.
+TEST_F(UiElementsTest, StretchedRectFollowsANewParentAndALostParentRect) {
+    auto wide = MakeElement("Wide", Root(canvas), {0, 0}, {800, 100});
+    auto narrow = MakeElement("Narrow", Root(canvas), {0, 0}, {200, 100});
+    auto bar = MakeElement("Bar", wide, {0, 0}, {0, 0});
+    auto rt = bar->GetComponent<RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    EXPECT_EQ(rt->rect().size(), Vector2(800, 100));
+    bar->transform().SetParent(Ptr<Transform>(&narrow->transform()), false);
+    EXPECT_EQ(rt->rect().size(), Vector2(200, 100));
+    Destroy(narrow->GetComponent<RectTransform>());
+    Step();
+    EXPECT_EQ(rt->rect().size(), Vector2(0, 0));
+    auto img = bar->AddComponent<Image>();
+    EXPECT_EQ(img->rectTransform(), rt);
+}
+
 TEST_F(UiElementsTest, ImageFillAlphaAndGroupFade) {
     auto go = MakeElement("Health", Root(canvas), {0, 0}, {100, 10});
     auto img = go->AddComponent<Image>();
@@ -138,6 +157,20 @@ TEST_F(UiElementsTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*content->GetComponent<RectTransform>());
     EXPECT_EQ(a->transform().localPosition().y, 500 - 50);
     EXPECT_EQ(b->transform().localPosition().y, 500 - 100 - 10 - 25);
+}
+
+TEST_F(UiElementsTest, HorizontalLayoutRowsChildrenFromTheLeftEveryFrame) {
+    auto row = MakeElement("Row", Root(canvas), {0, 0}, {1000, 100});
+    auto layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(20);
+    auto a = MakeElement("a", row, {0, 0}, {100, 100});
+    auto b = MakeElement("b", row, {0, 0}, {60, 100});
+    Step();  // laid out in the frame, without an explicit rebuild
+    EXPECT_EQ(a->transform().localPosition().x, -500 + 50);
+    EXPECT_EQ(b->transform().localPosition().x, -500 + 100 + 20 + 30);
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(b->transform().localPosition().x, -500 + 30);
 }
 
 TEST_F(UiElementsTest, RegisteredUnderDataNames) {

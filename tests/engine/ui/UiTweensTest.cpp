@@ -17,12 +17,12 @@ TEST_F(UiTweensTest, FadesFillsAndMovesReadAfterTheirTime) {
     label->SetText("LEVEL 12");
     auto group = canvas->gameObject().AddComponent<CanvasGroup>();
 
-    DOFade(*img, 0.85f, 1.0f);
+    TweenFade(*img, 0.85f, 1.0f);
     img->SetFillAmount(0);
-    DOFillAmount(*img, 0.5f, 0.5f);
-    DOFade(*label, 0, 0.25f);
-    DOFade(*group, 0.5f, 0.5f);
-    DOAnchorPos(*go->GetComponent<RectTransform>(), {0, 200}, 0.5f);
+    TweenFillAmount(*img, 0.5f, 0.5f);
+    TweenFade(*label, 0, 0.25f);
+    TweenFade(*group, 0.5f, 0.5f);
+    TweenAnchorPos(*go->GetComponent<RectTransform>(), {0, 200}, 0.5f);
     Step(70);
     EXPECT_NEAR(img->color().a, 0.85f, 1e-4f);
     EXPECT_EQ(img->color().r, 0);
@@ -37,9 +37,9 @@ TEST_F(UiTweensTest, RectangleTweensStopWithTheirTransformsTweens) {
     auto canvas = MakeCanvas("Canvas");
     auto go = MakeElement("Panel", Root(canvas), {0, 0}, {100, 100});
     auto rt = go->GetComponent<RectTransform>();
-    DOAnchorPosX(*rt, 300, 1);
+    TweenAnchorPosX(*rt, 300, 1);
     Step(10);
-    DOTween::Kill(go->transform());
+    Tweens::Kill(go->transform());
     const float x = rt->anchoredPosition().x;
     Step(60);
     EXPECT_EQ(rt->anchoredPosition().x, x);

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Tweener.h"
 #include "engine/tween/TweenSetup.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 
@@ -45,9 +45,9 @@ template <class T, class Pack, class Unpack>
 Tween MakeCustom(const Object* target, std::function<T()> getter, std::function<void(T)> setter,
                  const Vector4& end, float duration, VK kind, Pack pack, Unpack unpack) {
     Tween t;
-    if (!CheckTweenRequest(target, duration, "DOTween.To")) return t;
+    if (!CheckTweenRequest(target, duration, "Tweens::To")) return t;
     if (!getter || !setter) {
-        Debug::LogWarning("DOTween.To: a getter and a setter are needed; the tween was not started");
+        Debug::LogWarning("Tweens::To: a getter and a setter are needed; the tween was not started");
         return t;
     }
     TweenCore* c = NewValueTween(t, target, duration);
@@ -58,11 +58,15 @@ Tween MakeCustom(const Object* target, std::function<T()> getter, std::function<
     return t;
 }
 
-Vector4 PackColor(const Color& c) { return {c.r, c.g, c.b, c.a}; }
-Color UnpackColor(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
+Vector4 PackColor(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Color UnpackColor(const Vector4& v) {
+    return {v.x, v.y, v.z, v.w};
+}
 }  // namespace
 
-namespace DOTween {
+namespace Tweens {
 
 Tween To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration) {
@@ -101,8 +105,8 @@ Tween To(const Object* target, std::function<Color()> getter, std::function<void
 Tween To(const Object* target, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
          Quaternion end, float duration) {
     return MakeCustom<Quaternion>(
-        target, std::move(getter), std::move(setter), Vector4(end.x, end.y, end.z, end.w), duration,
-        VK::Quat, [](const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); },
+        target, std::move(getter), std::move(setter), Vector4(end.x, end.y, end.z, end.w), duration, VK::Quat,
+        [](const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); },
         [](const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); });
 }
 
@@ -137,19 +141,43 @@ Tween Shake(const Object* target, std::function<Vector3()> getter, std::function
     return t;
 }
 
-Tween Sequence() { return Tweener::Instance().Create(TweenCore::Kind::Group); }
+Tween Sequence() {
+    return Tweener::Instance().Create(TweenCore::Kind::Group);
+}
 
-int Kill(const Object& target, bool complete) { return Tweener::Instance().KillTarget(target.handle(), complete); }
-int Kill(std::string_view id, bool complete) { return Tweener::Instance().KillId(id, complete); }
-int KillAll(bool complete) { return Tweener::Instance().KillAll(complete); }
-int Complete(const Object& target) { return Tweener::Instance().CompleteTarget(target.handle()); }
-int Pause(const Object& target) { return Tweener::Instance().PauseTarget(target.handle(), true); }
-int Play(const Object& target) { return Tweener::Instance().PauseTarget(target.handle(), false); }
-int Pause(std::string_view id) { return Tweener::Instance().PauseId(id, true); }
-int Play(std::string_view id) { return Tweener::Instance().PauseId(id, false); }
-bool IsTweening(const Object& target) { return Tweener::Instance().IsTweening(target.handle()); }
-bool IsTweening(std::string_view id) { return Tweener::Instance().IsTweening(id); }
-int TotalPlayingTweens() { return Tweener::Instance().activeCount(); }
+int Kill(const Object& target, bool complete) {
+    return Tweener::Instance().KillTarget(target.handle(), complete);
+}
+int Kill(std::string_view id, bool complete) {
+    return Tweener::Instance().KillId(id, complete);
+}
+int KillAll(bool complete) {
+    return Tweener::Instance().KillAll(complete);
+}
+int Complete(const Object& target) {
+    return Tweener::Instance().CompleteTarget(target.handle());
+}
+int Pause(const Object& target) {
+    return Tweener::Instance().PauseTarget(target.handle(), true);
+}
+int Play(const Object& target) {
+    return Tweener::Instance().PauseTarget(target.handle(), false);
+}
+int Pause(std::string_view id) {
+    return Tweener::Instance().PauseId(id, true);
+}
+int Play(std::string_view id) {
+    return Tweener::Instance().PauseId(id, false);
+}
+bool IsTweening(const Object& target) {
+    return Tweener::Instance().IsTweening(target.handle());
+}
+bool IsTweening(std::string_view id) {
+    return Tweener::Instance().IsTweening(id);
+}
+int TotalPlayingTweens() {
+    return Tweener::Instance().activeCount();
+}
 
-}  // namespace DOTween
+}  // namespace Tweens
 }  // namespace engine
