@@ -182,7 +182,7 @@ BENCHMARK(BM_ParseSceneJson)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Compare("instantiate-50", "BM_Instantiate50", kTemplateObjects, "BM_Build50ByCode", kTemplateObjects);
+    bench::Compare("instantiate-50-per-object", "BM_Instantiate50", kTemplateObjects, "BM_Build50ByCode", kTemplateObjects);
     bench::Compare("load-scene-1000", "BM_LoadScene1000", 1, "BM_ParseSceneJson", 1);
     return bench::RunAndReport(argc, argv);
 }

@@ -61,7 +61,7 @@ Hud MakeHud() {
         hud.rects.push_back(engine::Rect(540 + x - 45, 960 + y - 25, 90, 50));
     }
     for (int i = 0; i < kFades; ++i)
-        engine::DOFade(*graphics[static_cast<std::size_t>(i * 6)], 0.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::TweenFade(*graphics[static_cast<std::size_t>(i * 6)], 0.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     for (int i = 0; i < kProbes; ++i)
         hud.probes.push_back({static_cast<float>((i * 97) % 1080), static_cast<float>((i * 389) % 1920)});
     for (int i = 0; i < 10; ++i) hud.engine->Step(kFrame);

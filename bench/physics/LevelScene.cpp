@@ -30,12 +30,14 @@ const Level& TheLevel() {
         for (int i = 0; i < 200; ++i) {
             const int r = i % 30;
             const float x = static_cast<float>(r % 6) * kRoom, z = static_cast<float>(r / 6) * kRoom;
-            l.capsules.push_back({x - 4 + static_cast<float>((i / 30) % 7) * 1.3f, 1.1f, z - 3 + static_cast<float>(i % 5)});
+            l.capsules.push_back(
+                {x - 4 + static_cast<float>((i / 30) % 7) * 1.3f, 1.1f, z - 3 + static_cast<float>(i % 5)});
         }
         for (int i = 0; i < 50; ++i) {
             const int r = i % 30;
             const float x = static_cast<float>(r % 6) * kRoom, z = static_cast<float>(r / 6) * kRoom;
-            l.triggers.push_back({x + 3.0f * static_cast<float>(i % 3 - 1), 1, z + 4.0f * static_cast<float>(i / 30)});
+            l.triggers.push_back(
+                {x + 3.0f * static_cast<float>(i % 3 - 1), 1, z + 4.0f * static_cast<float>(i / 30)});
         }
         for (int i = 0; i < 1000; ++i) {
             const int r = i % 30;
@@ -96,8 +98,10 @@ RawLevel::RawLevel() {
         auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(shape.get());
-        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
+        o->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(b.center.x, b.center.y, b.center.z)));
         o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        o->setFriction(0.6f);  // as the engine gives its static colliders
         world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         shapes.push_back(std::move(shape));
@@ -132,7 +136,8 @@ RawLevel::RawLevel() {
 }
 
 RawLevel::~RawLevel() {
-    for (auto& o : objects) world.removeCollisionObject(o.get());
+    for (auto& o : objects)
+        world.removeCollisionObject(o.get());
 }
 
 }  // namespace bench

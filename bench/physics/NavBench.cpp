@@ -22,16 +22,19 @@ void LevelTriangles(std::vector<float>& verts, std::vector<int>& tris) {
         const int base = static_cast<int>(verts.size() / 3);
         Vector3 corner[8];
         for (int i = 0; i < 8; ++i) {
-            corner[i] = b.center + Vector3{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f} * b.size;
+            corner[i] =
+                b.center + Vector3{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f} * b.size;
             verts.insert(verts.end(), {corner[i].x, corner[i].y, corner[i].z});
         }
         for (const auto& f : kFaces) {
-            const Vector3 out = (corner[f[0]] + corner[f[1]] + corner[f[2]] + corner[f[3]]) * 0.25f - b.center;
+            const Vector3 out =
+                (corner[f[0]] + corner[f[1]] + corner[f[2]] + corner[f[3]]) * 0.25f - b.center;
             const bool flip =
                 glm::dot(glm::cross(corner[f[1]] - corner[f[0]], corner[f[2]] - corner[f[0]]), out) < 0;
             const int o[6] = {f[0], f[1], f[2], f[0], f[2], f[3]};
             for (int k = 0; k < 6; k += 3)
-                tris.insert(tris.end(), {base + o[k], base + o[flip ? k + 2 : k + 1], base + o[flip ? k + 1 : k + 2]});
+                tris.insert(tris.end(),
+                            {base + o[k], base + o[flip ? k + 2 : k + 1], base + o[flip ? k + 1 : k + 2]});
         }
     }
 }
@@ -195,7 +198,8 @@ void BM_NavPathRaw(benchmark::State& state) {
             nav.query->findStraightPath(sa, sb, polys.data(), n, straight.data(), nullptr, nullptr, &nc, 256);
             corners.clear();
             for (int k = 0; k < nc; ++k)
-                corners.push_back({straight[static_cast<std::size_t>(k) * 3], straight[static_cast<std::size_t>(k) * 3 + 1],
+                corners.push_back({straight[static_cast<std::size_t>(k) * 3],
+                                   straight[static_cast<std::size_t>(k) * 3 + 1],
                                    straight[static_cast<std::size_t>(k) * 3 + 2]});
             found += nc > 0;
         }

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "bench/physics/AllocCounter.h"
+#include "bench/AllocCounter.h"
 #include "bench/physics/LevelScene.h"
+#include "bench/physics/PhysicsBench.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -11,6 +12,8 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUp = 50;
+// The level changes as the capsules are pushed about, so both worlds run the same kSteps steps, not
+// the same time: otherwise the faster one would be measured on a later, busier level.
 
 void PushEngine(EngineLevel& l, int step) {
     for (std::size_t i = 0; i < l.bodies.size(); ++i) {
@@ -45,7 +48,10 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     }
     state.counters["allocs"] = static_cast<double>(Allocations() - before) / static_cast<double>(steps);
 }
-BENCHMARK(BM_PhysicsStepEngine)->Name("physics-step/engine")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepEngine)
+    ->Name("physics-step/engine")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps);
 
 void BM_PhysicsStepRaw(benchmark::State& state) {
     RawLevel l;
@@ -63,17 +69,19 @@ void BM_PhysicsStepRaw(benchmark::State& state) {
     }
     state.counters["allocs"] = static_cast<double>(Allocations() - before) / static_cast<double>(steps);
 }
-BENCHMARK(BM_PhysicsStepRaw)->Name("physics-step/raw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRaw)->Name("physics-step/raw")->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 void BM_RaycastEngine(benchmark::State& state) {
     EngineLevel l;
-    for (int s = 0; s < kWarmUp; ++s) l.engine->Step(0.02f);
+    for (int s = 0; s < kWarmUp; ++s)
+        l.engine->Step(0.02f);
     const Level& lv = TheLevel();
     int hits = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < lv.probes.size(); ++i) {
             engine::RaycastHit hit;
-            hits += engine::Physics::Raycast(lv.probes[i], lv.directions[i], hit, 20, engine::Physics::kAllLayers);
+            hits += engine::Physics::Raycast(lv.probes[i], lv.directions[i], hit, 20,
+                                             engine::Physics::kAllLayers);
         }
     }
     benchmark::DoNotOptimize(hits);
@@ -83,7 +91,8 @@ BENCHMARK(BM_RaycastEngine)->Name("raycast/engine")->Unit(benchmark::kMicrosecon
 
 void BM_RaycastRaw(benchmark::State& state) {
     RawLevel l;
-    for (int s = 0; s < kWarmUp; ++s) l.world.stepSimulation(0.02f, 0, 0.02f);
+    for (int s = 0; s < kWarmUp; ++s)
+        l.world.stepSimulation(0.02f, 0, 0.02f);
     const Level& lv = TheLevel();
     int hits = 0;
     for (auto _ : state) {
@@ -103,7 +112,8 @@ BENCHMARK(BM_RaycastRaw)->Name("raycast/raw")->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapEngine(benchmark::State& state) {
     EngineLevel l;
-    for (int s = 0; s < kWarmUp; ++s) l.engine->Step(0.02f);
+    for (int s = 0; s < kWarmUp; ++s)
+        l.engine->Step(0.02f);
     const Level& lv = TheLevel();
     std::array<engine::Ptr<engine::Collider>, 32> found;
     int total = 0;
@@ -133,7 +143,8 @@ struct RawOverlap final : btCollisionWorld::ContactResultCallback {
 
 void BM_OverlapRaw(benchmark::State& state) {
     RawLevel l;
-    for (int s = 0; s < kWarmUp; ++s) l.world.stepSimulation(0.02f, 0, 0.02f);
+    for (int s = 0; s < kWarmUp; ++s)
+        l.world.stepSimulation(0.02f, 0, 0.02f);
     const Level& lv = TheLevel();
     btSphereShape sphere(1.5f);
     btCollisionObject query;

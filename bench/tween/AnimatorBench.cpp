@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "bench/tween/AllocCounter.h"
+#include "bench/AllocCounter.h"
+#include "bench/BenchTable.h"
 #include "bench/tween/BenchEngine.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -24,7 +25,8 @@ std::unique_ptr<AnimatorController> MakeController() {
                      {"current_run", T::Float, 0, 0, false},
                      {"attack", T::Trigger, 0, 0, false}};
     const char* names[] = {"Idle", "Run", "Attack", "Hit", "Spawn", "Death"};
-    for (const char* n : names) c->states.push_back({n, 0.8f, 1, true, {}, {}});
+    for (const char* n : names)
+        c->states.push_back({n, 0.8f, 1, true, {}, {}});
     c->transitions = {
         {"Any State", "Attack", false, 1, false, {{"attack", M::If, 0}}},
         {"Idle", "Run", false, 1, false, {{"run", M::If, 0}, {"current_run", M::Greater, 0.1f}}},
@@ -49,7 +51,8 @@ void BM_Animators500(benchmark::State& state) {
     AnimatorSystem& sys = eng->world().GetSystem<AnimatorSystem>();
     const int run = Animator::StringToHash("run"), attack = Animator::StringToHash("attack");
     const int speed = Animator::StringToHash("current_run");
-    for (int i = 0; i < 3; ++i) sys.Update();
+    for (int i = 0; i < 3; ++i)
+        sys.Update();
     const std::uint64_t before = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -71,4 +74,9 @@ BENCHMARK(BM_Animators500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::Single("animator-500-frame", "BM_Animators500", 1);
+    bench::Single("animator-update", "BM_Animators500", 500);
+    bench::Allocs("animator-500-frame", "BM_Animators500", "allocs_per_frame");
+    return bench::RunAndReport(argc, argv);
+}

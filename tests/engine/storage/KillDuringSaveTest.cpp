@@ -33,31 +33,37 @@ bool IsWholeState(const std::any& graph) {
 
 class KillDuringSaveTest : public testing::EngineTest {
 protected:
-    // Forks a child that runs `saveOne(n)` for n = 1, 2, ... and reports each finished save on a pipe;
-    // the parent kills it after a random number of saves at a random point of the next one.
+    // Forks a child that runs `saveOne(n)` for n = 1, 2, ... and reports each finished save on a pipe,
+    // then waits for the parent's go-ahead, so it is never more than one save past the last report
+    // however late the parent runs. The parent kills it after a random number of saves at a random
+    // point of the next one.
     template <class Save>
     int KillWhileSaving(Save saveOne, std::mt19937& rng) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
+        int done[2], go[2];
+        if (::pipe(done) != 0 || ::pipe(go) != 0) {
             ADD_FAILURE() << "pipe";
             return 0;
         }
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::close(fds[0]);
+            ::close(done[0]);
+            ::close(go[1]);
             ::alarm(30);  // never outlive a broken parent
             for (int n = 1;; ++n) {
                 saveOne(n);
-                const char done = 1;
-                if (::write(fds[1], &done, 1) != 1) ::_exit(0);
+                char c = 1;
+                if (::write(done[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(0);
             }
         }
-        ::close(fds[1]);
+        ::close(done[1]);
+        ::close(go[0]);
         const int waitFor = std::uniform_int_distribution<int>(1, 6)(rng);
         int seen = 0;
-        char c;
-        while (seen < waitFor && ::read(fds[0], &c, 1) == 1)
+        char c = 1;
+        while (seen < waitFor && ::read(done[0], &c, 1) == 1) {
             ++seen;
+            if (::write(go[1], &c, 1) != 1) break;
+        }
         // Land somewhere inside the next save.
         volatile unsigned spin = 0;
         const unsigned spins = std::uniform_int_distribution<unsigned>(0, 400000)(rng);
@@ -66,7 +72,8 @@ protected:
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ::close(fds[0]);
+        ::close(done[0]);
+        ::close(go[1]);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         return seen;
     }
