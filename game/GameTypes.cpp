@@ -10,6 +10,7 @@
 #include "foundation/FoundationTypes.h"
 #include "framework/FrameworkHelpersTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/ToolkitWindowTypes.h"
@@ -28,4 +29,5 @@ void RegisterAllTypes() {
     Quarn::RegisterToolkitTypes();
     Quarn::RegisterToolkitSkinsAndWindowsTypes();
     Gorvane::RegisterServicesTypes();
+    HyperFramework::UIScreens::RegisterScreensTypes();
 }

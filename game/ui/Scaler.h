@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Gorvane::UI {
+
+class RewardButton;
+
+// The win reward panel: the level's coins, the button that doubles them by rewarded video, and the
+// images and labels that fade with it.
+class Scaler : public engine::Behaviour {
+public:
+    // Resets the panel for a new win: values read, earn label set, collapsed and transparent.
+    void Init();
+    // The label of the reward button follows the multiplier cell under the arrow.
+    void UpdateValue(float value);
+    // Whatever cell the arrow stands on, a watched video pays the level coins once more.
+    void StopArrow();
+    // Shows the doubled amount and pays the extra coins (saved, not announced).
+    void ShowRewardValue();
+
+    const engine::Ptr<Gorvane::UI::RewardButton>& RewardButton() const { return _rewardButton; }
+    float LevelCoins() const { return _levelCoins; }
+    float FinalCoins() const { return _finalCoins; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_rewardButton", _rewardButton);
+        v("_finalEarn", _finalEarn);
+        v("_images", _images);
+        v("_texts", _texts);
+    }
+
+private:
+    engine::Ptr<Gorvane::UI::RewardButton> _rewardButton;
+    float _levelCoins = 0;
+    engine::Ptr<engine::Text> _finalEarn;
+    float _finalCoins = 0;
+    std::vector<engine::Ptr<engine::Image>> _images;
+    std::vector<engine::Ptr<engine::Text>> _texts;
+};
+
+}  // namespace Gorvane::UI
