@@ -8,21 +8,40 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Tessik.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
+#include "game/services/TessikApp.h"
 
 namespace gorvane {
 
 namespace {
 // Frame length when the game sets no target frame rate: the phone's usual 60 Hz.
 constexpr int kDefaultFrameRate = 60;
+
+const char* ModeName(engine::LoadSceneMode mode) {
+    return mode == engine::LoadSceneMode::Additive ? "additive" : "single";
+}
+
+// What the player sees of the boot and of every scene change in the log.
+void LogSceneChanges() {
+    engine::SceneManager::sceneLoaded().AddListener([](engine::Scene scene, engine::LoadSceneMode mode) {
+        engine::Debug::Log("gorvane: scene '{0}' loaded ({1}, build index {2}, {3} root objects)",
+                           scene.name(), ModeName(mode), scene.buildIndex(), scene.rootCount());
+    });
+    // The untitled scene the engine starts with goes unmentioned.
+    engine::SceneManager::sceneUnloaded().AddListener([](engine::Scene scene) {
+        if (!scene.name().empty()) engine::Debug::Log("gorvane: scene '{0}' unloaded", scene.name());
+    });
+}
 }  // namespace
 
 int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
-        engine::Debug::LogError("Can't create the data folder '{}': {}", options.dataDir.string(), ec.message());
+        engine::Debug::LogError("gorvane: can't create the data folder '{}': {}", options.dataDir.string(),
+                                ec.message());
         return 1;
     }
     engine::EngineConfig config;
@@ -30,12 +49,20 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     config.persistentDir = options.dataDir;
     config.seed = options.seed;
     engine::Engine engine(config);
+    engine::Debug::Log("gorvane: editor data {0}, player files {1}, seed {2}", config.dataDir.string(),
+                       config.persistentDir.string(), config.seed);
     RegisterAllTypes();
+    LogSceneChanges();
+    TessikApp::init();
+    Tessik::SetAdPolicy(Tessik::ParseAdPolicy(options.ads).value_or(TessikAdPolicy::Complete));
+    engine::Debug::Log("gorvane: adverts {0}; analytics to {1}", options.ads,
+                       (config.persistentDir / "analytics.jsonl").string());
     if (engine::SceneManager::sceneCountInBuildSettings() == 0) return 1;  // already reported
     engine::SceneManager::LoadScene(0);
 
     using Clock = std::chrono::steady_clock;
-    Clock::time_point next = Clock::now();
+    const Clock::time_point started = Clock::now();
+    Clock::time_point next = started;
     while (!engine.hasQuit() && !stop) {
         const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                    : kDefaultFrameRate;
@@ -49,7 +76,11 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
             std::this_thread::sleep_until(next);
         }
     }
+    const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+    engine::Debug::Log("gorvane: stopping after {0} frames, {1:.2f} s of game time ({2:.2f} s real)",
+                       engine::Time::frameCount(), engine::Time::unscaledTime(), wall);
     engine.Quit();
+    engine::Debug::Log("gorvane: quit");
     return 0;
 }
 

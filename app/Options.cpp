@@ -7,7 +7,8 @@
 namespace gorvane {
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "gorvane";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "gorvane";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "gorvane";
     return std::filesystem::current_path() / "gorvane-data";
@@ -15,12 +16,16 @@ std::filesystem::path DefaultDataDir() {
 
 void DefineOptions(CLI::App& app, Options& options) {
     options.dataDir = DefaultDataDir();
-    app.add_option("--data-dir", options.dataDir, "Folder of the player's files (profile, settings, analytics)")
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the player's files (profile, settings, analytics)")
         ->capture_default_str();
     app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", options.realtime, "Pace frames in real time at the target frame rate");
     app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
+    app.add_option("--ads", options.ads, "How the simulated adverts end")
+        ->check(CLI::IsMember({"complete", "fail", "none"}))
+        ->capture_default_str();
 }
 
 }  // namespace gorvane

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace CLI {
 class App;
@@ -15,6 +16,7 @@ struct Options {
     std::optional<double> seconds;  // game time to run, then quit
     bool realtime = false;          // pace frames at the target frame rate
     std::uint32_t seed = 1;
+    std::string ads = "complete";  // how simulated adverts end: complete, fail or none
 };
 
 // $XDG_DATA_HOME/gorvane, else ~/.local/share/gorvane.

@@ -17,13 +17,15 @@ std::vector<Ptr<GameObject>> ReadSceneUnwoken(int buildIndex) {
 namespace {
 void ValidateInto(const GameObject& go, std::vector<std::string>& out) {
     for (const auto& c : go.components()) {
-        const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(component)));
         if (!info || !info->validate) continue;
         FieldValidator v(fmt::format("{}:{}", ObjectPath(go), info->name));
         info->validate(*c, v);
         out.insert(out.end(), v.problems().begin(), v.problems().end());
     }
-    for (const Transform* child : go.transform().children()) ValidateInto(child->gameObject(), out);
+    for (const Transform* child : go.transform().children())
+        ValidateInto(child->gameObject(), out);
 }
 }  // namespace
 

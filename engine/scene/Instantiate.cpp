@@ -31,7 +31,8 @@ struct Pair {
     const TypeInfo* info;
 };
 
-GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMap& map, std::vector<Pair>& pairs) {
+GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMap& map,
+                      std::vector<Pair>& pairs) {
     GameObject& go = w.CreateGameObject(src.name(), kNoScene);
     if (parent) go.transform().SetParent(Ptr<Transform>(parent), false);
     if (!src.activeSelf()) go.SetActive(false);
@@ -46,10 +47,12 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
     map.Add(st, t);
     for (const auto& c : src.components()) {
         if (c.get() == &st) continue;
-        const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
+        const Component& original = *c;
+        const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(original)));
         if (!info || !info->isComponent) {
-            Debug::LogError("Instantiate: '{}' has a component of unregistered class {}; the copy goes without it",
-                            ObjectPath(src), typeid(*c).name());
+            Debug::LogError(
+                "Instantiate: '{}' has a component of unregistered class {}; the copy goes without it",
+                ObjectPath(src), typeid(original).name());
             continue;
         }
         std::unique_ptr<Object> made = info->create();
@@ -60,7 +63,8 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
         map.Add(*c, copy);
         pairs.push_back({c.get(), &copy, info});
     }
-    for (const Transform* child : st.children()) CloneTree(w, child->gameObject(), &t, map, pairs);
+    for (const Transform* child : st.children())
+        CloneTree(w, child->gameObject(), &t, map, pairs);
     return go;
 }
 
@@ -106,11 +110,12 @@ Ptr<GameObject> Instantiate(const Ptr<GameObject>& original) {
 
 Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Ptr<Transform>& parent,
                             bool instantiateInWorldSpace) {
-    return Ptr<GameObject>(Clone(original.get(), parent, instantiateInWorldSpace, nullptr, nullptr, nullptr, nullptr));
+    return Ptr<GameObject>(
+        Clone(original.get(), parent, instantiateInWorldSpace, nullptr, nullptr, nullptr, nullptr));
 }
 
-Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& position, const Quaternion& rotation,
-                            const Ptr<Transform>& parent) {
+Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& position,
+                            const Quaternion& rotation, const Ptr<Transform>& parent) {
     return Ptr<GameObject>(Clone(original.get(), parent, true, &position, &rotation, nullptr, nullptr));
 }
 
@@ -122,7 +127,8 @@ Component* InstantiateComponent(const Component* original, const Ptr<Transform>&
         return nullptr;
     }
     ObjectHandle copy{};
-    if (!Clone(&original->gameObject(), parent, worldSpace, position, rotation, original, &copy)) return nullptr;
+    if (!Clone(&original->gameObject(), parent, worldSpace, position, rotation, original, &copy))
+        return nullptr;
     // The copy may have been destroyed while it woke.
     return static_cast<Component*>(World::Current()->Resolve(copy));
 }
