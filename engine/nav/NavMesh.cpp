@@ -110,17 +110,23 @@ void CollectGeometry(std::vector<Vector3>& verts, std::vector<int>& tris) {
             const Transform& t = c.transform();
             const ColliderShape s = c.shape();
             switch (s.type) {
-                case ColliderShape::Type::Box: AddBox(t, s.center, s.size, verts, tris); break;
-                case ColliderShape::Type::Sphere: AddBox(t, s.center, Vector3{2 * s.radius}, verts, tris); break;
+                case ColliderShape::Type::Box:
+                    AddBox(t, s.center, s.size, verts, tris);
+                    break;
+                case ColliderShape::Type::Sphere:
+                    AddBox(t, s.center, Vector3{2 * s.radius}, verts, tris);
+                    break;
                 case ColliderShape::Type::Capsule: {
                     Vector3 size{2 * s.radius};
-                    size[s.direction < 0 || s.direction > 2 ? 1 : s.direction] = std::max(s.height, 2 * s.radius);
+                    size[s.direction < 0 || s.direction > 2 ? 1 : s.direction] =
+                        std::max(s.height, 2 * s.radius);
                     AddBox(t, s.center, size, verts, tris);
                     break;
                 }
                 case ColliderShape::Type::Mesh: {
                     const int base = static_cast<int>(verts.size());
-                    for (const Vector3& v : *s.vertices) verts.push_back(t.TransformPoint(v));
+                    for (const Vector3& v : *s.vertices)
+                        verts.push_back(t.TransformPoint(v));
                     const auto n = static_cast<int>(s.vertices->size());
                     for (int i : *s.triangles)
                         if (i >= 0 && i < n) tris.push_back(base + i);
@@ -142,7 +148,8 @@ void ToFloats(const Vector3& v, float* out) {
 
 float NavMeshPath::Length() const {
     float d = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) d += Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        d += Distance(corners[i - 1], corners[i]);
     return d;
 }
 
@@ -164,8 +171,12 @@ NavMesh* NavMesh::Find() {
     return w ? w->FindSystem<NavMesh>() : nullptr;
 }
 
-bool NavMesh::hasData() const { return _data != nullptr; }
-int NavMesh::polygonCount() const { return _data ? _data->polygons : 0; }
+bool NavMesh::hasData() const {
+    return _data != nullptr;
+}
+int NavMesh::polygonCount() const {
+    return _data ? _data->polygons : 0;
+}
 
 void NavMesh::EnsureBuilt() {
     if (_dirty) Build();
@@ -191,8 +202,10 @@ bool NavMesh::BuildFrom(const std::vector<Vector3>& vertices, const std::vector<
     }
     std::vector<float> v;
     v.reserve(vertices.size() * 3);
-    for (const Vector3& p : vertices) v.insert(v.end(), {p.x, p.y, p.z});
-    std::vector<int> t(triangles.begin(), triangles.end() - static_cast<std::ptrdiff_t>(triangles.size() % 3));
+    for (const Vector3& p : vertices)
+        v.insert(v.end(), {p.x, p.y, p.z});
+    std::vector<int> t(triangles.begin(),
+                       triangles.end() - static_cast<std::ptrdiff_t>(triangles.size() % 3));
     const int nv = static_cast<int>(vertices.size());
     const int nt = static_cast<int>(t.size() / 3);
     const NavMeshBuildSettings& s = _settings;
@@ -217,22 +230,26 @@ bool NavMesh::BuildFrom(const std::vector<Vector3>& vertices, const std::vector<
     rcContext ctx(false);
     RecastScratch r;
     std::vector<unsigned char> areas(static_cast<std::size_t>(nt), 0);
-    bool ok = rcCreateHeightfield(&ctx, *r.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+    bool ok =
+        rcCreateHeightfield(&ctx, *r.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
     if (ok) {
         rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, v.data(), nv, t.data(), nt, areas.data());
-        ok = rcRasterizeTriangles(&ctx, v.data(), nv, t.data(), areas.data(), nt, *r.heightfield, cfg.walkableClimb);
+        ok = rcRasterizeTriangles(&ctx, v.data(), nv, t.data(), areas.data(), nt, *r.heightfield,
+                                  cfg.walkableClimb);
     }
     if (ok) {
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.heightfield);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.heightfield);
-        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield, *r.compact) &&
-             rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) && rcBuildDistanceField(&ctx, *r.compact) &&
+        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield,
+                                       *r.compact) &&
+             rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) &&
+             rcBuildDistanceField(&ctx, *r.compact) &&
              rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
              rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours) &&
              rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polyMesh) &&
-             rcBuildPolyMeshDetail(&ctx, *r.polyMesh, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                   *r.detail);
+             rcBuildPolyMeshDetail(&ctx, *r.polyMesh, *r.compact, cfg.detailSampleDist,
+                                   cfg.detailSampleMaxError, *r.detail);
     }
     if (!ok || r.polyMesh->npolys == 0) {
         Debug::LogWarning("The level has no walkable geometry; no navigation mesh");
@@ -267,7 +284,8 @@ bool NavMesh::BuildFrom(const std::vector<Vector3>& vertices, const std::vector<
     unsigned char* navData = nullptr;
     int navDataSize = 0;
     if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) {
-        Debug::LogWarning("The navigation mesh could not be made from the level geometry; no navigation mesh");
+        Debug::LogWarning(
+            "The navigation mesh could not be made from the level geometry; no navigation mesh");
         return false;
     }
     auto data = std::make_unique<MeshData>();
@@ -294,7 +312,8 @@ bool NavMesh::Nearest(const Vector3& p, const Vector3& extents, Vector3& onMesh)
     ToFloats(p, c);
     ToFloats(extents, e);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(_data->query->findNearestPoly(c, e, &_data->filter, &ref, out)) || ref == 0) return false;
+    if (dtStatusFailed(_data->query->findNearestPoly(c, e, &_data->filter, &ref, out)) || ref == 0)
+        return false;
     onMesh = {out[0], out[1], out[2]};
     return true;
 }
@@ -314,8 +333,8 @@ PathResult NavMesh::FindPath(const Vector3& from, const Vector3& to, NavMeshPath
     d.query->findNearestPoly(b, e, &d.filter, &endRef, sb);
     if (!endRef) return PathResult::EndOffMesh;
     int count = 0;
-    const dtStatus st = d.query->findPath(startRef, endRef, sa, sb, &d.filter, d.polys.data(), &count,
-                                          nav_detail::kMaxPolys);
+    const dtStatus st =
+        d.query->findPath(startRef, endRef, sa, sb, &d.filter, d.polys.data(), &count, nav_detail::kMaxPolys);
     if (dtStatusFailed(st) || count == 0) return PathResult::EndOffMesh;
     float end[3] = {sb[0], sb[1], sb[2]};
     const bool partial = d.polys[static_cast<std::size_t>(count - 1)] != endRef;
@@ -347,7 +366,8 @@ bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDi
     return true;
 }
 
-bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*areaMask*/, NavMeshPath& path) {
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*areaMask*/,
+                            NavMeshPath& path) {
     NavMesh& nm = Get();
     nm.EnsureBuilt();
     return nm.FindPath(source, target, path) == PathResult::Found && !path.corners.empty();
@@ -357,14 +377,19 @@ void NavMesh::AddAgent(NavMeshAgent& a) {
     if (std::find(_agents.begin(), _agents.end(), &a) == _agents.end()) _agents.push_back(&a);
 }
 
-void NavMesh::RemoveAgent(NavMeshAgent& a) { _agents.erase(std::remove(_agents.begin(), _agents.end(), &a), _agents.end()); }
+void NavMesh::RemoveAgent(NavMeshAgent& a) {
+    _agents.erase(std::remove(_agents.begin(), _agents.end(), &a), _agents.end());
+}
 
 void NavMesh::Update() {
-    if (_agents.empty()) return;
+    // Marked geometry that came in with a scene or a level template is built in its first frame,
+    // before any agent walks, whether or not one has asked yet.
     EnsureBuilt();
+    if (_agents.empty()) return;
     const float dt = Time::deltaTime();
     // Agents disabled by another agent's move leave the list; walk by index.
-    for (std::size_t i = 0; i < _agents.size(); ++i) _agents[i]->Tick(dt);
+    for (std::size_t i = 0; i < _agents.size(); ++i)
+        _agents[i]->Tick(dt);
 }
 
 }  // namespace engine

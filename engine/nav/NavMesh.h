@@ -16,7 +16,8 @@ struct MeshData;
 
 enum class PathResult { Found, NoMesh, StartOffMesh, EndOffMesh };
 
-// The world's navigation mesh on Recast/Detour, built from the geometry marked by NavMeshSource.
+// The world's navigation mesh on Recast/Detour, built from the geometry marked by NavMeshSource in
+// the frame that geometry appears (a scene load, a level template), or sooner when a query needs it.
 // Also the system that moves the agents each frame, after Update.
 class NavMesh final : public System {
 public:
@@ -29,7 +30,8 @@ public:
     static NavMesh* Find();
 
     // The nearest point on the mesh within maxDistance of `source`.
-    static bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask = kAllAreas);
+    static bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,
+                               int areaMask = kAllAreas);
     // A path from `source` to `target`, both snapped to the mesh. False with an invalid path when either
     // end is off the mesh.
     static bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);

@@ -9,10 +9,14 @@
 namespace engine {
 
 namespace {
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
-void NavMeshAgent::OnEnable() { NavMesh::Get().AddAgent(*this); }
+void NavMeshAgent::OnEnable() {
+    NavMesh::Get().AddAgent(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (NavMesh* nm = NavMesh::Find()) nm->RemoveAgent(*this);
@@ -38,7 +42,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (problem) {
         // One line per run of failures: callers retry every step.
         if (!_warnedOffMesh)
-            Debug::LogWarning("NavMeshAgent on '{}' {}; SetDestination ignored", gameObject().name(), problem);
+            Debug::LogWarning("NavMeshAgent on '{}' {}; SetDestination ignored", gameObject().name(),
+                              problem);
         _warnedOffMesh = true;
         ResetPath();
         return false;
@@ -73,8 +78,10 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     NavMesh& nm = NavMesh::Get();
     nm.EnsureBuilt();
     Vector3 on;
-    if (!Finite(position) || !nm.Nearest(position, Vector3{_radius * 2 + 0.5f, _height, _radius * 2 + 0.5f}, on)) {
-        Debug::LogWarning("NavMeshAgent on '{}': Warp target is off the navigation mesh", gameObject().name());
+    if (!Finite(position) ||
+        !nm.Nearest(position, Vector3{_radius * 2 + 0.5f, _height, _radius * 2 + 0.5f}, on)) {
+        Debug::LogWarning("NavMeshAgent on '{}': Warp target is off the navigation mesh",
+                          gameObject().name());
         return false;
     }
     ResetPath();

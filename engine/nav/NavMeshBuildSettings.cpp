@@ -15,7 +15,8 @@ bool NavMeshBuildSettings::Valid() const {
            agentSlope < 90;
 }
 
-// {"agentRadius": 0.5, "agentHeight": 2, "agentClimb": 0.4, "agentSlope": 45, "cellSize": .., "cellHeight": ..}
+// {"agentRadius": 0.5, "agentHeight": 2, "agentClimb": 0.4, "agentSlope": 45, "cellSize": .., "cellHeight":
+// ..}
 void NavMeshBuildSettings::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return;  // no project settings: the defaults stand
@@ -26,16 +27,21 @@ void NavMeshBuildSettings::Load(const std::filesystem::path& file) {
     }
     NavMeshBuildSettings read = *this;
     try {
-        for (auto [key, field] : {std::pair{"agentRadius", &read.agentRadius}, {"agentHeight", &read.agentHeight},
-                                  {"agentClimb", &read.agentClimb}, {"agentSlope", &read.agentSlope},
-                                  {"cellSize", &read.cellSize}, {"cellHeight", &read.cellHeight}})
+        for (auto [key, field] : {std::pair{"agentRadius", &read.agentRadius},
+                                  {"agentHeight", &read.agentHeight},
+                                  {"agentClimb", &read.agentClimb},
+                                  {"agentSlope", &read.agentSlope},
+                                  {"cellSize", &read.cellSize},
+                                  {"cellHeight", &read.cellHeight}})
             if (auto it = j.find(key); it != j.end()) *field = it->get<float>();
     } catch (const std::exception& e) {
-        Debug::LogWarning("Navigation settings '{}' have a bad value ({}); defaults used", file.string(), e.what());
+        Debug::LogWarning("Navigation settings '{}' have a bad value ({}); defaults used", file.string(),
+                          e.what());
         return;
     }
     if (!read.Valid()) {
-        Debug::LogWarning("Navigation settings '{}' have sizes of zero or less; defaults used", file.string());
+        Debug::LogWarning("Navigation settings '{}' have sizes of zero or less; defaults used",
+                          file.string());
         return;
     }
     *this = read;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void NavMeshSource::OnEnable() { NavMesh::Get().MarkDirty(); }
+void NavMeshSource::OnEnable() {
+    NavMesh::Get().MarkDirty();
+}
 
 void NavMeshSource::OnDisable() {
     if (NavMesh* nm = NavMesh::Find()) nm->MarkDirty();

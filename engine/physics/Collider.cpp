@@ -19,7 +19,9 @@ Ptr<Rigidbody> Collider::attachedRigidbody() const {
     return Ptr<Rigidbody>::FromHandle(b.rigidbodyHandle);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveCollider(*this);

@@ -10,17 +10,17 @@ class Rigidbody;
 namespace physics_detail {
 struct ColliderSlot;
 struct Access;
-}
+}  // namespace physics_detail
 
 // What the physics world builds a collision shape from. Plain data, so no Bullet header leaks out.
 struct ColliderShape {
     enum class Type { Box, Sphere, Capsule, Mesh };
     Type type = Type::Box;
     Vector3 center{0, 0, 0};
-    Vector3 size{1, 1, 1};  // box: full extents
-    float radius = 0.5f;    // sphere, capsule
-    float height = 2.0f;    // capsule: total, caps included
-    int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
+    Vector3 size{1, 1, 1};                           // box: full extents
+    float radius = 0.5f;                             // sphere, capsule
+    float height = 2.0f;                             // capsule: total, caps included
+    int direction = 1;                               // capsule axis: 0 x, 1 y, 2 z
     const std::vector<Vector3>* vertices = nullptr;  // mesh
     const std::vector<int>* triangles = nullptr;     // mesh: three indices a triangle
 };

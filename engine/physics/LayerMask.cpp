@@ -1,15 +1,18 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 namespace {
+// The project's names, read with the physics settings: a name may be asked for before the first
+// collider has made the world's physics.
 const PhysicsSettings& Settings() {
     static const PhysicsSettings defaults;
-    const PhysicsWorld* pw = PhysicsWorld::Find();
-    return pw ? pw->settings() : defaults;
+    if (World::Current()) return PhysicsWorld::Get().settings();
+    return defaults;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Impl.h"
 
@@ -14,13 +15,22 @@ using namespace physics_detail;
 
 namespace {
 
+// The settings as the project's data gives them, also before the first collider made the world's physics.
+const PhysicsSettings& ProjectSettings() {
+    static const PhysicsSettings defaults;
+    return World::Current() ? PhysicsWorld::Get().settings() : defaults;
+}
+
 // Longest query Bullet is handed; farther than any level.
 constexpr float kMaxQueryDistance = 1e5f;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool HitsTriggers(QueryTriggerInteraction q, const PhysicsSettings& s) {
-    return q == QueryTriggerInteraction::UseGlobal ? s.queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+    return q == QueryTriggerInteraction::UseGlobal ? s.queriesHitTriggers
+                                                   : q == QueryTriggerInteraction::Collide;
 }
 
 // Whether a collider counts for a query.
@@ -31,12 +41,12 @@ bool Accept(const ColliderSlot* s, int layerMask, bool triggers) {
 }
 
 bool ObjectMayHit(const btBroadphaseProxy* proxy, bool triggers) {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* b = static_cast<const Body*>(o->getUserPointer());
-    return b && (triggers || b->kind != Body::Kind::Trigger);
+    return triggers || !IsTriggerProxy(proxy);
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : 0; }
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : 0;
+}
 
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
     int mask;
@@ -47,12 +57,14 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         slot = s;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -96,11 +108,15 @@ struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        // A hit at the very start is a collider the sphere began inside: casts pass out of those.
+        if (!(r.m_hitFraction > 0)) return m_closestHitFraction;
+        if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         slot = s;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         point = r.m_hitPointLocal;
         return r.m_hitFraction;
     }
@@ -127,16 +143,17 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > 0) return 0;
         ColliderSlot* s = SlotAt(other->getCollisionObject(), index);
         if (!Accept(s, mask, triggers)) return 0;
-        const Ptr<Collider> found = Ptr<Collider>::FromHandle(s->handle);
-        // A compound body reports a child once per contact point.
+        // A compound body reports a child once per contact point. Handles are compared as they
+        // are: every collider found is alive, so there is nothing to resolve.
+        const auto same = [&](const Ptr<Collider>& p) { return p.handle() == s->handle; };
         if (grow) {
-            if (std::find(grow->begin(), grow->end(), found) != grow->end()) return 0;
-            grow->push_back(found);
+            if (std::any_of(grow->begin(), grow->end(), same)) return 0;
+            grow->push_back(Ptr<Collider>::FromHandle(s->handle));
             ++count;
         } else if (static_cast<std::size_t>(count) < out.size()) {
             const auto end = out.begin() + count;
-            if (std::find(out.begin(), end, found) != end) return 0;
-            out[static_cast<std::size_t>(count++)] = found;
+            if (std::any_of(out.begin(), end, same)) return 0;
+            out[static_cast<std::size_t>(count++)] = Ptr<Collider>::FromHandle(s->handle);
         }
         return 0;
     }
@@ -150,7 +167,8 @@ struct Query {
 };
 
 // Validates a cast; false (with a warning for bad input) when nothing can be hit.
-bool PrepareCast(const Vector3& origin, const Vector3& direction, float maxDistance, Query& q, const char* what) {
+bool PrepareCast(const Vector3& origin, const Vector3& direction, float maxDistance, Query& q,
+                 const char* what) {
     if (!Finite(origin) || !Finite(direction) || glm::dot(direction, direction) < 1e-12f) {
         Debug::LogWarning("Physics.{}: the direction is zero or not finite; nothing is hit", what);
         return false;
@@ -229,8 +247,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
     Query q;
     if (!PrepareCast(origin, direction, maxDistance, q, "RaycastAll")) return out;
@@ -280,15 +299,15 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
     return Overlap(position, radius, layerMask, triggers, results, nullptr, false);
 }
 
-bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
+                          QueryTriggerInteraction triggers) {
     if (!PrepareSphere(position, radius, "CheckSphere")) return false;
     Ptr<Collider> one[1];
     return Overlap(position, radius, layerMask, triggers, std::span<Ptr<Collider>>(one), nullptr, true) > 0;
 }
 
 Vector3 Physics::gravity() {
-    PhysicsWorld* pw = PhysicsWorld::Find();
-    return pw ? pw->settings().gravity : PhysicsSettings{}.gravity;
+    return ProjectSettings().gravity;
 }
 
 void Physics::SetGravity(const Vector3& g) {
@@ -302,24 +321,24 @@ void Physics::SetGravity(const Vector3& g) {
 }
 
 bool Physics::queriesHitTriggers() {
-    PhysicsWorld* pw = PhysicsWorld::Find();
-    return pw ? pw->settings().queriesHitTriggers : true;
+    return ProjectSettings().queriesHitTriggers;
 }
 
-void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().settings().queriesHitTriggers = hit; }
+void Physics::SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Get().settings().queriesHitTriggers = hit;
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        Debug::LogWarning("Physics.IgnoreLayerCollision: layers must be 0 to 31 (got {} and {})", layer1, layer2);
+        Debug::LogWarning("Physics.IgnoreLayerCollision: layers must be 0 to 31 (got {} and {})", layer1,
+                          layer2);
         return;
     }
     PhysicsWorld::Get().settings().SetCollide(layer1, layer2, !ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    PhysicsWorld* pw = PhysicsWorld::Find();
-    const PhysicsSettings defaults;
-    return !(pw ? pw->settings() : defaults).LayersCollide(layer1, layer2);
+    return !ProjectSettings().LayersCollide(layer1, layer2);
 }
 
 }  // namespace engine

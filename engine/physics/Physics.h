@@ -32,12 +32,13 @@ public:
                         int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              int layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+        int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // A sphere swept along the direction; colliders it overlaps at the start are not hit.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
@@ -47,9 +48,9 @@ public:
                            int layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    static std::vector<Ptr<Collider>> OverlapSphere(const Vector3& position, float radius,
-                                                    int layerMask = kAllLayers,
-                                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Ptr<Collider>> OverlapSphere(
+        const Vector3& position, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Fills `results` without allocating; returns how many were found (at most its size).
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Ptr<Collider>> results,
                                      int layerMask = kAllLayers,

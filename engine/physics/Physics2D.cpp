@@ -43,7 +43,8 @@ Shape2D Describe(const Collider2D& c) {
 
 // Half-width of a box projected on an axis.
 float Project(const Shape2D& box, const Vector2& axis) {
-    return box.half.x * std::abs(glm::dot(box.axisX, axis)) + box.half.y * std::abs(glm::dot(box.axisY, axis));
+    return box.half.x * std::abs(glm::dot(box.axisX, axis)) +
+           box.half.y * std::abs(glm::dot(box.axisY, axis));
 }
 
 bool Overlap(const Shape2D& a, const Shape2D& b) {
@@ -71,7 +72,9 @@ bool Overlap(const Shape2D& a, const Shape2D& b) {
 
 }  // namespace
 
-void Collider2D::OnEnable() { Physics2D::Get().Add(*this); }
+void Collider2D::OnEnable() {
+    Physics2D::Get().Add(*this);
+}
 
 void Collider2D::OnDisable() {
     if (Physics2D* p = Physics2D::Find()) p->Remove(*this);
@@ -106,7 +109,8 @@ void Physics2D::Remove(Collider2D& c) {
             ++i;
         }
     }
-    for (const Pair& p : ended) Send(p, false);
+    for (const Pair& p : ended)
+        Send(p, false);
 }
 
 void Physics2D::FixedStep() {
@@ -127,7 +131,8 @@ void Physics2D::FixedStep() {
     }
     std::sort(_found.begin(), _found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     // Diff first, send after, so hooks that add or remove colliders see a settled list.
-    std::vector<std::pair<Pair, bool>> events;
+    std::vector<std::pair<Pair, bool>>& events = _events;
+    events.clear();
     std::size_t i = 0, j = 0;
     while (i < _current.size() || j < _found.size()) {
         if (j == _found.size() || (i < _current.size() && _current[i].key < _found[j].key)) {
@@ -140,7 +145,8 @@ void Physics2D::FixedStep() {
         }
     }
     _current.swap(_found);
-    for (const auto& [pair, enter] : events) Send(pair, enter);
+    for (const auto& [pair, enter] : events)
+        Send(pair, enter);
 }
 
 void Physics2D::Send(const Pair& p, bool enter) {
@@ -156,11 +162,15 @@ void Physics2D::Send(const Pair& p, bool enter) {
         auto* self = static_cast<Collider2D*>(w->Resolve(side == 0 ? p.a : p.b));
         const Ptr<Collider2D> other = Ptr<Collider2D>::FromHandle(side == 0 ? p.b : p.a);
         if (!self || !self->gameObject().activeInHierarchy()) continue;
-        std::vector<ObjectHandle> receivers;
+        // One buffer per nesting level: a hook may end another contact, which sends from in here.
+        const auto depth = static_cast<std::size_t>(_depth);
+        if (_receivers.size() <= depth) _receivers.resize(depth + 1);
+        _receivers[depth].clear();
         for (const auto& c : self->gameObject().components())
-            if ((c->hookMask() & kHookTrigger2D) && c->awoken()) receivers.push_back(c->handle());
-        for (ObjectHandle h : receivers) {
-            auto* b = static_cast<Behaviour*>(w->Resolve(h));
+            if ((c->hookMask() & kHookTrigger2D) && c->awoken()) _receivers[depth].push_back(c->handle());
+        ++_depth;
+        for (std::size_t r = 0; r < _receivers[depth].size(); ++r) {
+            auto* b = static_cast<Behaviour*>(w->Resolve(_receivers[depth][r]));
             if (!b) continue;
             Debug::SetContext(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", b);
             if (enter)
@@ -169,6 +179,7 @@ void Physics2D::Send(const Pair& p, bool enter) {
                 b->OnTriggerExit2D(other);
             Debug::SetContext({}, nullptr);
         }
+        --_depth;
     }
 }
 

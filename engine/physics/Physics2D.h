@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -33,6 +34,9 @@ private:
 
     std::vector<Collider2D*> _colliders;
     std::vector<Pair> _current, _found;
+    std::vector<std::pair<Pair, bool>> _events;  // kept between steps, so a step allocates nothing
+    std::vector<std::vector<ObjectHandle>> _receivers;
+    int _depth = 0;
 };
 
 }  // namespace engine

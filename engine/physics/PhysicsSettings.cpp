@@ -52,12 +52,14 @@ void PhysicsSettings::Load(const std::filesystem::path& file) {
         if (auto ig = j.find("ignoreCollisions"); ig != j.end() && ig->is_array()) {
             for (const auto& pair : *ig) {
                 const int a = pair.at(0).get<int>(), b = pair.at(1).get<int>();
-                if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) throw std::out_of_range("layer index");
+                if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount)
+                    throw std::out_of_range("layer index");
                 read.SetCollide(a, b, false);
             }
         }
     } catch (const std::exception& e) {
-        Debug::LogWarning("Physics settings '{}' have a bad value ({}); defaults used", file.string(), e.what());
+        Debug::LogWarning("Physics settings '{}' have a bad value ({}); defaults used", file.string(),
+                          e.what());
         return;
     }
     *this = read;

@@ -25,9 +25,34 @@ namespace {
 constexpr float kCollisionTouch = 1e30f;  // every point Bullet keeps (within its breaking threshold)
 constexpr float kTriggerTouch = 0.0f;
 
-Body* BodyOf(const btCollisionObject* o) { return o ? static_cast<Body*>(o->getUserPointer()) : nullptr; }
+Body* BodyOf(const btCollisionObject* o) {
+    return o ? static_cast<Body*>(o->getUserPointer()) : nullptr;
+}
 
-bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool Finite(const btVector3& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+bool FinitePose(const Vector3& p, const Quaternion& q) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(q.w) &&
+           std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
+// A body at rest where it last stood, and its transform back there.
+void PutBack(Body& b) {
+    btRigidBody* rb = b.rigid();
+    const btTransform back = FinitePose(b.worldPos, b.worldRot)
+                                 ? btTransform(ToBt(b.worldRot), ToBt(b.worldPos))
+                                 : btTransform::getIdentity();
+    rb->setWorldTransform(back);
+    rb->setInterpolationWorldTransform(back);
+    rb->setLinearVelocity(btVector3(0, 0, 0));
+    rb->setAngularVelocity(btVector3(0, 0, 0));
+    b.transform->SetPosition(FromBt(back.getOrigin()));
+    b.transform->SetRotation(FromBt(back.getRotation()));
+    b.worldPos = b.transform->position();
+    b.worldRot = b.transform->rotation();
+}
 
 // The transform of a lone collider's object in the world, its centre included.
 btTransform ColliderPose(const Collider& c, const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
@@ -51,7 +76,9 @@ float DampingFor(float drag, float dt) {
     return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
-float FixedDt() { return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f; }
+float FixedDt() {
+    return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f;
+}
 
 }  // namespace
 
@@ -71,7 +98,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         if (pair.m_algorithm) {
             btManifoldArray manifolds;
             pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+            for (int i = 0; i < manifolds.size(); ++i)
+                manifolds[i]->clearManifold();
         }
         return;
     }
@@ -131,6 +159,12 @@ struct Ops {
     PhysicsWorld& pw;
     Impl& im;
 
+    // Told at the next step, so a collider made in code and sized right after is not reported.
+    void NoteUnusable(const ColliderSlot& s) {
+        if (std::find(im.unusable.begin(), im.unusable.end(), s.handle) == im.unusable.end())
+            im.unusable.push_back(s.handle);
+    }
+
     void RemoveFromWorld(Body& b) {
         if (!b.inWorld) return;
         if (b.kind == Body::Kind::Rigid)
@@ -142,7 +176,8 @@ struct Ops {
 
     void EraseBody(Body& b) {
         RemoveFromWorld(b);
-        auto it = std::find_if(im.bodies.begin(), im.bodies.end(), [&](const auto& p) { return p.get() == &b; });
+        auto it =
+            std::find_if(im.bodies.begin(), im.bodies.end(), [&](const auto& p) { return p.get() == &b; });
         if (it != im.bodies.end()) im.bodies.erase(it);
     }
 
@@ -153,14 +188,17 @@ struct Ops {
         Body& b = *body;
         b.kind = slot.trigger ? Body::Kind::Trigger : Body::Kind::Static;
         b.rigidbody = slot.trigger ? rider : nullptr;
-        if (b.rigidbody) b.rigidbodyHandle = b.rigidbody->handle();
+        if (b.rigidbody) {
+            b.rigidbodyHandle = b.rigidbody->handle();
+            b.rigidbodyObject = b.rigidbody->gameObject().handle();
+        }
         b.transform = &c.transform();
         b.children.push_back(&slot);
         b.layer = c.gameObject().layer();
         b.worldPos = b.transform->position();
         b.worldRot = b.transform->rotation();
         b.scale = b.transform->lossyScale();
-        BuildShape(slot, b.scale);
+        if (!BuildShape(slot, b.scale)) NoteUnusable(slot);
         b.object = std::make_unique<btCollisionObject>();
         b.object->setUserPointer(&b);
         slot.body = &b;
@@ -171,14 +209,15 @@ struct Ops {
         b.object->setCollisionShape(slot.shape.get());
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (b.kind == Body::Kind::Trigger) {
-            flags = btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                    (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+            flags =
+                btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
             if (b.rigidbody) b.object->setActivationState(DISABLE_DEACTIVATION);
         }
         b.object->setCollisionFlags(flags);
         b.object->setFriction(0.6f);
         b.object->setWorldTransform(ColliderPose(c, b.worldPos, b.worldRot, b.scale));
-        im.world.addCollisionObject(b.object.get());
+        im.world.addCollisionObject(b.object.get(), ProxyGroup(b), btBroadphaseProxy::AllFilter);
         b.inWorld = true;
     }
 
@@ -228,7 +267,7 @@ struct Ops {
         b.indexed.clear();
         b.direct = false;
         for (ColliderSlot* s : b.children) {
-            BuildShape(*s, s->collider->transform().lossyScale());
+            if (!BuildShape(*s, s->collider->transform().lossyScale())) NoteUnusable(*s);
             s->child = -1;
             if (s->shape) {
                 s->child = static_cast<int>(b.indexed.size());
@@ -248,7 +287,8 @@ struct Ops {
                 Transform& ct = s->collider->transform();
                 const Quaternion cr = ct.rotation();
                 const Vector3 origin = ct.position() + cr * ScaledCenter(*s->collider, ct.lossyScale());
-                b.compound->addChildShape(btTransform(ToBt(inv * cr), ToBt(inv * (origin - p))), s->shape.get());
+                b.compound->addChildShape(btTransform(ToBt(inv * cr), ToBt(inv * (origin - p))),
+                                          s->shape.get());
             }
             rb->setCollisionShape(b.compound.get());
         }
@@ -256,14 +296,14 @@ struct Ops {
         const btTransform pose(ToBt(q), ToBt(p));
         rb->setWorldTransform(pose);
         rb->setInterpolationWorldTransform(pose);
-        b.localPos = t.localPosition();
-        b.localRot = t.localRotation();
+        b.worldPos = t.position();
+        b.worldRot = t.rotation();
         b.layer = t.gameObject().layer();
         if (!b.kinematic) {
             rb->setLinearVelocity(v);
             rb->setAngularVelocity(w);
         }
-        im.world.addRigidBody(rb);
+        im.world.addRigidBody(rb, ProxyGroup(b), btBroadphaseProxy::AllFilter);
         b.inWorld = true;
         rb->activate(true);
     }
@@ -272,6 +312,9 @@ struct Ops {
         Collider& c = *slot.collider;
         slot.trigger = c.isTrigger();
         slot.layer = c.gameObject().layer();
+        slot.gameObject = c.gameObject().handle();
+        slot.transform = c.transform().handle();
+        slot.instanceId = c.GetInstanceID();
         Rigidbody* rb = NearestBody(c, excluding);
         if (rb && !Access::body(*rb)) rb = nullptr;
         if (slot.trigger || !rb) {
@@ -300,8 +343,11 @@ struct Ops {
     void RehomeSubtree(Transform& root, const Rigidbody* excluding) {
         std::vector<ColliderSlot*> moving;
         for (auto& s : im.slots) {
-            if (s->collider->transform().IsChildOf(root) || &s->collider->transform() == &root)
-                moving.push_back(s.get());
+            const bool under = s->collider->transform().IsChildOf(root) || &s->collider->transform() == &root;
+            // A trigger moved out from under its body still rides it until told otherwise.
+            const bool rides = excluding && s->body && s->body->kind == Body::Kind::Trigger &&
+                               s->body->rigidbody == excluding;
+            if (under || rides) moving.push_back(s.get());
         }
         for (ColliderSlot* s : moving) {
             Detach(*s);
@@ -312,6 +358,15 @@ struct Ops {
 
 }  // namespace
 
+namespace {
+// Every query asks for the current world's physics; a type-keyed look-up each time costs more than
+// the smallest queries themselves. Cleared when that physics goes.
+struct LastFound {
+    const World* world = nullptr;
+    PhysicsWorld* physics = nullptr;
+} g_lastFound;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() {
     if (Engine::Exists() && !Engine::Current().config().dataDir.empty())
         _settings.Load(Engine::Current().config().dataDir / "physics.json");
@@ -319,8 +374,10 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (g_lastFound.physics == this) g_lastFound = {};
     // Components that outlive the system (world teardown order) must not reach freed state.
-    for (auto& s : _impl->slots) Access::slot(*s->collider) = nullptr;
+    for (auto& s : _impl->slots)
+        Access::slot(*s->collider) = nullptr;
     for (auto& b : _impl->bodies)
         if (b->kind == Body::Kind::Rigid && b->rigidbody) Access::body(*b->rigidbody) = nullptr;
 }
@@ -328,12 +385,19 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld& PhysicsWorld::Get() {
     World* w = World::Current();
     assert(w && "physics needs a running world");
-    return w->GetSystem<PhysicsWorld>();
+    if (w == g_lastFound.world && g_lastFound.physics) return *g_lastFound.physics;
+    PhysicsWorld& pw = w->GetSystem<PhysicsWorld>();
+    g_lastFound = {w, &pw};
+    return pw;
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
     World* w = World::Current();
-    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
+    if (!w) return nullptr;
+    if (w == g_lastFound.world && g_lastFound.physics) return g_lastFound.physics;
+    PhysicsWorld* pw = w->FindSystem<PhysicsWorld>();
+    if (pw) g_lastFound = {w, pw};
+    return pw;
 }
 
 void PhysicsWorld::ApplySettings() {
@@ -345,8 +409,12 @@ void PhysicsWorld::ApplySettings() {
         }
 }
 
-std::size_t PhysicsWorld::bodyCount() const { return _impl->bodies.size(); }
-std::size_t PhysicsWorld::contactPairCount() const { return _impl->current.size(); }
+std::size_t PhysicsWorld::bodyCount() const {
+    return _impl->bodies.size();
+}
+std::size_t PhysicsWorld::contactPairCount() const {
+    return _impl->current.size();
+}
 
 // --- registration -----------------------------------------------------------------------------------
 
@@ -400,6 +468,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     b.kind = Body::Kind::Rigid;
     b.rigidbody = &rb;
     b.rigidbodyHandle = rb.handle();
+    b.rigidbodyObject = rb.gameObject().handle();
     b.transform = &rb.transform();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &_impl->emptyShape);
     info.m_friction = 0.6f;
@@ -420,7 +489,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     Access::velocity(rb) = FromBt(b->rigid()->getLinearVelocity());
     Access::angularVelocity(rb) = FromBt(b->rigid()->getAngularVelocity());
     Ops ops{*this, *_impl};
-    for (ColliderSlot* s : b->children) s->body = nullptr;
+    for (ColliderSlot* s : b->children)
+        s->body = nullptr;
     b->children.clear();
     Access::body(rb) = nullptr;
     ops.EraseBody(*b);
@@ -439,7 +509,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
         for (auto& other : _impl->bodies) {
             if (other->kind == Body::Kind::Trigger && other->rigidbody == &rb && other->inWorld) {
                 _impl->world.removeCollisionObject(other->object.get());
-                _impl->world.addCollisionObject(other->object.get());
+                _impl->world.addCollisionObject(other->object.get(), ProxyGroup(*other),
+                                                btBroadphaseProxy::AllFilter);
             }
         }
     } else {
@@ -450,11 +521,25 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 
 // --- the step ---------------------------------------------------------------------------------------
 
-void PhysicsWorld::FixedStep() { Simulate(Time::fixedDeltaTime()); }
+void PhysicsWorld::FixedStep() {
+    Simulate(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld::ReportUnusable() {
+    Impl& im = *_impl;
+    World* w = World::Current();
+    for (ObjectHandle h : im.unusable) {
+        const auto* c = w ? static_cast<const Collider*>(w->Resolve(h)) : nullptr;
+        const ColliderSlot* s = c ? Access::slot(*c) : nullptr;
+        if (s && !s->shape) WarnUnusable(*c);
+    }
+    im.unusable.clear();
+}
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
     Impl& im = *_impl;
+    if (!im.unusable.empty()) ReportUnusable();
     SyncTransforms();
     im.world.stepSimulation(dt, 0, dt);
     WriteBack();
@@ -468,47 +553,66 @@ void PhysicsWorld::SyncTransforms() {
         Body& b = *bp;
         if (!b.inWorld) continue;
         Transform& t = *b.transform;
-        const int layer = t.gameObject().layer();
-        b.layer = layer;
+        b.layer = t.gameObject().layer();
+        const Vector3 wp = t.position();
+        const Quaternion wq = t.rotation();
         if (b.kind == Body::Kind::Rigid) {
             btRigidBody* rb = b.rigid();
-            if (b.kinematic) {
-                const Vector3 p = b.hasMovePosition ? b.movePosition : t.position();
-                const Quaternion q = b.hasMoveRotation ? b.moveRotation : t.rotation();
-                rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
-            } else if (b.hasMovePosition || b.hasMoveRotation || t.localPosition() != b.localPos ||
-                       t.localRotation() != b.localRot) {
-                // Moved by game code since the last step: the body follows.
-                const Vector3 p = b.hasMovePosition ? b.movePosition : t.position();
-                const Quaternion q = b.hasMoveRotation ? b.moveRotation : t.rotation();
-                const btTransform pose(ToBt(q), ToBt(p));
-                rb->setWorldTransform(pose);
-                rb->setInterpolationWorldTransform(pose);
-                rb->activate(true);
-                if (b.hasMovePosition) t.SetPosition(p);
-                if (b.hasMoveRotation) t.SetRotation(q);
-                b.hasMovePosition = b.hasMoveRotation = false;
-                b.localPos = t.localPosition();
-                b.localRot = t.localRotation();
+            const bool placed =
+                b.hasMovePosition || b.hasMoveRotation || wp != b.worldPos || wq != b.worldRot;
+            if (b.kinematic || placed) {
+                const Vector3 p = b.hasMovePosition ? b.movePosition : wp;
+                const Quaternion q = b.hasMoveRotation ? b.moveRotation : wq;
+                if (!FinitePose(p, q)) {
+                    // Game code wrote a broken pose: the body keeps its last good one.
+                    Debug::LogWarning(
+                        "Rigidbody on '{}' was placed at a position or rotation that is not finite; "
+                        "it stays where it was",
+                        t.gameObject().name());
+                    b.hasMovePosition = b.hasMoveRotation = false;
+                    PutBack(b);
+                } else if (b.kinematic) {
+                    // Moved through the step, so contacts see it travel; the transform follows after.
+                    rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+                } else {
+                    // Placed by game code, or carried by a moving parent, since the last step.
+                    const btTransform pose(ToBt(q), ToBt(p));
+                    rb->setWorldTransform(pose);
+                    rb->setInterpolationWorldTransform(pose);
+                    rb->activate(true);
+                    if (b.hasMovePosition) t.SetPosition(p);
+                    if (b.hasMoveRotation) t.SetRotation(q);
+                    b.hasMovePosition = b.hasMoveRotation = false;
+                    b.worldPos = t.position();
+                    b.worldRot = t.rotation();
+                }
             }
             b.preStepVelocity = rb->getLinearVelocity();
         } else {
-            const Vector3 p = t.position();
-            const Quaternion q = t.rotation();
-            if (p != b.worldPos || q != b.worldRot) {
-                b.worldPos = p;
-                b.worldRot = q;
-                b.object->setWorldTransform(ColliderPose(*b.children[0]->collider, p, q, b.scale));
-                im.world.updateSingleAabb(b.object.get());
+            if (wp != b.worldPos || wq != b.worldRot) {
+                if (FinitePose(wp, wq)) {
+                    b.object->setWorldTransform(ColliderPose(*b.children[0]->collider, wp, wq, b.scale));
+                    im.world.updateSingleAabb(b.object.get());
+                    b.worldPos = wp;
+                    b.worldRot = wq;
+                } else {
+                    Debug::LogWarning(
+                        "Collider on '{}' was placed at a position or rotation that is not finite; "
+                        "it stays where it was",
+                        t.gameObject().name());
+                    t.SetPosition(b.worldPos);
+                    t.SetRotation(b.worldRot);
+                }
             }
-            b.preStepVelocity = b.rigidbody && Access::body(*b.rigidbody) ? Access::body(*b.rigidbody)->rigid()->getLinearVelocity()
-                                                                 : btVector3(0, 0, 0);
+            const Body* rider = b.rigidbody ? Access::body(*b.rigidbody) : nullptr;
+            b.preStepVelocity = rider ? rider->rigid()->getLinearVelocity() : btVector3(0, 0, 0);
         }
     }
 }
 
 void PhysicsWorld::WriteBack() {
     Impl& im = *_impl;
+    bool nested = false;
     for (auto& bp : im.bodies) {
         Body& b = *bp;
         if (!b.inWorld || b.kind != Body::Kind::Rigid) continue;
@@ -518,6 +622,8 @@ void PhysicsWorld::WriteBack() {
             if (b.hasMovePosition) t.SetPosition(b.movePosition);
             if (b.hasMoveRotation) t.SetRotation(b.moveRotation);
             b.hasMovePosition = b.hasMoveRotation = false;
+            b.worldPos = t.position();
+            b.worldRot = t.rotation();
             continue;
         }
         if (!rb->isActive()) continue;
@@ -525,11 +631,7 @@ void PhysicsWorld::WriteBack() {
         if (!Finite(pose.getOrigin()) || !Finite(rb->getLinearVelocity())) {
             Debug::LogWarning("Rigidbody on '{}' left the simulation's range; it is put back at rest",
                               t.gameObject().name());
-            const btTransform back(ToBt(t.rotation()), ToBt(t.position()));
-            rb->setWorldTransform(back);
-            rb->setInterpolationWorldTransform(back);
-            rb->setLinearVelocity(btVector3(0, 0, 0));
-            rb->setAngularVelocity(btVector3(0, 0, 0));
+            PutBack(b);
             continue;
         }
         const float maxW = b.rigidbody->maxAngularVelocity();
@@ -537,8 +639,24 @@ void PhysicsWorld::WriteBack() {
         if (maxW >= 0 && w.length2() > maxW * maxW) rb->setAngularVelocity(w * (maxW / w.length()));
         t.SetPosition(FromBt(pose.getOrigin()));
         t.SetRotation(glm::normalize(FromBt(pose.getRotation())));
-        b.localPos = t.localPosition();
-        b.localRot = t.localRotation();
+        b.worldPos = t.position();
+        b.worldRot = t.rotation();
+        nested = nested || t.parentRaw();
+    }
+    if (!nested) return;
+    // A body under another body may have been written before its parent moved, which carried it off
+    // its simulated pose: put every parented body where the simulation left it, parents now settled.
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (!b.inWorld || b.kind != Body::Kind::Rigid || b.kinematic || !b.transform->parentRaw()) continue;
+        btRigidBody* rb = b.rigid();
+        if (!rb->isActive()) continue;
+        Transform& t = *b.transform;
+        const btTransform& pose = rb->getWorldTransform();
+        t.SetPosition(FromBt(pose.getOrigin()));
+        t.SetRotation(glm::normalize(FromBt(pose.getRotation())));
+        b.worldPos = t.position();
+        b.worldRot = t.rotation();
     }
 }
 
@@ -546,13 +664,14 @@ void PhysicsWorld::WriteBack() {
 
 namespace {
 
-ObjectHandle BodyObjectOf(const Body& b, const Collider& c) {
-    if (!b.rigidbody) return {};
-    const GameObject& go = b.rigidbody->gameObject();
-    return &go == &c.gameObject() ? ObjectHandle{} : go.handle();
+// The body's object when it is not the collider's own, so contacts reach both.
+ObjectHandle BodyObjectOf(const Body& b, const ColliderSlot& s) {
+    return b.rigidbodyObject == s.gameObject ? ObjectHandle{} : b.rigidbodyObject;
 }
 
-Vector3 VelocityOf(const Body& b) { return FromBt(b.preStepVelocity); }
+Vector3 VelocityOf(const Body& b) {
+    return FromBt(b.preStepVelocity);
+}
 
 }  // namespace
 
@@ -571,7 +690,7 @@ void PhysicsWorld::CollectContacts() {
         const bool trigger = s0->trigger || s1->trigger;
         const float touch = trigger ? kTriggerTouch : kCollisionTouch;
         ContactPair pair;
-        const int id0 = s0->collider->GetInstanceID(), id1 = s1->collider->GetInstanceID();
+        const int id0 = s0->instanceId, id1 = s1->instanceId;
         const bool swapped = id0 > id1;
         ColliderSlot* sa = swapped ? s1 : s0;
         ColliderSlot* sb = swapped ? s0 : s1;
@@ -582,21 +701,20 @@ void PhysicsWorld::CollectContacts() {
             pair.points[idx] = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             pair.normals[idx] = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
             pair.separations[idx] = pt.getDistance();
+            pair.impulse += pair.normals[idx] * pt.getAppliedImpulse();
         }
         if (pair.contactCount == 0) continue;
-        const Collider& ca = *sa->collider;
-        const Collider& cb = *sb->collider;
         pair.key = (std::uint64_t(std::min(id0, id1)) << 32) | std::uint32_t(std::max(id0, id1));
         pair.a = sa->handle;
         pair.b = sb->handle;
-        pair.goA = ca.gameObject().handle();
-        pair.goB = cb.gameObject().handle();
-        pair.bodyGoA = BodyObjectOf(*sa->body, ca);
-        pair.bodyGoB = BodyObjectOf(*sb->body, cb);
+        pair.goA = sa->gameObject;
+        pair.goB = sb->gameObject;
+        pair.bodyGoA = BodyObjectOf(*sa->body, *sa);
+        pair.bodyGoB = BodyObjectOf(*sb->body, *sb);
         pair.rbA = sa->body->rigidbodyHandle;
         pair.rbB = sb->body->rigidbodyHandle;
-        pair.trA = ca.transform().handle();
-        pair.trB = cb.transform().handle();
+        pair.trA = sa->transform;
+        pair.trB = sb->transform;
         pair.trigger = trigger;
         pair.velocityA = VelocityOf(*sa->body);
         pair.velocityB = VelocityOf(*sb->body);
@@ -617,6 +735,7 @@ void PhysicsWorld::CollectContacts() {
                 into.normals[d] = from.normals[s];
                 into.separations[d] = from.separations[s];
             }
+            into.impulse += from.impulse;
         } else {
             im.found[out++] = im.found[i];
         }
@@ -674,13 +793,26 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
     const ObjectHandle self = sideA ? pair.a : pair.b;
     const ObjectHandle other = sideA ? pair.b : pair.a;
     const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
+    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+    World* w = World::Current();
+    // Most colliders have nobody listening: skip them before building anything.
+    bool anyone = false;
+    for (ObjectHandle target : targets) {
+        const auto* go = static_cast<const GameObject*>(w->Resolve(target));
+        if (!go || !go->activeInHierarchy()) continue;
+        for (const auto& c : go->components())
+            anyone = anyone || (c->hookMask() & bit);
+    }
+    if (!anyone) return;
     Collision collision;
     if (!pair.trigger) {
         collision.collider = Ptr<Collider>::FromHandle(other);
         collision.rigidbody = Ptr<Rigidbody>::FromHandle(sideA ? pair.rbB : pair.rbA);
         collision.gameObject = Ptr<GameObject>::FromHandle(sideA ? pair.goB : pair.goA);
         collision.transform = Ptr<Transform>::FromHandle(sideA ? pair.trB : pair.trA);
-        collision.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+        collision.relativeVelocity =
+            sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+        collision.impulse = sideA ? pair.impulse : -pair.impulse;
         collision.contactCount = pair.contactCount;
         for (std::size_t k = 0; k < static_cast<std::size_t>(pair.contactCount); ++k) {
             ContactPoint& cp = collision.contacts[k];
@@ -692,7 +824,6 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
         }
     }
     const Ptr<Collider> otherPtr = Ptr<Collider>::FromHandle(other);
-    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
     const char* phase = pair.trigger ? (kind == ContactEvent::Enter  ? "OnTriggerEnter"
                                         : kind == ContactEvent::Stay ? "OnTriggerStay"
                                                                      : "OnTriggerExit")
@@ -700,7 +831,6 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
                                         : kind == ContactEvent::Stay ? "OnCollisionStay"
                                                                      : "OnCollisionExit");
     Impl& im = *_impl;
-    World* w = World::Current();
     const auto depth = static_cast<std::size_t>(im.deliverDepth);
     if (im.receiverBuffers.size() <= depth) im.receiverBuffers.resize(depth + 1);
     for (ObjectHandle target : targets) {

@@ -13,7 +13,7 @@ namespace physics_detail {
 struct Impl;
 struct ContactPair;
 enum class ContactEvent;
-}
+}  // namespace physics_detail
 
 // The 3D physics of a world, on Bullet. Runs after every FixedUpdate pass: transforms moved by game
 // code go to their bodies, one step of the fixed time, bodies go back to their transforms, then the
@@ -50,6 +50,7 @@ public:
     void RefreshBody(Rigidbody& rb);
 
 private:
+    void ReportUnusable();
     void SyncTransforms();
     void WriteBack();
     void CollectContacts();

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -19,7 +20,19 @@ PointerEvents& PointerEvents::Get() {
 
 void PointerEvents::SetPointer(const Ray& ray, bool down) {
     _ray = ray;
+    _mask = Physics::kDefaultRaycastLayers;
+    _hasRay = true;
     _down = down;
+}
+
+void PointerEvents::SetPointer(const Vector2& screen, bool down) {
+    _screen = screen;
+    _down = down;
+    const Ptr<Camera> cam = Camera::main();
+    _hasRay = cam != nullptr;
+    if (!_hasRay) return;
+    _ray = cam->ScreenPointToRay(Vector3{screen.x, screen.y, 0});
+    _mask = cam->cullingMask() & Physics::kDefaultRaycastLayers;
 }
 
 void PointerEvents::PreUpdate() {
@@ -29,7 +42,7 @@ void PointerEvents::PreUpdate() {
     if (pressed) {
         _pressed = {};
         RaycastHit hit;
-        if (Physics::Raycast(_ray, hit, Physics::kInfinity, Physics::kDefaultRaycastLayers))
+        if (_hasRay && Physics::Raycast(_ray, hit, Physics::kInfinity, _mask))
             _pressed = hit.collider->gameObject().handle();
         Send(_pressed, 0);
     } else if (_down) {

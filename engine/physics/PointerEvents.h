@@ -1,14 +1,15 @@
 #pragma once
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
 
-// Pointer press, drag and release on colliders. The input layer hands over, once a frame, the
-// camera's ray through the pointer and whether the primary button or touch is down; before Update
-// the collider under a new press gets OnMouseDown, the pressed object OnMouseDrag every frame the
-// pointer stays down, and OnMouseUp on release.
+// Pointer press, drag and release on colliders. The input layer hands over, once a frame, where the
+// pointer is and whether the primary button or touch is down; before Update the collider under a new
+// press gets OnMouseDown, the pressed object OnMouseDrag every frame the pointer stays down, and
+// OnMouseUp on release.
 class PointerEvents final : public System {
 public:
     static PointerEvents& Get();
@@ -16,12 +17,23 @@ public:
     int order() const override { return -50; }
     void PreUpdate() override;
 
+    // A screen position in pixels, cast into the scene through the main camera's screen ray and its
+    // culling mask. Without a main camera presses find nothing.
+    void SetPointer(const Vector2& screen, bool down);
+    // A ray already in the world (tools and tests that have no camera).
     void SetPointer(const Ray& ray, bool down);
+
+    // Where the pointer was last put on the screen, for drag handlers.
+    const Vector2& screenPosition() const { return _screen; }
+    bool isDown() const { return _down; }
 
 private:
     void Send(ObjectHandle target, int which);
 
     Ray _ray;
+    Vector2 _screen{0, 0};
+    int _mask = 0;
+    bool _hasRay = false;
     bool _down = false, _wasDown = false;
     ObjectHandle _pressed;
 };

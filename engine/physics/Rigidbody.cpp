@@ -14,18 +14,29 @@ using physics_detail::FromBt;
 using physics_detail::ToBt;
 
 namespace {
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-bool CheckFinite(const Rigidbody& rb, const Vector3& v, const char* what) {
+bool Finite(const Quaternion& q) {
+    return std::isfinite(q.w) && Finite(Vector3{q.x, q.y, q.z});
+}
+
+template <class T>
+bool CheckFinite(const Rigidbody& rb, const T& v, const char* what) {
     if (Finite(v)) return true;
     Debug::LogWarning("Rigidbody on '{}': {} is not a finite value; ignored", rb.gameObject().name(), what);
     return false;
 }
 
-btRigidBody* Live(const physics_detail::Body* b) { return b && b->inWorld ? b->rigid() : nullptr; }
+btRigidBody* Live(const physics_detail::Body* b) {
+    return b && b->inWorld ? b->rigid() : nullptr;
+}
 }  // namespace
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->RemoveBody(*this);
@@ -68,7 +79,9 @@ void Rigidbody::SetConstraints(int constraints) {
 void Rigidbody::SetFreezeRotation(bool freeze) {
     SetConstraints(freeze ? (_constraints | kFreezeRotation) : (_constraints & ~kFreezeRotation));
 }
-void Rigidbody::SetMaxAngularVelocity(float v) { _maxAngularVelocity = std::max(0.0f, v); }
+void Rigidbody::SetMaxAngularVelocity(float v) {
+    _maxAngularVelocity = std::max(0.0f, v);
+}
 void Rigidbody::SetSleepThreshold(float v) {
     _sleepThreshold = std::max(0.0f, v);
     SettingsChanged();
@@ -114,12 +127,32 @@ Quaternion Rigidbody::rotation() const {
     return transform().rotation();
 }
 
+// Teleports at once, so the body's own position reads back what was set before the next step.
 void Rigidbody::SetPosition(const Vector3& p) {
     if (!CheckFinite(*this, p, "position")) return;
     transform().SetPosition(p);
+    if (btRigidBody* rb = Live(_body)) {
+        btTransform pose = rb->getWorldTransform();
+        pose.setOrigin(ToBt(transform().position()));
+        rb->setWorldTransform(pose);
+        rb->setInterpolationWorldTransform(pose);
+        rb->activate(true);
+        _body->worldPos = transform().position();
+    }
 }
 
-void Rigidbody::SetRotation(const Quaternion& q) { transform().SetRotation(q); }
+void Rigidbody::SetRotation(const Quaternion& q) {
+    if (!CheckFinite(*this, q, "rotation")) return;
+    transform().SetRotation(q);
+    if (btRigidBody* rb = Live(_body)) {
+        btTransform pose = rb->getWorldTransform();
+        pose.setRotation(ToBt(transform().rotation()));
+        rb->setWorldTransform(pose);
+        rb->setInterpolationWorldTransform(pose);
+        rb->activate(true);
+        _body->worldRot = transform().rotation();
+    }
+}
 
 void Rigidbody::MovePosition(const Vector3& p) {
     if (!CheckFinite(*this, p, "position")) return;
@@ -132,6 +165,7 @@ void Rigidbody::MovePosition(const Vector3& p) {
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
+    if (!CheckFinite(*this, q, "rotation")) return;
     if (!_body) {
         transform().SetRotation(q);
         return;
@@ -168,7 +202,9 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (rb) rb->activate(true);
 }
 
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!CheckFinite(*this, torque, "torque")) return;
@@ -192,7 +228,9 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (rb) rb->activate(true);
 }
 
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& pos, ForceMode mode) {
     if (!CheckFinite(*this, force, "force") || !CheckFinite(*this, pos, "position")) return;
@@ -201,10 +239,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& pos, For
     const btVector3 rel = ToBt(pos) - rb->getCenterOfMassPosition();
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: rb->applyForce(f, rel); break;
-        case ForceMode::Acceleration: rb->applyForce(f * _mass, rel); break;
-        case ForceMode::Impulse: rb->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: rb->applyImpulse(f * _mass, rel); break;
+        case ForceMode::Force:
+            rb->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyForce(f * _mass, rel);
+            break;
+        case ForceMode::Impulse:
+            rb->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyImpulse(f * _mass, rel);
+            break;
     }
     rb->activate(true);
 }

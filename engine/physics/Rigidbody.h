@@ -10,7 +10,7 @@ namespace engine {
 namespace physics_detail {
 struct Body;
 struct Access;
-}
+}  // namespace physics_detail
 
 enum class ForceMode { Force = 0, Acceleration = 5, Impulse = 1, VelocityChange = 2 };
 

@@ -10,8 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 class Collider;
@@ -35,15 +35,26 @@ struct Access {
     static Vector3& angularVelocity(Rigidbody& rb) { return rb._angularVelocity; }
 };
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 
 // A registered collider and the shape built for it.
 struct ColliderSlot {
     Collider* collider = nullptr;
     ObjectHandle handle;
+    // Fixed for the collider's life; kept here so the contact pass stays in this memory.
+    ObjectHandle gameObject, transform;
+    int instanceId = 0;
     std::unique_ptr<btCollisionShape> shape;  // none when the collider's values are unusable
     std::unique_ptr<btTriangleIndexVertexArray> mesh;
     std::vector<btScalar> meshVertices;
@@ -59,8 +70,8 @@ struct Body {
     enum class Kind { Rigid, Static, Trigger };
     Kind kind = Kind::Static;
     Rigidbody* rigidbody = nullptr;  // Rigid: its component; Trigger: the body it rides on, if any
-    ObjectHandle rigidbodyHandle;
-    Transform* transform = nullptr;  // the transform that places it
+    ObjectHandle rigidbodyHandle, rigidbodyObject;
+    Transform* transform = nullptr;       // the transform that places it
     std::vector<ColliderSlot*> children;  // every collider it holds
     std::vector<ColliderSlot*> indexed;   // those with a shape, by compound child index
     std::unique_ptr<btCollisionObject> object;
@@ -69,8 +80,8 @@ struct Body {
     bool inWorld = false;
     bool kinematic = false;
     int layer = 0;
-    Vector3 localPos{0, 0, 0};
-    Quaternion localRot{1, 0, 0, 0};
+    // The transform's world pose as the last sync or write-back left it: any other value means game
+    // code (or a moving parent) placed the object since.
     Vector3 worldPos{0, 0, 0};
     Quaternion worldRot{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
@@ -87,17 +98,18 @@ struct Body {
 // A touching pair of colliders, `a` the one with the lower instance id.
 struct ContactPair {
     std::uint64_t key = 0;
-    ObjectHandle a, b;                  // colliders
-    ObjectHandle goA, goB;              // their objects
-    ObjectHandle bodyGoA, bodyGoB;      // their bodies' objects when those differ, else null
-    ObjectHandle rbA, rbB;              // their bodies
-    ObjectHandle trA, trB;              // their transforms
+    ObjectHandle a, b;              // colliders
+    ObjectHandle goA, goB;          // their objects
+    ObjectHandle bodyGoA, bodyGoB;  // their bodies' objects when those differ, else null
+    ObjectHandle rbA, rbB;          // their bodies
+    ObjectHandle trA, trB;          // their transforms
     bool trigger = false;
     bool entered = false;  // an enter went out, so an exit is owed
     int contactCount = 0;
     std::array<Vector3, Collision::kMaxContacts> points{};
     std::array<Vector3, Collision::kMaxContacts> normals{};  // towards a
     std::array<float, Collision::kMaxContacts> separations{};
+    Vector3 impulse{0, 0, 0};  // on a, summed over the points
     Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 };
 
@@ -113,6 +125,17 @@ class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// The broadphase group tags what an object is, so queries can pass over triggers without reaching
+// into the object. Pairs are filtered by PairFilter, never by these groups.
+inline int ProxyGroup(const Body& b) {
+    if (b.kind == Body::Kind::Trigger) return btBroadphaseProxy::SensorTrigger;
+    if (b.kind == Body::Kind::Static) return btBroadphaseProxy::StaticFilter;
+    return btBroadphaseProxy::DefaultFilter;
+}
+inline bool IsTriggerProxy(const btBroadphaseProxy* p) {
+    return (p->m_collisionFilterGroup & btBroadphaseProxy::SensorTrigger) != 0;
+}
 
 // Whether two objects may touch at all, before layers: at least one body, no self contacts.
 bool PairAllowed(const Body& a, const Body& b);
@@ -140,6 +163,7 @@ struct Impl {
     std::vector<ContactPair> current, found;
     std::vector<std::pair<ContactEvent, ContactPair>> events;
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
+    std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     int deliverDepth = 0;
     bool dispatching = false;
 };

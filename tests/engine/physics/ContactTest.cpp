@@ -66,6 +66,40 @@ TEST_F(ContactTest, CollisionReportsTheOtherColliderPointsAndRelativeVelocity) {
     EXPECT_EQ(Count(log, "ball.CollisionExit:floor"), 0);
 }
 
+TEST_F(ContactTest, BothSidesSeeTheImpulseThatSeparatedThem) {
+    auto floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto floorLog = floor->AddComponent<ContactLog>(&log);
+    auto ballGo = Ball("ball", {0, 1, 0});
+    ballGo->GetComponent<Rigidbody>()->SetMass(2);
+    auto ballLog = ballGo->AddComponent<ContactLog>(&log);
+    Fixed(40);
+    ASSERT_EQ(Count(log, "floor.CollisionEnter:ball"), 1);
+    const Collision& onBall = ballLog->last;
+    const Collision& onFloor = floorLog->last;
+    EXPECT_GT(onBall.impulse.y, 0.0f);  // pushed up, away from the floor
+    EXPECT_FLOAT_EQ(onFloor.impulse.y, -onBall.impulse.y);
+    EXPECT_TRUE(onFloor.rigidbody == ballGo->GetComponent<Rigidbody>());
+    EXPECT_NEAR(onFloor.GetContact(0).normal.y, -1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(onFloor.relativeVelocity.y, -onBall.relativeVelocity.y);
+}
+
+TEST_F(ContactTest, DeactivatingARestingBodyEndsItsCollisionAtOnce) {
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<ContactLog>(&log);
+    auto resting = Ball("ball", {0, 0.5f, 0});
+    resting->AddComponent<ContactLog>(&log);
+    Fixed(10);
+    ASSERT_EQ(Count(log, "floor.CollisionEnter:ball"), 1);
+    resting->SetActive(false);
+    EXPECT_EQ(Count(log, "floor.CollisionExit:ball"), 1);
+    EXPECT_EQ(Count(log, "ball.CollisionExit:floor"), 0);  // an inactive object hears nothing
+    Fixed(5);
+    EXPECT_EQ(Count(log, "floor.CollisionExit:ball"), 1);
+    resting->SetActive(true);
+    Fixed(3);
+    EXPECT_EQ(Count(log, "floor.CollisionEnter:ball"), 2);
+    EXPECT_NEAR(resting->transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(ContactTest, DestroyingAnObjectMidContactEndsItWithAnExit) {
     SetUpPass();
     Fixed(16);  // inside the door

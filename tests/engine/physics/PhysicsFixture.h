@@ -31,7 +31,8 @@ public:
 
 private:
     void Note(const char* what, const Ptr<Collider>& other) {
-        _out->push_back(gameObject().name() + "." + what + ":" + (other ? other->gameObject().name() : "null"));
+        _out->push_back(gameObject().name() + "." + what + ":" +
+                        (other ? other->gameObject().name() : "null"));
     }
     std::vector<std::string>* _out;
 };
@@ -46,8 +47,8 @@ protected:
     // One fixed step per frame.
     void Fixed(int steps = 1) { Step(steps, 0.02f); }
 
-    static Ptr<GameObject> Box(const std::string& name, const Vector3& pos, const Vector3& size, int layer = 0,
-                               bool trigger = false) {
+    static Ptr<GameObject> Box(const std::string& name, const Vector3& pos, const Vector3& size,
+                               int layer = 0, bool trigger = false) {
         auto go = GameObject::Create(name);
         go->SetLayer(layer);
         go->transform().SetPosition(pos);
@@ -57,7 +58,8 @@ protected:
         return go;
     }
 
-    static Ptr<GameObject> Ball(const std::string& name, const Vector3& pos, float radius = 0.5f, int layer = 0) {
+    static Ptr<GameObject> Ball(const std::string& name, const Vector3& pos, float radius = 0.5f,
+                                int layer = 0) {
         auto go = GameObject::Create(name);
         go->SetLayer(layer);
         go->transform().SetPosition(pos);
@@ -68,7 +70,8 @@ protected:
 
     static int Count(const std::vector<std::string>& log, const std::string& entry) {
         int n = 0;
-        for (const auto& e : log) n += e == entry;
+        for (const auto& e : log)
+            n += e == entry;
         return n;
     }
     static int IndexOf(const std::vector<std::string>& log, const std::string& entry) {

@@ -68,14 +68,22 @@ TEST_F(QueryTest, SphereCastStopsARadiusShortOfTheWall) {
     EXPECT_FALSE(Physics::SphereCast(Vector3{3, 0, 0}, 0.5f, Vec3::forward, hit, 100, 1 << 6));
 }
 
+TEST_F(QueryTest, SphereCastIgnoresWhatItStartsInside) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Vector3{0, 0, 4.8f}, 0.3f, Vec3::forward, hit, 100, 1 << 6 | 1 << 10));
+    EXPECT_TRUE(hit.collider->gameObject().name() == "far");
+    EXPECT_NEAR(hit.distance, 7.5f - 4.8f - 0.3f, 0.02f);
+}
+
 TEST_F(QueryTest, OverlapSphereAndCheckSphereHonourMasksAndTriggers) {
     auto found = Physics::OverlapSphere({0, 0, 3.5f}, 1.2f);
     ASSERT_EQ(found.size(), 2u);
     found = Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, 1 << 6);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0] == near->GetComponent<BoxCollider>());
-    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
-                    .size() == 1u);
+    EXPECT_TRUE(
+        Physics::OverlapSphere({0, 0, 3.5f}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)
+            .size() == 1u);
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 8}, 0.1f));
     EXPECT_FALSE(Physics::CheckSphere({0, 5, 8}, 0.5f));
     Ptr<Collider> room[1];
@@ -112,14 +120,27 @@ TEST_F(QueryTest, BadInputWarnsAndFindsNothing) {
         bool (*query)();
     };
     const Case cases[] = {
-        {"zero direction", [] { return Physics::Raycast(Vector3{0, 0, 0}, Vector3{0, 0, 0}); }},
-        {"nan direction", [] { return Physics::Raycast(Vector3{0, 0, 0}, Vector3{NAN, 0, 1}); }},
-        {"zero cast", [] {
+        {"zero direction",
+         [] {
+             return Physics::Raycast(Vector3{0, 0, 0}, Vector3{0, 0, 0});
+         }},
+        {"nan direction",
+         [] {
+             return Physics::Raycast(Vector3{0, 0, 0}, Vector3{NAN, 0, 1});
+         }},
+        {"zero cast",
+         [] {
              RaycastHit h;
              return Physics::SphereCast(Vector3{0, 0, 0}, 1, Vector3{0, 0, 0}, h);
          }},
-        {"negative radius", [] { return Physics::CheckSphere({0, 0, 5}, -1); }},
-        {"zero radius", [] { return !Physics::OverlapSphere({0, 0, 5}, 0).empty(); }},
+        {"negative radius",
+         [] {
+             return Physics::CheckSphere({0, 0, 5}, -1);
+         }},
+        {"zero radius",
+         [] {
+             return !Physics::OverlapSphere({0, 0, 5}, 0).empty();
+         }},
     };
     for (const Case& c : cases) {
         _log.Clear();
@@ -134,9 +155,22 @@ TEST_F(QueryTest, UnusableShapesWarnAndCollideWithNothing) {
     GameObject::Create("empty mesh")->AddComponent<MeshCollider>();
     auto bad = GameObject::Create("bad mesh");
     bad->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}}, {0, 1, 2});
-    EXPECT_GE(_log.Count(LogType::Warning), 3);
+    auto late = GameObject::Create("late mesh");  // made in code, given its triangles at once: fine
+    late->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2});
+    auto ball = GameObject::Create("ball");
+    ball->transform().SetPosition({0, 10, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(-1);
     EXPECT_FALSE(Physics::Raycast(Vector3{0, 20, 0}, Vec3::down, 15));
-    Fixed(2);
+    Fixed(2);  // told once each, at the step
+    EXPECT_EQ(_log.Count(LogType::Warning), 4);
+    EXPECT_TRUE(_log.Contains("'flat'"));
+    EXPECT_TRUE(_log.Contains("'empty mesh'"));
+    EXPECT_TRUE(_log.Contains("'bad mesh'"));
+    EXPECT_TRUE(_log.Contains("'ball'"));
+    ball->GetComponent<SphereCollider>()->SetRadius(0.5f);
+    Fixed(1);
+    EXPECT_EQ(_log.Count(LogType::Warning), 4);
+    EXPECT_TRUE(Physics::Raycast(Vector3{0, 20, 0}, Vec3::down, 15));
 }
 
 TEST_F(QueryTest, LayerNamesAndMasks) {

@@ -29,7 +29,8 @@ TEST_F(RigidbodyTest, BodyFallsToRestOnTheFloor) {
 TEST_F(RigidbodyTest, VelocityChangeIgnoresMassAndImpulseDoesNot) {
     auto light = Ball("light", {0, 0, 0});
     auto heavy = Ball("heavy", {5, 0, 0});
-    for (auto& go : {light, heavy}) go->GetComponent<Rigidbody>()->SetUseGravity(false);
+    for (auto& go : {light, heavy})
+        go->GetComponent<Rigidbody>()->SetUseGravity(false);
     heavy->GetComponent<Rigidbody>()->SetMass(10);
     light->GetComponent<Rigidbody>()->AddForce({0, 0, 4}, ForceMode::VelocityChange);
     heavy->GetComponent<Rigidbody>()->AddForce({0, 0, 4}, ForceMode::VelocityChange);
@@ -96,6 +97,15 @@ TEST_F(RigidbodyTest, TeleportedTransformMovesTheBody) {
     Fixed(1);
     EXPECT_NEAR(go->transform().position().x, 7.0f, 1e-5f);
     EXPECT_NEAR(go->GetComponent<Rigidbody>()->position().z, 2.0f, 1e-5f);
+    // Through the body: read back at once, before any step.
+    auto rb = go->GetComponent<Rigidbody>();
+    rb->SetPosition({-3, 0, 0});
+    rb->SetRotation(Euler(0, 90, 0));
+    EXPECT_FLOAT_EQ(rb->position().x, -3.0f);
+    EXPECT_NEAR(rb->rotation().y, std::sqrt(0.5f), 1e-5f);
+    EXPECT_FLOAT_EQ(go->transform().position().x, -3.0f);
+    Fixed(1);
+    EXPECT_FLOAT_EQ(go->transform().position().x, -3.0f);
 }
 
 TEST_F(RigidbodyTest, NonFiniteInputIsRefused) {
@@ -122,7 +132,8 @@ std::vector<float> RunPile(int steps) {
     }
     for (int i = 0; i < 12; ++i) {
         auto go = GameObject::Create("capsule");
-        go->transform().SetPosition({0.3f * static_cast<float>(i % 4), 2.0f + static_cast<float>(i), 0.1f * i});
+        go->transform().SetPosition(
+            {0.3f * static_cast<float>(i % 4), 2.0f + static_cast<float>(i), 0.1f * i});
         go->transform().SetEulerAngles({15.0f * static_cast<float>(i), 0, 40});
         go->AddComponent<CapsuleCollider>();
         go->AddComponent<Rigidbody>()->AddTorque({0, 1, 0.5f}, ForceMode::VelocityChange);

@@ -14,7 +14,8 @@ public:
 
 private:
     void Note(const char* what, const Ptr<Collider2D>& other) {
-        _out->push_back(gameObject().name() + "." + what + ":" + (other ? other->gameObject().name() : "null"));
+        _out->push_back(gameObject().name() + "." + what + ":" +
+                        (other ? other->gameObject().name() : "null"));
     }
     std::vector<std::string>* _out;
 };
