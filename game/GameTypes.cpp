@@ -12,6 +12,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/ToolkitWindowTypes.h"
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     HyperUtils::RegisterFrameworkHelpersTypes();
     Quarn::RegisterToolkitTypes();
     Quarn::RegisterToolkitSkinsAndWindowsTypes();
+    Quarn::RegisterToolkitEffectsTypes();
     Gorvane::RegisterServicesTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
 }

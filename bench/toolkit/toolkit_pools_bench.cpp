@@ -1,6 +1,6 @@
 // Pooled particle effects: 200 spawned per second of game time and taken back by the effect pool as
-// they stop, for a minute at 60 frames a second. After a warm-up the pool has every instance it
-// needs, so play makes no heap allocation.
+// they stop, for a minute at 60 frames a second. The pool is pre-filled as a registry's list would
+// do it; after a warm-up play makes no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 3600;
-constexpr int kWarmupFrames = 300;
+constexpr int kWarmupFrames = 600;  // ten seconds: long enough to meet the peak of live effects
 constexpr double kSpawnsPerSecond = 200;
+constexpr int kPrespawned = 300;
 
 struct Scene {
     std::unique_ptr<engine::Engine> engine;
@@ -43,6 +44,8 @@ struct Scene {
         effect->main().maxParticles = 16;
         effect->emission().rateOverTime = 20;
         pool = Quarn::Pool::RawFXPool::Instance();
+        // As a registry's pre-creation list would: more than the peak of effects alive at once.
+        pool->PrespawnParticles(effect, kPrespawned);
         engine->Step(kDt);
     }
     void Frame() {

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/ToolkitWindowTypes.h"
+#include "toolkit/pools/RawFXPool.h"
 #include "toolkit/skins/CharacterVFXComponent.h"
 
 namespace Quarn::Events::Components {
@@ -67,6 +68,9 @@ TEST_F(BoneVfxTest, EventSpawnsTheEffectAtTheBoneAndAttachesOnOne) {
     ASSERT_TRUE(Send("RLeg", 2, 0.5f));  // same effect, left in the world
     EXPECT_EQ(_vfx->rLeg->childCount(), 1);
     EXPECT_EQ(Spawned("Fx2"), 2);
+    // Both came from the shared effect pool; the one left in the world stays under it.
+    EXPECT_EQ(Quarn::Pool::RawFXPool::Instance()->ActiveCount(), 2);
+    EXPECT_EQ(Quarn::Pool::RawFXPool::Instance()->transform().childCount(), 1);
     EXPECT_EQ(_log.Problems(), 0);
 }
 

@@ -6,7 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/support/EngineTest.h"
+#include "toolkit/pools/RawFXPool.h"
 #include "toolkit/spread/ItemsSpreadBase.h"
 #include "toolkit/spread/SpreadItemsBaseSO.h"
 
@@ -27,7 +30,8 @@ public:
 
 protected:
     void SpawnEffect(const SpreadItem::ParticleContainer& fx, const Vector3&, float scaleMult) override {
-        effects.push_back(fx.template_->name() + "x" + std::to_string(static_cast<int>(scaleMult)));
+        effects.push_back(fx.template_->gameObject().name() + "x" +
+                          std::to_string(static_cast<int>(scaleMult)));
     }
 };
 
@@ -58,8 +62,8 @@ class SpreadTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto fxStart = engine::GameObject::Create("start");
-        auto fxEnd = engine::GameObject::Create("end");
+        auto fxStart = engine::GameObject::Create("start")->AddComponent<engine::ParticleSystem>();
+        auto fxEnd = engine::GameObject::Create("end")->AddComponent<engine::ParticleSystem>();
         auto tmplGo = engine::GameObject::Create("goldTemplate");
         _template = tmplGo->AddComponent<SpreadItem>();
         _template->startPathFX.template_ = fxStart;
@@ -97,16 +101,18 @@ protected:
 TEST_F(SpreadTest, ItemArrivesAfterItsFlightTimeAtTheTargetAndGoesBack) {
     int endedAtStep = -1, step = 0;
     Vector3 endPos{};
-    const auto id = _spread->RunSpread(Target(), Coin::Gold, nullptr, {}, {}, {}, {}, [&](Data::ItemOnPathEndData d) {
-        if (endedAtStep < 0) {
-            endedAtStep = step;
-            endPos = d.item->transform().position();
-        }
-        return d;
-    });
+    const auto id =
+        _spread->RunSpread(Target(), Coin::Gold, nullptr, {}, {}, {}, {}, [&](Data::ItemOnPathEndData d) {
+            if (endedAtStep < 0) {
+                endedAtStep = step;
+                endPos = d.item->transform().position();
+            }
+            return d;
+        });
     EXPECT_EQ(id, 1u);
     EXPECT_EQ(_source->made, 0);  // the first item comes with the next step
-    for (step = 1; step <= 60; ++step) FixedSteps(1);
+    for (step = 1; step <= 60; ++step)
+        FixedSteps(1);
     ASSERT_GT(endedAtStep, 0);
     EXPECT_GE(endedAtStep, 50);  // spawned in step 1, one second of 0.02 steps, then the step that notices
     EXPECT_LE(endedAtStep, 53);
@@ -137,10 +143,11 @@ TEST_F(SpreadTest, ItemFollowsAMovingTarget) {
 
 TEST_F(SpreadTest, StopWithoutWaitingEndsItemsInSpawnOrderWithoutEndEffects) {
     std::vector<std::string> ended;
-    const auto id = _spread->RunSpread(Target(), Coin::Gold, nullptr, {}, {}, {}, {}, [&](Data::ItemOnPathEndData d) {
-        ended.push_back(d.item->gameObject().name());
-        return d;
-    });
+    const auto id =
+        _spread->RunSpread(Target(), Coin::Gold, nullptr, {}, {}, {}, {}, [&](Data::ItemOnPathEndData d) {
+            ended.push_back(d.item->gameObject().name());
+            return d;
+        });
     FixedSteps(25);
     ASSERT_EQ(_source->made, 3);
     _spread->effects.clear();
@@ -218,8 +225,9 @@ TEST_F(SpreadTest, RefusedSpreadsReturnZeroWithTheirLogLine) {
     auto custom = std::make_shared<CoinSpread::Settings>();
     custom->useCustomItemsList = true;
     EXPECT_EQ(_spread->RunSpread(Target(), Coin::Gold, custom), 0u);
-    EXPECT_TRUE(_log.Contains("ItemsSpreadBase - Can't start spread because defaut or overridden SpreadItemsSO is "
-                              "null. You should check insprector."));
+    EXPECT_TRUE(
+        _log.Contains("ItemsSpreadBase - Can't start spread because defaut or overridden SpreadItemsSO is "
+                      "null. You should check insprector."));
     _spread->defaultSpreadSetting = nullptr;
     EXPECT_EQ(_spread->RunSpread(Target(), Coin::Gold), 0u);
     EXPECT_TRUE(_log.Contains("ItemsSpreadBase - Can't start spread because spread setting is null."));
@@ -230,7 +238,8 @@ TEST_F(SpreadTest, CurrencyWithoutTemplatesWarnsAtEverySpawnTime) {
     _spread->RunSpread(Target(), Coin::Gem);
     FixedSteps(25);
     int lines = 0;
-    for (const auto& e : _log.entries()) lines += e.condition == "ItemsSpreadBase - prefab of type 1 is null";
+    for (const auto& e : _log.entries())
+        lines += e.condition == "ItemsSpreadBase - prefab of type 1 is null";
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(_source->made, 0);
 }
@@ -262,6 +271,42 @@ TEST_F(SpreadTest, FixedDurationStopsSpawningAndLetsItemsFinish) {
     FixedSteps(100);
     EXPECT_EQ(_source->made, 2);
     EXPECT_TRUE(_spread->spreads().empty());
+}
+
+TEST_F(SpreadTest, PathEffectsComeFromTheEffectPoolScaled) {
+    engine::RegisterRenderTypes();  // effects are cloned by their registered type
+    SpreadItem::ParticleContainer fx;
+    EXPECT_EQ(fx.Spawn(Vector3(1, 2, 3), 2), nullptr);  // no template: nothing
+    fx.template_ = _template->endPathFX.template_;
+    fx.scale = Vector3(1, 2, 3);
+    auto spawned = fx.Spawn(Vector3(4, 5, 6), 2);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->position(), Vector3(4, 5, 6));
+    EXPECT_EQ(spawned->localScale(), Vector3(2, 4, 6));
+    EXPECT_EQ(Quarn::Pool::RawFXPool::Instance()->ActiveCount(), 1);
+}
+
+TEST_F(SpreadTest, WithoutASourceItemsComeFromTheItemsPoolAndAreReused) {
+    engine::RegisterSceneTypes();
+    engine::RegisterComponent<SpreadItem>("Quarn::ItemsSpread::SpreadItem");
+    _spread->SetItemSource(nullptr);
+    auto settings = std::make_shared<CoinSpread::Settings>(*_spread->defaultSpreadSetting);
+    settings->useFixedSpreadDuration = true;
+    settings->spreadDuration = 0.1f;  // one item per spread
+    auto countItems = [] {
+        int n = 0;
+        for (const auto& item : engine::FindObjectsOfType<SpreadItem>(true))
+            n += item != nullptr;
+        return n - 1;  // less the template
+    };
+    _spread->RunSpread(Target(), Coin::Gold, settings);
+    FixedSteps(80);
+    EXPECT_TRUE(_spread->spreads().empty());
+    EXPECT_EQ(countItems(), 1);
+    _spread->RunSpread(Target(), Coin::Gold, settings);
+    FixedSteps(80);
+    EXPECT_EQ(countItems(), 1);  // the landed item was handed out again
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 }  // namespace

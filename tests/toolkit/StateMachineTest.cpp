@@ -8,6 +8,7 @@
 #include "tests/support/EngineTest.h"
 #include "toolkit/statemachine/StateBase.h"
 #include "toolkit/statemachine/StateMachineHost.h"
+#include "toolkit/statemachine/StateMachinePoolable.h"
 
 namespace Quarn::StateMachine {
 namespace {
@@ -97,7 +98,8 @@ TEST_F(StateMachineTest, LogLinesAreWrittenOnlyWithEnableLog) {
             continue;
         }
         std::vector<std::string> lines;
-        for (const auto& e : _log.entries()) lines.push_back(e.condition);
+        for (const auto& e : _log.entries())
+            lines.push_back(e.condition);
         EXPECT_EQ(lines, (std::vector<std::string>{
                              "[Robot] State IdleState added!",
                              "[Robot] [AddState] State IdleState already existed.",
@@ -144,6 +146,45 @@ TEST_F(StateMachineTest, HostOwnsItsMachineAsOwner) {
     EXPECT_EQ(turret->StateMachine().Owner(), turret.get());
     EXPECT_EQ(turret->aimed, 3);
     EXPECT_NE(turret->CurrState(), nullptr);
+}
+
+// A pooled host: no machine until its first state, and the editor's log switch reaches the machine.
+class Drone : public StateMachinePoolable<Drone, int> {
+public:
+    class Hover : public StateBase<Drone, int> {
+    public:
+        void Enter() override { ++Owner->hovers; }
+        void Execute() override {}
+        void Exit() override {}
+    };
+    void GoHover() { GotoState<Hover>(); }
+    void Build() { AddState<Hover>(1); }
+    int hovers = 0;
+
+protected:
+    void OnActivated() override {}
+    void OnDeactivated() override {}
+};
+
+TEST_F(StateMachineTest, PoolableHostMakesItsMachineOnTheFirstStateOnly) {
+    auto drone = engine::GameObject::Create("drone")->AddComponent<Drone>();
+    drone->SetEnableLog(true);
+    drone->GoHover();  // before any state: nothing, not even a log line
+    EXPECT_EQ(drone->StateMachine(), nullptr);
+    EXPECT_EQ(drone->hovers, 0);
+    EXPECT_TRUE(_log.entries().empty());
+
+    drone->Build();
+    ASSERT_NE(drone->StateMachine(), nullptr);
+    EXPECT_EQ(drone->StateMachine()->Owner(), drone.get());
+    EXPECT_TRUE(drone->StateMachine()->EnableLog());
+    drone->GoHover();
+    EXPECT_EQ(drone->hovers, 1);
+    EXPECT_TRUE(_log.Contains("[Drone] State Hover added!"));
+    EXPECT_TRUE(_log.Contains("[Drone] null ---> Hover"));
+
+    drone->SetEnableLog(false);
+    EXPECT_FALSE(drone->StateMachine()->EnableLog());
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Instantiate.h"
+#include "toolkit/pools/RawFXPool.h"
 
 namespace Quarn::Events::Components {
 
 using engine::Ptr;
 using engine::Transform;
 
-void CharacterVFXComponent::Awake() { _bones = {lHand, rHand, lLeg, rLeg, charRoot}; }
+void CharacterVFXComponent::Awake() {
+    _bones = {lHand, rHand, lLeg, rLeg, charRoot};
+}
 
 CharacterVFXComponent::SpawnVFXData CharacterVFXComponent::ParseVFXData(const engine::AnimationEvent& e) {
     std::string text;
@@ -35,7 +37,9 @@ CharacterVFXComponent::SpawnVFXData CharacterVFXComponent::ParseVFXData(const en
     return SpawnVFXData(boneID, e.intParameter, e.floatParameter == 1.0f);
 }
 
-void CharacterVFXComponent::_spawnVFX(const engine::AnimationEvent& e) { RunEffect(ParseVFXData(e)); }
+void CharacterVFXComponent::_spawnVFX(const engine::AnimationEvent& e) {
+    RunEffect(ParseVFXData(e));
+}
 
 Ptr<Transform> CharacterVFXComponent::GetBoneById(int id) const {
     if (id < 0 || id >= static_cast<int>(_bones.size())) {
@@ -47,14 +51,15 @@ Ptr<Transform> CharacterVFXComponent::GetBoneById(int id) const {
 
 void CharacterVFXComponent::RunEffect(const SpawnVFXData& data) {
     if (data.effectID < 0 || data.effectID >= static_cast<int>(particles.size())) {
-        engine::Debug::LogWarning("Can't run FX, because effectID:{0} is out of arrays bounds", data.effectID);
+        engine::Debug::LogWarning("Can't run FX, because effectID:{0} is out of arrays bounds",
+                                  data.effectID);
         return;
     }
     const Ptr<Transform> bone = GetBoneById(data.boneID);
     const Ptr<engine::ParticleSystem>& effect = particles[static_cast<std::size_t>(data.effectID)];
     if (!bone || !effect) return;
-    const Ptr<engine::ParticleSystem> spawned = SpawnParticle(effect, bone->position(), bone->rotation());
-    if (spawned && data.setParent) spawned->transform().SetParent(bone, true);
+    const Ptr<Transform> spawned = SpawnParticle(effect, bone->position(), bone->rotation());
+    if (spawned && data.setParent) spawned->SetParent(bone, true);
     _lastSpawnFXBone = bone;
 }
 
@@ -68,10 +73,10 @@ void CharacterVFXComponent::OnRunHitVFX() {
     if (_hitFxReady) RunEffect(_hitFX);
 }
 
-Ptr<engine::ParticleSystem> CharacterVFXComponent::SpawnParticle(const Ptr<engine::ParticleSystem>& effect,
-                                                                 const engine::Vector3& position,
-                                                                 const engine::Quaternion& rotation) {
-    return engine::Instantiate(effect, position, rotation);
+Ptr<Transform> CharacterVFXComponent::SpawnParticle(const Ptr<engine::ParticleSystem>& effect,
+                                                    const engine::Vector3& position,
+                                                    const engine::Quaternion& rotation) {
+    return Pool::RawFXPool::Instance()->UniversalSpawnParticle(effect, position, rotation);
 }
 
 }  // namespace Quarn::Events::Components

@@ -54,10 +54,10 @@ public:
     std::vector<engine::Ptr<engine::ParticleSystem>> particles;
 
 protected:
-    // Where effects come from; a pooled spawner can take over here.
-    virtual engine::Ptr<engine::ParticleSystem> SpawnParticle(const engine::Ptr<engine::ParticleSystem>& effect,
-                                                              const engine::Vector3& position,
-                                                              const engine::Quaternion& rotation);
+    // Where effects come from: the shared effect pool, which takes each back once it stops playing.
+    virtual engine::Ptr<engine::Transform> SpawnParticle(const engine::Ptr<engine::ParticleSystem>& effect,
+                                                         const engine::Vector3& position,
+                                                         const engine::Quaternion& rotation);
 
 private:
     void RunEffect(const SpawnVFXData& data);

@@ -7,19 +7,22 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "toolkit/pools/PoolableComponent.h"
 
 namespace Quarn::ItemsSpread {
 
-// A flying reward item. The item source calls the three pool hooks.
-class SpreadItem : public engine::Behaviour {
+// A flying reward item, handed out and taken back by the toolkit's items pool.
+class SpreadItem : public Pool::PoolableComponent<SpreadItem> {
 public:
     // An effect made at one end of the path.
     struct ParticleContainer {
-        engine::Ptr<engine::GameObject> template_;
+        engine::Ptr<engine::ParticleSystem> template_;
         engine::Vector3 scale{1, 1, 1};
 
-        // The effect's own object ends itself when it stops playing.
-        engine::Ptr<engine::GameObject> Spawn(const engine::Vector3& position, float scaleMult) const;
+        // Through the shared effect pool, which takes the effect back once it stops playing.
+        engine::Ptr<engine::Transform> Spawn(const engine::Vector3& position, float scaleMult) const;
 
         template <class V>
         void Fields(V& v) {
@@ -28,9 +31,10 @@ public:
         }
     };
 
+    // The pool hooks, public so that another item source can call them.
     void OnCreatedByPool();
     void OnTakenFromPool();
-    void OnReturnedToPool();
+    void OnBackInPool();
     void RestoreScale();
 
     ParticleContainer startPathFX;
@@ -48,29 +52,25 @@ public:
     float currencyAmount = 0;
     engine::Vector3 initTemplateScale{1, 1, 1};
     engine::Ptr<engine::Transform> MyTransform;
-    engine::ObjectHandle poolTemplate{};  // the template it was made from, for the item source
 
     template <class V>
     void Fields(V& v) {
         v("startPathFX", startPathFX);
         v("endPathFX", endPathFX);
     }
+
+protected:
+    void OnCreated() override { OnCreatedByPool(); }
+    void OnActivated() override { OnTakenFromPool(); }
+    void OnDeactivated() override { OnBackInPool(); }
 };
 
-// Where spread items come from and go back to. The default keeps returned items per template and
-// hands them out again before making new ones.
+// Where spread items come from and go back to: by default the items pool of SpreadItem.
 class SpreadItemSource {
 public:
     virtual ~SpreadItemSource() = default;
     virtual engine::Ptr<SpreadItem> Take(const engine::Ptr<SpreadItem>& template_);
     virtual void Return(const engine::Ptr<SpreadItem>& item);
-
-private:
-    struct Free {
-        engine::ObjectHandle template_;
-        engine::Ptr<SpreadItem> item;
-    };
-    std::vector<Free> _free;
 };
 
 }  // namespace Quarn::ItemsSpread

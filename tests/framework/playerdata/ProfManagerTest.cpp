@@ -148,6 +148,13 @@ TEST_F(ProfManagerTest, UnreadableProfileIsKeptAsideAndTheGameStartsFresh) {
     std::vector<std::uint8_t> list;
     ASSERT_TRUE(engine::ObjectGraph::Serialize(std::any(engine::AnyList{std::any(1)}), list));
     bad.emplace_back(list.begin(), list.end());
+    // A record under a type name this build does not know is data it will not make anything from.
+    std::string renamed(good.begin(), good.end());
+    const std::string name = "HyperFramework.PlayerData.UserData";
+    const std::size_t at = renamed.find(name);
+    ASSERT_NE(at, std::string::npos);
+    renamed.replace(at, name.size(), "HyperFramework.PlayerData.UserDatX");
+    bad.push_back(renamed);
 
     for (const std::string& bytes : bad) {
         _log.Clear();

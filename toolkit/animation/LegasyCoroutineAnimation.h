@@ -1,0 +1,94 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "toolkit/animation/AnimateCurves.h"
+#include "toolkit/animation/AnimationEnums.h"
+#include "toolkit/animation/ICoroutineAnimation.h"
+
+namespace Quarn::Animation::Legasy {
+
+// The older curve animation that steps itself with a routine of its own instead of the central
+// updater. No events, no deactivation at the end; kept for objects authored with it.
+class CoroutineAnimation : public engine::Behaviour {
+public:
+    void Play(float speed);
+    void Resume();
+    void Pause();
+    void Stop();
+    // Always restores the origin pose of the enabled channels and resets the extensions.
+    void ResetAnim();
+
+    bool IsPlaying() const { return isPlaying; }
+    float CurrAnimationTime() const { return currAnimationT; }
+
+    void Awake() override { TryInit(); }
+    void OnEnable() override;
+    void OnDisable() override { Pause(); }
+    void OnDestroy() override { Stop(); }
+
+    template <class V>
+    void Fields(V& v) {
+        v("isLoop", isLoop);
+        v("playOnEnable", playOnEnable);
+        v("resetOnPlay", resetOnPlay);
+        v("duration", duration);
+        v("updateMethod", updateMethod);
+        v("spaceType", spaceType);
+        v("animateType", animateType);
+        v("relativeScaleOpMode", relativeScaleOpMode);
+        v("animatePosition", animatePosition);
+        v("positionCurves", positionCurves);
+        v("animateRotation", animateRotation);
+        v("rotationCurves", rotationCurves);
+        v("animateScale", animateScale);
+        v("scaleCurves", scaleCurves);
+    }
+
+    bool isLoop = false;
+    bool playOnEnable = false;
+    bool resetOnPlay = true;
+    float duration = 1;
+    UpdateMethod updateMethod = UpdateMethod::Frame;
+    AnimateSpaceType spaceType = AnimateSpaceType::Local;
+    AnimateType animateType = AnimateType::Override;
+    ScaleOpMode relativeScaleOpMode = ScaleOpMode::Plus;
+    bool animatePosition = false;
+    AnimateCurves positionCurves;
+    bool animateRotation = false;
+    AnimateCurves rotationCurves;
+    bool animateScale = false;
+    AnimateCurves scaleCurves;
+
+private:
+    struct Extention {
+        engine::ObjectHandle handle;
+        ICoAnimationExtention* raw = nullptr;
+    };
+
+    void TryInit();
+    void BeginRun();
+    void StepOnce();
+    engine::Routine Run();
+    engine::Vector3 ReadPosition() const;
+    engine::Vector3 ReadRotation() const;
+    void WritePosition(const engine::Vector3& p);
+    void WriteRotation(const engine::Vector3& e);
+    template <class F>
+    void ForEachExtention(F&& f);
+
+    bool isPaused = false;
+    bool isPlaying = false;
+    bool isInited = false;
+    float currAnimationT = 0;
+    float playbackSpeed = 0;
+    double lastRealtimeUpdate = 0;
+    engine::Vector3 originPos{}, originRot{}, originScale{1, 1, 1};
+    engine::Vector3 startRelativePos{}, startRelativeRot{}, startRelativeScale{1, 1, 1};
+    std::vector<Extention> extentionAnims;
+};
+
+}  // namespace Quarn::Animation::Legasy

@@ -1,0 +1,90 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Reflect.h"
+#include "toolkit/events/LESContainerBase.h"
+#include "toolkit/events/LESListenerBase.h"
+
+namespace Quarn::Events::Components {
+
+struct ModelFXEventContainer : LESContainerBase {
+    struct FxData {
+        engine::Ptr<engine::ParticleSystem> particle;
+        bool spawnAsChild = false;
+        bool useLocalScale = false;  // when attached, keep the scale it has after attaching
+        bool moveToWorld = false;    // when attached, detach again at once keeping the world pose
+        template <class V>
+        void Fields(V& v) {
+            v("particle", particle);
+            v("spawnAsChild", spawnAsChild);
+            v("useLocalScale", useLocalScale);
+            v("moveToWorld", moveToWorld);
+        }
+    };
+
+    engine::Ptr<engine::Transform> spawnTransform;  // none: the spawner's own object
+    std::vector<FxData> particles;
+
+    const engine::Ptr<engine::Transform>& SpawnTransform() const { return spawnTransform; }
+    const std::vector<FxData>& ParticlesArr() const { return particles; }
+
+    template <class V>
+    void Fields(V& v) {
+        LESEventSelector::Fields(v);
+        v("spawnTransform", spawnTransform);
+        v("particles", particles);
+    }
+};
+
+// Spawns pooled particle effects at a spawn point when its value is raised.
+class LES_ParticlesPoolSpawner : public LESListenerBase<ModelFXEventContainer> {
+public:
+    void OnLocalEventRecieved(ModelFXEventContainer& container) override;
+};
+
+namespace V2 {
+
+struct ModelFXEventContainer : LESContainerBase {
+    enum class ScaleMode { Template = 0, Container = 1 };
+    ENGINE_NESTED_ENUM_NAMES(ScaleMode, Template, Container)
+
+    struct FxData {
+        engine::Ptr<engine::ParticleSystem> particle;
+        ScaleMode scaleMode = ScaleMode::Template;
+        bool spawnAsChild = false;
+        bool overrideScale = false;
+        engine::Vector3 fxScale{1, 1, 1};
+        template <class V>
+        void Fields(V& v) {
+            v("particle", particle);
+            v("scaleMode", scaleMode);
+            v("spawnAsChild", spawnAsChild);
+            v("overrideScale", overrideScale);
+            v("fxScale", fxScale);
+        }
+    };
+
+    engine::Ptr<engine::Transform> spawnTransform;
+    std::vector<FxData> particles;
+
+    const engine::Ptr<engine::Transform>& SpawnTransform() const { return spawnTransform; }
+    const std::vector<FxData>& ParticlesArr() const { return particles; }
+
+    template <class V>
+    void Fields(V& v) {
+        LESEventSelector::Fields(v);
+        v("spawnTransform", spawnTransform);
+        v("particles", particles);
+    }
+};
+
+// The second spawner: the effect's scale follows its template, an override, or the spawn point.
+class LES_ParticlesPoolSpawner : public LESListenerBase<ModelFXEventContainer> {
+public:
+    void OnLocalEventRecieved(ModelFXEventContainer& container) override;
+};
+
+}  // namespace V2
+}  // namespace Quarn::Events::Components
