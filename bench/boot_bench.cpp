@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Tessik.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/debug/DebugTypes.h"
 #include "framework/phaser/PhaserTypes.h"
 #include "framework/screens/ScreensTypes.h"
 #include "game/GameTypes.h"
@@ -40,6 +41,7 @@ void RegisterTypes() {
     // Idempotent; kept here until RegisterAllTypes calls them.
     HyperFramework::UIScreens::RegisterScreensTypes();
     Gorvane::RegisterServicesTypes();
+    HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "framework/factory/ObjectsFactory.h"
+#include "framework/phaser/PhaserObj.h"
 #include "framework/playerdata/ProfManager.h"
 
 namespace HyperFramework {
@@ -22,6 +23,12 @@ void Master::Start() {
     // Under this object the sequencer survives scene loads with it.
     _phaser->transform().SetParent(engine::Ptr<engine::Transform>(&transform()));
     _phaser->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
+    auto sequencer = _phaser->GetComponent<Phaser::PhaserObj>();
+    if (sequencer == nullptr) {
+        engine::Debug::LogError("Master: the template '{0}' carries no level sequencer", kSequencerTemplate);
+        return;
+    }
+    sequencer->Init();
 }
 
 void Master::OnApplicationQuit() {

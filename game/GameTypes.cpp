@@ -10,6 +10,8 @@
 #include "foundation/FoundationTypes.h"
 #include "framework/FrameworkHelpersTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/debug/DebugTypes.h"
+#include "framework/phaser/PhaserTypes.h"
 #include "framework/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -32,4 +34,6 @@ void RegisterAllTypes() {
     Quarn::RegisterToolkitEffectsTypes();
     Gorvane::RegisterServicesTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
+    HyperFramework::RegisterDebugTypes();
+    HyperFramework::RegisterPhaserTypes();
 }

@@ -61,6 +61,9 @@ TEST_F(MasterTest, StartBringsUpTheSequencerUnderItselfAtZero) {
     EXPECT_EQ(phaser->transform().localPosition(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(phaser->scene(), engine::kDontDestroyOnLoad);
     EXPECT_EQ(phaser->transform().childCount(), 1);
+    // This template is a bare object: no sequencer to hand over to, which is named once.
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(_log.Contains("the template 'Phaser' carries no level sequencer"));
 }
 
 TEST_F(MasterTest, QuitWritesOnlyQuitApp) {
@@ -103,7 +106,9 @@ TEST_F(BootTest, StartSceneBootsWithTheProfileAndQuitsWithQuitApp) {
     EXPECT_TRUE(_log.Contains("********************** DATA SAVED "));
     engine().Quit();
     EXPECT_EQ(_log.entries().back().condition, "Quit app");
-    EXPECT_EQ(_log.Problems(), 0);
+    // The only complaint is the bare sequencer template of this test's data.
+    EXPECT_EQ(_log.Problems(), 1);
+    EXPECT_TRUE(_log.Contains("carries no level sequencer"));
 }
 
 class MasterWithoutSequencerTest : public engine::testing::EngineTest {
