@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/tween/EasePolynomial.h"
 
 namespace engine {
 
@@ -71,22 +72,17 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
         case Ease::InOutSine:
             return -0.5f * (std::cos(Mathf::PI * t) - 1);
         case Ease::InQuad:
-            return t * t;
+            return detail::EaseInQuad(t);
         case Ease::OutQuad:
-            return -t * (t - 2);
+            return detail::EaseOutQuad(t);
         case Ease::InOutQuad:
-            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+            return detail::EaseInOutQuad(t);
         case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic: {
-            const float u = t - 1;
-            return u * u * u + 1;
-        }
-        case Ease::InOutCubic: {
-            if (t < 0.5f) return 4 * t * t * t;
-            const float u = 2 * t - 2;
-            return 0.5f * u * u * u + 1;
-        }
+            return detail::EaseInCubic(t);
+        case Ease::OutCubic:
+            return detail::EaseOutCubic(t);
+        case Ease::InOutCubic:
+            return detail::EaseInOutCubic(t);
         case Ease::InQuart:
             return t * t * t * t;
         case Ease::OutQuart: {

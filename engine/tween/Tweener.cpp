@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/EasePolynomial.h"
 
 namespace engine {
 
@@ -129,36 +130,72 @@ void Tweener::EndOfFrame() {
     Run(UpdateType::Late, Time::deltaTime());
 }
 
+void Tweener::OnDestroying(Object& /*o*/) {
+    ++_destroyCount;  // the object is still in place; it is freed right after
+}
+
+void Tweener::CheckKeptTransforms(std::vector<Running>& list, const World& world) {
+    for (Running& r : list)
+        if (r.transform && world.Resolve(_slots[r.index].target) != r.transform) r.transform = nullptr;
+}
+
+std::size_t Tweener::RunPlain(Running* list, std::size_t i, std::size_t n, std::size_t& w, float dt,
+                              float unscaledDt, std::uint32_t destroyCount) {
+    for (; i < n; ++i) {
+        const Running r = list[i];
+        // An object freed during this pass may be a kept transform: the rest go the long way.
+        if (!r.transform || _destroyCount != destroyCount) return i;
+        TweenCore& c = _slots[r.index];
+        if (!c.inUse || c.killed || c.runTicket != r.ticket || c.inSequence || !c.playing ||
+            c.plain == TweenCore::Property::Custom)
+            return i;
+        if (!StepPlain(c, *r.transform, c.elapsed + (c.unscaled ? unscaledDt : dt))) return i;
+        list[w++] = r;  // nothing was called back: the tween is as it was
+    }
+    return i;
+}
+
 void Tweener::Run(UpdateType type, float dt) {
     const float unscaledDt = type == UpdateType::Fixed ? dt : Time::unscaledDeltaTime();
-    std::vector<Running>& list = _running[static_cast<int>(type)];
+    const int li = static_cast<int>(type);
+    std::vector<Running>& list = _running[li];
     const World* world = World::Current();
     ++_busy;
+    const std::uint32_t destroyCount = _destroyCount;
+    if (world && _checkedAt[li] != destroyCount) CheckKeptTransforms(list, *world);
     const std::size_t n = list.size();
     std::size_t w = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const Running r = list[i];
+        // Runs of plain moves go through a loop of their own, free of the calls below. The list may
+        // grow (not shrink) in the callbacks further down, so its data is taken afresh each time.
+        if (list[i].transform) {
+            i = RunPlain(list.data(), i, n, w, dt, unscaledDt, destroyCount);
+            if (i == n) break;
+        }
+        Running r = list[i];
         TweenCore& c = _slots[r.index];
         if (!c.inUse || c.killed || c.runTicket != r.ticket || c.inSequence) continue;
         if (c.playing) {
-            const float elapsed = c.elapsed + (c.unscaled ? unscaledDt : dt);
-            if (c.plain != TweenCore::Property::Custom && world && StepPlain(c, elapsed, *world)) {
-                list[w++] = r;  // nothing was called back: the tween is as it was
-                continue;
-            }
-            Goto(c, elapsed);
+            Goto(c, c.elapsed + (c.unscaled ? unscaledDt : dt));
+            if (!c.inUse || c.killed || c.runTicket != r.ticket) continue;
+            // A started plain move keeps its transform for the short way (its handle resolved now).
+            r.transform = world && c.plain != TweenCore::Property::Custom
+                              ? static_cast<Transform*>(world->Resolve(c.target))
+                              : nullptr;
         }
-        if (c.inUse && !c.killed && c.runTicket == r.ticket) list[w++] = r;
+        list[w++] = r;
     }
     // Tweens made by callbacks start in the next update.
     for (std::size_t i = n; i < list.size(); ++i)
         list[w++] = list[i];
     list.resize(w);
+    // Every kept transform was checked or resolved since `destroyCount`, unless objects went since.
+    if (_destroyCount == destroyCount) _checkedAt[li] = destroyCount;
     --_busy;
     FlushReleases();
 }
 
-inline bool Tweener::StepPlain(TweenCore& c, float elapsed, const World& world) {
+inline bool Tweener::StepPlain(TweenCore& c, Transform& t, float elapsed) {
     // Loop ends, completion, update callbacks and a dead target all go the long way through Goto.
     const float dur = c.duration;
     const float active = elapsed - c.delay;
@@ -166,23 +203,25 @@ inline bool Tweener::StepPlain(TweenCore& c, float elapsed, const World& world) 
     if ((c.callbacks & TweenCore::kOnUpdate) || c.ease == Ease::ByCurve) return false;
     // The transform's object is not looked at: if it was destroyed this frame the transform still
     // exists until the frame ends, a write to it is harmless, and no callback runs on this path.
-    Object* o = world.Resolve(c.target);
-    if (!o || !o->IsAlive()) return false;
-    auto* t = static_cast<Transform*>(o);
+    if (!t.IsAlive()) return false;
     // Only back and elastic eases read the shape parameters (in the core's second cache line).
     const bool shaped = c.ease >= Ease::InElastic && c.ease <= Ease::InOutBack;
-    const float e =
-        shaped ? EaseValue(c.ease, active / dur, c.overshoot, c.period) : EaseValue(c.ease, active / dur);
+    const float e = shaped ? EaseValue(c.ease, active / dur, c.overshoot, c.period)
+                           : detail::EaseInline(c.ease, active / dur, kDefaultOvershoot, kDefaultPeriod);
     const Vector3 v = Vector3(c.start) + Vector3(c.change) * e;
     switch (c.plain) {
         case TweenCore::Property::Position:
-            t->SetPosition(v);
+            // A root's world position is its local one: spare the call.
+            if (t.parentRaw())
+                t.SetPosition(v);
+            else
+                t.SetLocalPosition(v);
             break;
         case TweenCore::Property::LocalPosition:
-            t->SetLocalPosition(v);
+            t.SetLocalPosition(v);
             break;
         case TweenCore::Property::LocalScale:
-            t->SetLocalScale(v);
+            t.SetLocalScale(v);
             break;
         default:
             return false;
@@ -214,6 +253,7 @@ Object* Tweener::LiveTarget(const TweenCore& c, bool& alive) const {
 
 void Tweener::SetTarget(TweenCore& c, const Object& target) {
     c.target = target.handle();
+    c.plain = TweenCore::Property::Custom;  // a kept transform would be the old target
     c.hasTarget = true;
     // A component dies with its object, which is marked first: watch both.
     const auto* comp = dynamic_cast<const Component*>(&target);

@@ -130,6 +130,7 @@ public:
     void FixedStep() override;
     void LateUpdate() override;
     void EndOfFrame() override;
+    void OnDestroying(Object& o) override;
 
     // A fresh, active value tween slot (generic setup is done by the callers in Tweens/shortcuts).
     Tween Create(TweenCore::Kind kind);
@@ -163,15 +164,24 @@ public:
     static bool Aims(const TweenCore& c, ObjectHandle target);
 
 private:
+    // One entry of an update list. A started plain move also keeps its transform, so its update
+    // needs no handle look-up; see _destroyCount for when the pointer may be trusted.
     struct Running {
         std::uint32_t index;
         std::uint32_t ticket;
+        Transform* transform = nullptr;
     };
 
     void Run(UpdateType type, float dt);
+    // Steps plain moves from list[i] on while each takes the short way (StepPlain), keeping them at
+    // list[w++]; returns the index of the first entry that needs the full update.
+    std::size_t RunPlain(Running* list, std::size_t i, std::size_t n, std::size_t& w, float dt,
+                         float unscaledDt, std::uint32_t destroyCount);
+    // Drops the kept transforms of a list that no longer resolve (their objects were freed).
+    void CheckKeptTransforms(std::vector<Running>& list, const World& world);
     void Goto(TweenCore& c, float elapsed);
     // The common frame of a plain tween inside its first play; false when Goto must handle it.
-    static bool StepPlain(TweenCore& c, float elapsed, const World& world);
+    static bool StepPlain(TweenCore& c, Transform& t, float elapsed);
     bool Startup(TweenCore& c);
     void Apply(TweenCore& c, int loopIndex, float local);
     void ApplyValue(TweenCore& c, float eased, int loopIndex, float linear, Object* target);
@@ -223,6 +233,10 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _pendingRelease;
     std::vector<Running> _running[3];
+    // Objects about to be freed, counted: a list's kept transforms are trusted while no object was
+    // freed since they were last checked (_checkedAt, per list).
+    std::uint32_t _destroyCount = 0;
+    std::uint32_t _checkedAt[3] = {0, 0, 0};
     int _busy = 0;              // > 0 while updating or calling back: releases wait
     std::uint32_t _ticket = 0;  // last update-list ticket handed out
     int _activeCount = 0;
