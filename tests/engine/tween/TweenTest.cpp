@@ -433,3 +433,33 @@ TEST_F(TweenTest, PoolIsReusedAfterKills) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A plain move keeps its transform between frames; an object freed from another tween's callback in
+// the same pass, its slot taken by a new object, must not be written through that kept transform.
+TEST_F(TweenTest, PlainMoveOfAnObjectFreedMidPassNeverTouchesItsSlotsNewOwner) {
+    auto victim = GameObject::Create("Victim");
+    std::vector<Ptr<GameObject>> newcomers;
+    bool freed = false;
+    TweenMoveX(T(), 4, 1).OnUpdate([&] {
+        if (freed || Time::frameCount() < 3) return;
+        freed = true;
+        DestroyImmediate(victim.get());
+        for (int i = 0; i < 4; ++i)
+            newcomers.push_back(GameObject::Create("Newcomer"));
+    });
+    Tween plain = TweenMoveY(victim->transform(), 7, 1).SetEase(Ease::Linear);
+    Step(10);
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(plain.IsActive());
+    for (const auto& n : newcomers) {
+        ASSERT_NE(n, nullptr);
+        EXPECT_FLOAT_EQ(n->transform().position().y, 0.0f);
+    }
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+}  // namespace
+}  // namespace engine
