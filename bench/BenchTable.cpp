@@ -41,9 +41,12 @@ public:
     // Colour only on a terminal: its escape codes would run into the ROW lines a script reads.
     TableReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median, reported after the runs, replaces the last run's figures.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const std::string name = r.benchmark_name();
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = median ? r.run_name.str() : r.benchmark_name();
             const double ns = r.GetAdjustedRealTime() * TimeUnitToNs(r.time_unit);
             nsPerIteration[name] = ns;
             for (const auto& [k, c] : r.counters)
