@@ -58,7 +58,7 @@ void RegisterToolkitEffectsTypes() {
         "Quarn::Events::Components::V2::LES_ParticlesPoolSpawner");
     RegisterComponent<C::Physics::LES_TriggerActor>("Quarn::Events::Components::Physics::LES_TriggerActor");
     RegisterComponent<C::Physics::LES_TriggerSender>("Quarn::Events::Components::Physics::LES_TriggerSender");
-    // Controller data names it in a state's behaviours; its lists are filled through GetBehaviour.
+    // Controller data names it in a state's behaviours and may carry its fields.
     engine::RegisterStateBehaviour<C::LES_AnimationStateEvent>(
         "Quarn::Events::Components::LES_AnimationStateEvent");
 }

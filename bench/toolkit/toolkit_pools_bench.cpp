@@ -101,6 +101,8 @@ BENCHMARK(BM_AllocsPooledEffectsMinute)->Iterations(1)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
     bench::Compare("pooled-effects-frame", "BM_PooledEffectsFrame", 1, "BM_EmptyFrame", 1);
-    bench::Allocs("pooled-effects-frame", "BM_AllocsPooledEffectsMinute", "allocs_per_frame");
+    // A fixed iteration count is part of the benchmark's reported name.
+    bench::Allocs("pooled-effects-frame", "BM_AllocsPooledEffectsMinute/iterations:1", "allocs_per_frame");
+    bench::Allocs("pooled-effects-minute", "BM_AllocsPooledEffectsMinute/iterations:1", "allocs_after_warmup");
     return bench::RunAndReport(argc, argv);
 }

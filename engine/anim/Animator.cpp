@@ -74,8 +74,9 @@ bool Animator::Prepare() {
     _behaviours.clear();
     _behaviours.resize(c->states.size());
     for (std::size_t s = 0; s < c->states.size(); ++s)
-        for (const std::string& type : c->states[s].behaviours) {
-            if (auto b = CreateStateBehaviour(type))
+        for (const StateBehaviourEntry& entry : c->states[s].behaviours) {
+            const std::string& type = entry.type;
+            if (auto b = MakeStateBehaviour(entry))
                 _behaviours[s].push_back(std::move(b));
             else
                 Warn(StringToHash(type) ^ 0x5bd1e995,

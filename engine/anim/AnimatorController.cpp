@@ -5,24 +5,68 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/LoadContext.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, StateBehaviourFactory, std::less<>>& Factories() {
-    static std::map<std::string, StateBehaviourFactory, std::less<>> factories;
-    return factories;
+std::map<std::string, StateBehaviourType, std::less<>>& Types() {
+    static std::map<std::string, StateBehaviourType, std::less<>> types;
+    return types;
 }
 bool IsAnyState(const std::string& s) { return s.empty() || s == "Any State"; }
 }  // namespace
 
+void RegisterStateBehaviour(std::string name, StateBehaviourType type) {
+    Types().try_emplace(std::move(name), std::move(type));
+}
+
 void RegisterStateBehaviour(std::string name, StateBehaviourFactory factory) {
-    Factories().try_emplace(std::move(name), std::move(factory));
+    StateBehaviourType type;
+    type.create = std::move(factory);
+    RegisterStateBehaviour(std::move(name), std::move(type));
+}
+
+const StateBehaviourType* FindStateBehaviour(std::string_view name) {
+    auto it = Types().find(name);
+    return it == Types().end() ? nullptr : &it->second;
 }
 
 std::unique_ptr<StateMachineBehaviour> CreateStateBehaviour(std::string_view name) {
-    auto it = Factories().find(name);
-    return it == Factories().end() ? nullptr : it->second();
+    const StateBehaviourType* type = FindStateBehaviour(name);
+    return type && type->create ? type->create() : nullptr;
+}
+
+std::unique_ptr<StateMachineBehaviour> MakeStateBehaviour(const StateBehaviourEntry& entry) {
+    std::unique_ptr<StateMachineBehaviour> made = CreateStateBehaviour(entry.type);
+    const StateBehaviourType* type = entry.fields.type();
+    if (made && type && type->copy && entry.fields.prototype()) type->copy(*entry.fields.prototype(), *made);
+    return made;
+}
+
+// --- state behaviour fields ------------------------------------------------------------------------
+
+void StateBehaviourFields::Prepare(const std::string& typeName, FieldReader& reader) {
+    _type = FindStateBehaviour(typeName);
+    _prototype.reset();
+    if (!_type || !_type->create) {
+        _type = nullptr;
+        reader.context().Error("behaviours", fmt::format("unknown state behaviour \"{}\"", typeName));
+        return;
+    }
+    _prototype = _type->create();
+}
+
+void StateBehaviourFields::Visit(FieldReader& r) {
+    if (_prototype && _type->load) _type->load(*_prototype, r);
+}
+
+void StateBehaviourFields::Visit(FieldValidator& v) {
+    if (_prototype && _type->validate) _type->validate(*_prototype, v);
+}
+
+void StateBehaviourFields::Visit(FieldWriter& w) {
+    if (_prototype && _type->write) _type->write(*_prototype, w);
 }
 
 const AnimatorController::Compiled& AnimatorController::compiled() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -58,13 +59,58 @@ struct AnimationEvent {
     }
 };
 
+struct StateBehaviourType;
+
+// The editor fields of one state behaviour entry, held as an instance of its type loaded from data:
+// every animator's own behaviour starts as a copy of it.
+class StateBehaviourFields {
+public:
+    template <class V>
+    void Fields(V& v) {
+        if constexpr (std::is_same_v<V, FieldReader> || std::is_same_v<V, FieldValidator> ||
+                      std::is_same_v<V, FieldWriter>)
+            Visit(v);
+    }
+    // Makes the instance the fields load into; an unknown type is one load error.
+    void Prepare(const std::string& typeName, FieldReader& reader);
+
+    const StateMachineBehaviour* prototype() const { return _prototype.get(); }
+    const StateBehaviourType* type() const { return _type; }
+
+private:
+    void Visit(FieldReader& r);
+    void Visit(FieldValidator& v);
+    void Visit(FieldWriter& w);
+
+    std::shared_ptr<StateMachineBehaviour> _prototype;  // shared by copies of the controller
+    const StateBehaviourType* _type = nullptr;
+};
+
+// A state behaviour in data: {"type": registered name, "fields": {...}}. Code may give the name alone.
+struct StateBehaviourEntry {
+    StateBehaviourEntry() = default;
+    StateBehaviourEntry(std::string typeName) : type(std::move(typeName)) {}
+    StateBehaviourEntry(const char* typeName) : type(typeName) {}
+
+    std::string type;
+    StateBehaviourFields fields;
+
+    template <class V>
+    void Fields(V& v) {
+        v("type", type);
+        // The type decides which fields exist, so it is known before they are read.
+        if constexpr (std::is_same_v<V, FieldReader>) fields.Prepare(type, v);
+        v("fields", fields);
+    }
+};
+
 struct AnimatorStateData {
     std::string name;
     float length = 1;  // clip length in seconds
     float speed = 1;
     bool loop = true;
     std::vector<AnimationEvent> events;
-    std::vector<std::string> behaviours;  // registered state behaviour type names
+    std::vector<StateBehaviourEntry> behaviours;
 
     template <class V>
     void Fields(V& v) {
@@ -167,12 +213,47 @@ public:
 };
 
 using StateBehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+
+// What the controller needs to make a behaviour type and fill its editor fields (Fields(visitor),
+// as components declare them); the field functions are empty for types without fields.
+struct StateBehaviourType {
+    StateBehaviourFactory create;
+    void (*load)(StateMachineBehaviour& b, FieldReader& r) = nullptr;
+    void (*validate)(StateMachineBehaviour& b, FieldValidator& v) = nullptr;
+    void (*write)(StateMachineBehaviour& b, FieldWriter& w) = nullptr;
+    void (*copy)(const StateMachineBehaviour& src, StateMachineBehaviour& dst) = nullptr;
+};
+
+namespace detail {
+// Behaviours live outside every object tree: references are copied as they are.
+class KeepReferences final : public CloneMap {
+public:
+    ObjectHandle Map(ObjectHandle source) const override { return source; }
+};
+}  // namespace detail
+
 // Registers a behaviour type that controller data names in a state's "behaviours". Idempotent.
+void RegisterStateBehaviour(std::string name, StateBehaviourType type);
 void RegisterStateBehaviour(std::string name, StateBehaviourFactory factory);
 template <class T>
 void RegisterStateBehaviour(std::string name) {
-    RegisterStateBehaviour(std::move(name), [] { return std::make_unique<T>(); });
+    static_assert(std::is_base_of_v<StateMachineBehaviour, T>,
+                  "RegisterStateBehaviour needs a state behaviour");
+    StateBehaviourType type;
+    type.create = [] { return std::make_unique<T>(); };
+    if constexpr (HasFields<T>) {
+        type.load = [](StateMachineBehaviour& b, FieldReader& r) { static_cast<T&>(b).Fields(r); };
+        type.validate = [](StateMachineBehaviour& b, FieldValidator& v) { static_cast<T&>(b).Fields(v); };
+        type.write = [](StateMachineBehaviour& b, FieldWriter& w) { static_cast<T&>(b).Fields(w); };
+        type.copy = [](const StateMachineBehaviour& src, StateMachineBehaviour& dst) {
+            CloneFields(static_cast<const T&>(src), static_cast<T&>(dst), detail::KeepReferences{});
+        };
+    }
+    RegisterStateBehaviour(std::move(name), std::move(type));
 }
+const StateBehaviourType* FindStateBehaviour(std::string_view name);
 std::unique_ptr<StateMachineBehaviour> CreateStateBehaviour(std::string_view name);
+// A new behaviour of the entry's type with the entry's fields; nothing for an unknown type.
+std::unique_ptr<StateMachineBehaviour> MakeStateBehaviour(const StateBehaviourEntry& entry);
 
 }  // namespace engine

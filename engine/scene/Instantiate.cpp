@@ -19,11 +19,21 @@ public:
         auto it = _map.find(source);
         return it == _map.end() ? source : it->second;
     }
+    // Only copies: a source the tree left out has none.
+    ObjectHandle CopyOf(ObjectHandle source) const {
+        auto it = _map.find(source);
+        return it == _map.end() ? ObjectHandle{} : it->second;
+    }
     void Add(const Object& from, const Object& to) { _map.emplace(from.handle(), to.handle()); }
 
 private:
     std::unordered_map<ObjectHandle, ObjectHandle> _map;
 };
+
+const TypeInfo* ComponentInfo(const Component& c) {
+    const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(c)));
+    return info && info->isComponent ? info : nullptr;
+}
 
 struct Pair {
     const Component* from;
@@ -48,8 +58,8 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
     for (const auto& c : src.components()) {
         if (c.get() == &st) continue;
         const Component& original = *c;
-        const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(original)));
-        if (!info || !info->isComponent) {
+        const TypeInfo* info = ComponentInfo(original);
+        if (!info) {
             Debug::LogError(
                 "Instantiate: '{}' has a component of unregistered class {}; the copy goes without it",
                 ObjectPath(src), typeid(original).name());
@@ -84,7 +94,7 @@ GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, b
     root.SetName(fmt::format("{}(Clone)", original->name()));
     for (const Pair& p : pairs)
         if (p.info->clone) p.info->clone(*p.from, *p.to, map);
-    if (copyOf && component) *copyOf = map.Map(component->handle());
+    if (copyOf && component) *copyOf = map.CopyOf(component->handle());
 
     const Transform& src = original->transform();
     const Vector3 worldPos = src.position();
@@ -126,10 +136,17 @@ Component* InstantiateComponent(const Component* original, const Ptr<Transform>&
         Debug::LogError("Instantiate: the object to copy is missing (null or destroyed)");
         return nullptr;
     }
+    // The asked-for component cannot be copied: no copy to hand back, so no tree is made for it.
+    if (!ComponentInfo(*original)) {
+        Debug::LogError("Instantiate: '{}' has a component of unregistered class {}; nothing is copied",
+                        ObjectPath(original->gameObject()), typeid(*original).name());
+        return nullptr;
+    }
     ObjectHandle copy{};
     if (!Clone(&original->gameObject(), parent, worldSpace, position, rotation, original, &copy))
         return nullptr;
     // The copy may have been destroyed while it woke.
+    if (copy.IsNull()) return nullptr;
     return static_cast<Component*>(World::Current()->Resolve(copy));
 }
 }  // namespace detail

@@ -34,8 +34,10 @@ void LESAggregator::InvokeEnumByHashcode(std::int64_t id) {
 
 void LESAggregator::Initialize() {
     if (_isInited || _duplicate) return;
+    // Collection subscribes what it finds, here and in the hubs below; this add then only takes what
+    // is new, so no listener is offered twice.
     if (autoCollectListeners) CollectChildComponents(true);
-    AddComponents(onActiveteAddComponentsList);
+    AddNewComponents(onActiveteAddComponentsList);
     if (initializeChildAggregators) {
         for (std::size_t i = 0; i < childAgregators.size(); ++i)
             if (LESAggregator* child = childAgregators[i].get()) child->Initialize();
@@ -46,7 +48,7 @@ void LESAggregator::Initialize() {
 void LESAggregator::CollectChildComponents(bool addComponentsAndSubscribe) {
     if (_duplicate) return;
     Utils::LESUtils::CollectListeners(this, gameObject(), onActiveteAddComponentsList, addComponentsAndSubscribe);
-    if (addComponentsAndSubscribe) AddComponents(onActiveteAddComponentsList);
+    if (addComponentsAndSubscribe) AddNewComponents(onActiveteAddComponentsList);
 }
 
 void LESAggregator::SetParentService(engine::Ptr<LESAggregator> parent) {
@@ -170,7 +172,8 @@ void LESAggregator::Awake() {
 
 void LESAggregator::OnEnable() {
     if (_duplicate) return;
-    if (autoSubscribeRule == SubscribeRule::EnableDisable && autoSubscribe) AddComponents(onActiveteAddComponentsList);
+    if (autoSubscribeRule == SubscribeRule::EnableDisable && autoSubscribe)
+        AddNewComponents(onActiveteAddComponentsList);
 }
 
 void LESAggregator::OnDisable() {

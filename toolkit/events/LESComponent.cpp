@@ -74,6 +74,12 @@ void LESComposite::AddComponents(const std::vector<engine::Ptr<LESComponent>>& c
         if (LESComponent* raw = c.get()) AddComponent(*raw);
 }
 
+void LESComposite::AddNewComponents(const std::vector<engine::Ptr<LESComponent>>& components) {
+    const std::vector<engine::Ptr<LESComponent>> list = components;
+    for (const auto& c : list)
+        if (LESComponent* raw = c.get(); raw && !HasComponent(*raw)) AddComponent(*raw);
+}
+
 void LESComposite::RemoveComponent(ILESComponent& component) {
     const engine::ObjectHandle h = HandleOf(component);
     auto it = std::find_if(componentsHash.begin(), componentsHash.end(), [&](const Member& m) {

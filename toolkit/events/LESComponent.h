@@ -31,6 +31,8 @@ public:
     // A plain member (not an engine object) that the hub keeps alive while it is a member.
     void AddComponent(std::shared_ptr<ILESComponent> component);
     void AddComponents(const std::vector<engine::Ptr<LESComponent>>& components);
+    // Adds only those not yet held, silently: for lists that are subscribed again (collection).
+    void AddNewComponents(const std::vector<engine::Ptr<LESComponent>>& components);
     void RemoveComponent(ILESComponent& component);
     void RemoveComponents(const std::vector<engine::Ptr<LESComponent>>& components);
     bool HasComponent(const ILESComponent& component) const;

@@ -110,6 +110,22 @@ TEST_F(InstantiateTest, UnregisteredComponentsAreLeftOutWithAnError) {
     EXPECT_TRUE(copy->GetComponent<Probe>());
     EXPECT_FALSE(copy->GetComponent<Loose>());
     EXPECT_EQ(Errors(), 1);
+    EXPECT_NE(Lines().find("'Loose'"), std::string::npos) << Lines();
+    EXPECT_NE(Lines().find("Loose"), Lines().rfind("Loose")) << "names the object and the class: " << Lines();
+}
+
+TEST_F(InstantiateTest, AnUnregisteredComponentAskedForGivesNothingNotTheOriginal) {
+    struct Loose : engine::Behaviour {};
+    auto go = GameObject::Create("Loose");
+    auto loose = go->AddComponent<Loose>();
+    go->AddComponent<Probe>();
+    const auto before = engine::FindObjectsOfType<Probe>(true).size();
+    auto copy = engine::Instantiate(loose);
+    EXPECT_FALSE(copy) << "never the original handed back as its copy";
+    EXPECT_EQ(engine::FindObjectsOfType<Probe>(true).size(), before) << "no orphan tree is left behind";
+    EXPECT_EQ(Errors(), 1) << Lines();
+    EXPECT_NE(Lines().find("'Loose'"), std::string::npos) << Lines();
+    EXPECT_TRUE(loose) << "the original is untouched";
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(LESAggregatorTest, RootLinksFollowAttachAndDetach) {
     EXPECT_EQ(LESUtils::GetAggregatorByEventLevel(nullptr, EventLevel::Current), nullptr);
 }
 
-TEST_F(LESAggregatorTest, CollectionBuildsTheTreeAndWarnsOncePerMember) {
+TEST_F(LESAggregatorTest, CollectionBuildsTheTreeAndAddsEachMemberOnce) {
     auto a = Object("A");
     a->SetActive(false);
     auto b = Object("B", a), leaf = Object("Leaf", b), side = Object("Side", a);
@@ -260,7 +260,8 @@ TEST_F(LESAggregatorTest, CollectionBuildsTheTreeAndWarnsOncePerMember) {
     EXPECT_EQ(hubA->AggregatorsCount(), 1);
     EXPECT_EQ(hubA->ComponentsCount(), 3);  // la, hub B, side listener
     EXPECT_EQ(hubB->ComponentsCount(), 1);  // the leaf listener below B
-    EXPECT_GE(_log.Count(engine::LogType::Warning), 3);
+    EXPECT_FALSE(_log.Contains("Can't add same component twice")) << "each collected listener is added once";
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 0);
     hubA->Invoke(JetpackEvents::OnSetJetpack);
     EXPECT_THAT(Journal(), ElementsAre("A:a", "Side:side", "Leaf:leaf"));
 
@@ -269,6 +270,7 @@ TEST_F(LESAggregatorTest, CollectionBuildsTheTreeAndWarnsOncePerMember) {
     _log.Clear();
     hubA->CollectChildComponents(true);
     EXPECT_EQ(hubA->ComponentsCount(), 4);
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 0) << "what is held already is no duplicate to warn of";
     Journal().clear();
     hubA->Invoke(JetpackEvents::OnSetJetpack);
     EXPECT_THAT(Journal(), ElementsAre("A:a", "Side:side", "Side:late", "Leaf:leaf"));

@@ -51,12 +51,10 @@ protected:
     std::filesystem::path DataDir() const override {
         return std::filesystem::path(GORVANE_TEST_FIXTURES).parent_path() / "toolkit" / "data";
     }
-    // The hub's own collection currently repeats "Can't add same component twice" for collected
-    // listeners; that line belongs to the hub, everything else counts.
+    // Any warning or error, the hub's "Can't add same component twice" included, is a fault here.
     void ExpectNoProblems() {
         for (const auto& e : _log.entries())
-            if (e.type != engine::LogType::Log && e.condition.find("Can't add same component twice") == std::string::npos)
-                ADD_FAILURE() << e.condition;
+            if (e.type != engine::LogType::Log) ADD_FAILURE() << e.condition;
     }
     engine::GameObject& Child(const char* name) { return enemy->transform().Find(name)->gameObject(); }
     void StepFrames(int n) { Step(n, kDt); }
@@ -267,6 +265,52 @@ TEST_F(StateEventsTest, NothingIsRaisedWithoutAnLesAnimator) {
     EXPECT_TRUE(Heard().empty());
     events.OnStateEnter(*animator, Info(0), 0);
     EXPECT_THAT(Heard(), ElementsAre("enter"));
+}
+
+TEST_F(StateEventsTest, ControllerDataConfiguresEachAnimatorsOwnStateEvents) {
+    auto ctrl = engine::Resources::Load<engine::AnimatorController>("Reactions/StateEventsController");
+    ASSERT_NE(ctrl, nullptr);
+    ExpectNoProblems();
+    animator->SetController(ctrl);
+    StepFrames(1);
+    EXPECT_THAT(Heard(), ElementsAre("quarter")) << "Idle's enter list came from the data";
+
+    auto* idle = animator->GetBehaviour<StateEvent>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_TRUE(idle->onEnterEvent);
+    ASSERT_EQ(idle->exitEventsList.size(), 1u);
+    EXPECT_FALSE(idle->onUpdateEvent);
+
+    Heard().clear();
+    animator->SetTrigger("Hit");
+    StepFrames(1);
+    EXPECT_THAT(Heard(), ElementsAre("half"));
+    StepFrames(4);  // Hurt passes its 0.5 point once and holds at its end
+    EXPECT_THAT(Heard(), ElementsAre("half", "end"));
+
+    // A second animator gets behaviours of its own, filled from the same data.
+    auto other = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Reactions/Enemy"));
+    auto otherAnimator = other->GetComponent<engine::Animator>();
+    otherAnimator->SetController(ctrl);
+    StepFrames(1);
+    auto* copy = otherAnimator->GetBehaviour<StateEvent>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, idle);
+    EXPECT_TRUE(copy->onEnterEvent);
+    ExpectNoProblems();
+}
+
+TEST_F(StateEventsTest, BadStateBehaviourDataIsReportedAndTheRestLoads) {
+    auto ctrl = engine::Resources::Load<engine::AnimatorController>("Reactions/BadStateController");
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_TRUE(_log.Contains("unknown state behaviour \"NoSuchBehaviour\"")) << "named at load";
+    EXPECT_TRUE(_log.Contains("onEnterEvnet")) << "a misspelt field is named";
+    animator->SetController(ctrl);
+    StepFrames(1);
+    auto* events = animator->GetBehaviour<StateEvent>();
+    ASSERT_NE(events, nullptr) << "the known behaviour is still made";
+    EXPECT_FALSE(events->onEnterEvent);
+    EXPECT_TRUE(Heard().empty());
 }
 
 }  // namespace
