@@ -8,6 +8,7 @@
 
 #include "bench/physics/LevelScene.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/RecastConfig.h"
 
 namespace bench {
 namespace {
@@ -51,23 +52,8 @@ struct RawNav {
 // Recast and Detour called directly with the engine's default settings.
 bool BuildRaw(const std::vector<float>& v, const std::vector<int>& t, RawNav& out) {
     const engine::NavMeshBuildSettings s;
-    rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 64;
-    cfg.mergeRegionArea = 400;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = 6 * cfg.cs;
-    cfg.detailSampleMaxError = cfg.ch;
     const int nv = static_cast<int>(v.size() / 3), nt = static_cast<int>(t.size() / 3);
-    rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    const rcConfig cfg = engine::nav_detail::MakeRecastConfig(s, v.data(), nv);
     rcContext ctx(false);
     rcHeightfield* hf = rcAllocHeightfield();
     rcCompactHeightfield* chf = rcAllocCompactHeightfield();

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/nav/RecastConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -210,22 +211,7 @@ bool NavMesh::BuildFrom(const std::vector<Vector3>& vertices, const std::vector<
     const int nt = static_cast<int>(t.size() / 3);
     const NavMeshBuildSettings& s = _settings;
 
-    rcConfig cfg{};
-    cfg.cs = s.cellSize;
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = 6.0f * cfg.cs;
-    cfg.detailSampleMaxError = 1.0f * cfg.ch;
-    rcCalcBounds(v.data(), nv, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    const rcConfig cfg = nav_detail::MakeRecastConfig(s, v.data(), nv);
 
     rcContext ctx(false);
     RecastScratch r;

@@ -576,10 +576,7 @@ void PhysicsWorld::SyncTransforms() {
                     rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
                 } else {
                     // Placed by game code, or carried by a moving parent, since the last step.
-                    const btTransform pose(ToBt(q), ToBt(p));
-                    rb->setWorldTransform(pose);
-                    rb->setInterpolationWorldTransform(pose);
-                    rb->activate(true);
+                    Teleport(*rb, btTransform(ToBt(q), ToBt(p)));
                     if (b.hasMovePosition) t.SetPosition(p);
                     if (b.hasMoveRotation) t.SetRotation(q);
                     b.hasMovePosition = b.hasMoveRotation = false;

@@ -11,6 +11,7 @@
 namespace engine {
 
 using physics_detail::FromBt;
+using physics_detail::Teleport;
 using physics_detail::ToBt;
 
 namespace {
@@ -134,9 +135,7 @@ void Rigidbody::SetPosition(const Vector3& p) {
     if (btRigidBody* rb = Live(_body)) {
         btTransform pose = rb->getWorldTransform();
         pose.setOrigin(ToBt(transform().position()));
-        rb->setWorldTransform(pose);
-        rb->setInterpolationWorldTransform(pose);
-        rb->activate(true);
+        Teleport(*rb, pose);
         _body->worldPos = transform().position();
     }
 }
@@ -147,9 +146,7 @@ void Rigidbody::SetRotation(const Quaternion& q) {
     if (btRigidBody* rb = Live(_body)) {
         btTransform pose = rb->getWorldTransform();
         pose.setRotation(ToBt(transform().rotation()));
-        rb->setWorldTransform(pose);
-        rb->setInterpolationWorldTransform(pose);
-        rb->activate(true);
+        Teleport(*rb, pose);
         _body->worldRot = transform().rotation();
     }
 }

@@ -2,30 +2,35 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-DebugOption DebugOption::Action(std::string name, std::string category, int sortOrder,
-                                std::function<void()> fn) {
+namespace {
+// What every kind of entry carries; the kind's own callbacks are filled in by its factory.
+DebugOption MakeEntry(DebugOption::Kind kind, std::string name, std::string category, int sortOrder) {
     DebugOption o;
-    o.kind = Kind::Action;
+    o.kind = kind;
     o.name = std::move(name);
     o.category = std::move(category);
     o.sortOrder = sortOrder;
+    return o;
+}
+}  // namespace
+
+DebugOption DebugOption::Action(std::string name, std::string category, int sortOrder,
+                                std::function<void()> fn) {
+    DebugOption o = MakeEntry(Kind::Action, std::move(name), std::move(category), sortOrder);
     o.action = std::move(fn);
     return o;
 }
 
 DebugOption DebugOption::Int(std::string name, std::string category, int sortOrder, std::function<int()> get,
                              std::function<void(int)> set) {
-    DebugOption o;
-    o.kind = Kind::Int;
-    o.name = std::move(name);
-    o.category = std::move(category);
-    o.sortOrder = sortOrder;
+    DebugOption o = MakeEntry(Kind::Int, std::move(name), std::move(category), sortOrder);
     o.getInt = std::move(get);
     o.setInt = std::move(set);
     return o;
@@ -33,11 +38,7 @@ DebugOption DebugOption::Int(std::string name, std::string category, int sortOrd
 
 DebugOption DebugOption::Bool(std::string name, std::string category, int sortOrder,
                               std::function<bool()> get, std::function<void(bool)> set) {
-    DebugOption o;
-    o.kind = Kind::Bool;
-    o.name = std::move(name);
-    o.category = std::move(category);
-    o.sortOrder = sortOrder;
+    DebugOption o = MakeEntry(Kind::Bool, std::move(name), std::move(category), sortOrder);
     o.getBool = std::move(get);
     o.setBool = std::move(set);
     return o;

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTweens.h"
 
+#include "engine/render/ColorTweens.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
@@ -34,23 +35,19 @@ Tween TweenFloat(Material& m, float end, std::string_view property, float durati
 }
 
 Tween TweenColor(SpriteRenderer& r, const Color& end, float duration) {
-    return Tweens::To(
-        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, end, duration);
+    return TweenColorOf(r, end, duration);
 }
 
 Tween TweenFade(SpriteRenderer& r, float endAlpha, float duration) {
-    return Tweens::ToAlpha(
-        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, endAlpha, duration);
+    return TweenAlphaOf(r, endAlpha, duration);
 }
 
 Tween TweenColor(TextRenderer& r, const Color& end, float duration) {
-    return Tweens::To(
-        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, end, duration);
+    return TweenColorOf(r, end, duration);
 }
 
 Tween TweenFade(TextRenderer& r, float endAlpha, float duration) {
-    return Tweens::ToAlpha(
-        &r, [&r] { return r.color(); }, [&r](Color c) { r.SetColor(c); }, endAlpha, duration);
+    return TweenAlphaOf(r, endAlpha, duration);
 }
 
 }  // namespace engine

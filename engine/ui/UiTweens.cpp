@@ -1,6 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/ColorTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -8,13 +9,11 @@
 namespace engine {
 
 Tween TweenFade(Graphic& g, float endAlpha, float duration) {
-    return Tweens::ToAlpha(
-        &g, [&g] { return g.color(); }, [&g](Color c) { g.SetColor(c); }, endAlpha, duration);
+    return TweenAlphaOf(g, endAlpha, duration);
 }
 
 Tween TweenColor(Graphic& g, const Color& end, float duration) {
-    return Tweens::To(
-        &g, [&g] { return g.color(); }, [&g](Color c) { g.SetColor(c); }, end, duration);
+    return TweenColorOf(g, end, duration);
 }
 
 Tween TweenFillAmount(Image& img, float end, float duration) {

@@ -5,6 +5,7 @@
 #include "engine/tween/NamedTweener.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/screens/ImageAlphaFade.h"
 #include "toolkit/utils/Yielders.h"
 
 namespace HyperFramework::UIScreens {
@@ -20,15 +21,8 @@ constexpr float kHintShown = 3;
 void LoadingScreen::Activate(const std::vector<std::any>& parameters) {
     AScreen::Activate(parameters);
     if (_blackCover) {
-        const engine::Color c = _blackCover->color();
-        engine::ValueTweenArgs a;
-        a.from = c.a;
-        a.to = 0;
+        engine::ValueTweenArgs a = ImageAlphaFade(_blackCover, 0);
         a.speed = kCoverClearRate;
-        a.easeType = engine::Ease::OutSine;
-        a.onUpdate = [cover = _blackCover, c](float value) {
-            if (cover) cover->SetColor(engine::Color{c.r, c.g, c.b, value});
-        };
         engine::NamedTweener::Start(gameObject(), std::move(a));
     }
     PulseCaption(1);

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/hyperutils/Utilities.h"
+#include "framework/screens/ImageAlphaFade.h"
 
 namespace HyperFramework::UIScreens {
 
@@ -32,14 +33,8 @@ void TargetMessage::ShowMessage(const std::string& mess) {
     if (_ui_tField) _ui_tField->SetText(mess);
     if (_back) {
         _back->SetColor(engine::Color{0, 0, 0, 0});
-        engine::ValueTweenArgs a;
-        a.from = 0;
-        a.to = kBandAlpha;
+        engine::ValueTweenArgs a = ImageAlphaFade(_back, kBandAlpha);
         a.time = kSlideIn;
-        a.easeType = engine::Ease::OutSine;
-        a.onUpdate = [back = _back](float value) {
-            if (back) back->SetColor(engine::Color{0, 0, 0, value});
-        };
         engine::NamedTweener::Start(_back->gameObject(), std::move(a));
     }
     if (_messContainer) {
@@ -81,15 +76,8 @@ void TargetMessage::HideMessage() {
         DeactivateGO(true);
         return;
     }
-    const engine::Color c = _back->color();
-    engine::ValueTweenArgs a;
-    a.from = c.a;
-    a.to = 0;
+    engine::ValueTweenArgs a = ImageAlphaFade(_back, 0);
     a.time = kBandFade;
-    a.easeType = engine::Ease::OutSine;
-    a.onUpdate = [back = _back, c](float value) {
-        if (back) back->SetColor(engine::Color{c.r, c.g, c.b, value});
-    };
     a.onComplete = [self] {
         if (self) self->DeactivateGO(true);
     };

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -8,14 +6,16 @@
 #include "engine/core/Transform.h"
 #include "toolkit/animation/AnimateCurves.h"
 #include "toolkit/animation/AnimationEnums.h"
+#include "toolkit/animation/CoAnimationExtentions.h"
 #include "toolkit/animation/ICoroutineAnimation.h"
+#include "toolkit/animation/TransformCurveTracks.h"
 
 namespace Quarn::Animation {
 
 // Animates its own transform (position, Euler rotation, local scale) along per-axis curves over a
 // normalised time that runs 0..1 in `duration`. It does not step itself: while playing it sits in
 // the central updater's list of its phase.
-class CoroutineAnimation : public engine::Behaviour, public ICoroutineAnimation {
+class CoroutineAnimation : public engine::Behaviour, public ICoroutineAnimation, public TransformCurveTracks {
 public:
     // Speed stretches the run: speed 2 takes twice the duration; 0 holds it still.
     void Play(float playbackSpeed);
@@ -72,41 +72,17 @@ public:
     bool disableOnEnd = false;
     float duration = 1;
     Animation::UpdateMethod updateMethod = Animation::UpdateMethod::Frame;
-    AnimateSpaceType spaceType = AnimateSpaceType::Local;
-    AnimateType animateType = AnimateType::Override;
-    ScaleOpMode relativeScaleOpMode = ScaleOpMode::Plus;
-    bool animatePosition = false;
-    AnimateCurves positionCurves;
-    bool animateRotation = false;
-    AnimateCurves rotationCurves;
-    bool animateScale = false;
-    AnimateCurves scaleCurves;
+    // The space, type and curve fields live in TransformCurveTracks.
 
 private:
-    struct Extention {
-        engine::ObjectHandle handle;
-        ICoAnimationExtention* raw = nullptr;
-    };
-
     void TryInit();
-    float StepDelta();
-    engine::Vector3 ReadPosition() const;
-    engine::Vector3 ReadRotation() const;
-    void WritePosition(const engine::Vector3& p);
-    void WriteRotation(const engine::Vector3& e);
-    void ApplyOverride(float t);
-    void ApplyRelative(float t);
-    template <class F>
-    void ForEachExtention(F&& f);
 
     bool isPaused = false;
     float currAnimationT = 0;
     float playbackSpeed = 0;
     double lastRealtimeUpdate = 0;
-    engine::Vector3 originPos{}, originRot{}, originScale{1, 1, 1};
-    engine::Vector3 startRelativePos{}, startRelativeRot{}, startRelativeScale{1, 1, 1};
     engine::Ptr<engine::Transform> targetTransform;
-    std::vector<Extention> extentionAnims;
+    CoAnimationExtentions extentions;
     bool isInited = false;
     bool isPlaying = false;
     bool isDirty = false;

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "toolkit/animation/GradientTint.h"
 
 namespace Quarn::Animation {
 
@@ -12,7 +13,7 @@ void CoroutineImageAnimationExtention::Init() {
     if (image) startColor = image->color();
 }
 void CoroutineImageAnimationExtention::SetTime(float t) {
-    if (image) image->SetColor(gradient.Evaluate(t));
+    TintAlong(image, gradient, t);
 }
 void CoroutineImageAnimationExtention::ResetState() {
     if (image) image->SetColor(startColor);
@@ -20,7 +21,7 @@ void CoroutineImageAnimationExtention::ResetState() {
 
 void CoroutineSpriteAnimationExtention::Init() { spriteRenderer = GetComponent<engine::SpriteRenderer>(); }
 void CoroutineSpriteAnimationExtention::SetTime(float t) {
-    if (spriteRenderer) spriteRenderer->SetColor(gradient.Evaluate(t));
+    TintAlong(spriteRenderer, gradient, t);
 }
 
 void CoroutineTextAnimationExtention::Init() {

@@ -1,7 +1,5 @@
 #include "toolkit/animation/LegasyCoroutineAnimation.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "toolkit/utils/Yielders.h"
@@ -10,39 +8,9 @@ namespace Quarn::Animation::Legasy {
 
 void CoroutineAnimation::TryInit() {
     if (isInited) return;
-    originPos = ReadPosition();
-    originRot = ReadRotation();
-    originScale = transform().localScale();
-    for (const auto& c : gameObject().components())
-        if (auto* ext = dynamic_cast<ICoAnimationExtention*>(c.get()))
-            extentionAnims.push_back({c->handle(), ext});
-    ForEachExtention([](ICoAnimationExtention& e) { e.Init(); });
+    CaptureOrigin(transform());
+    extentions.CollectAndInit(gameObject());
     isInited = true;
-}
-
-template <class F>
-void CoroutineAnimation::ForEachExtention(F&& f) {
-    for (const Extention& e : extentionAnims)
-        if (engine::detail::Resolve(e.handle)) f(*e.raw);
-}
-
-engine::Vector3 CoroutineAnimation::ReadPosition() const {
-    return spaceType == AnimateSpaceType::World ? transform().position() : transform().localPosition();
-}
-engine::Vector3 CoroutineAnimation::ReadRotation() const {
-    return spaceType == AnimateSpaceType::World ? transform().eulerAngles() : transform().localEulerAngles();
-}
-void CoroutineAnimation::WritePosition(const engine::Vector3& p) {
-    if (spaceType == AnimateSpaceType::World)
-        transform().SetPosition(p);
-    else
-        transform().SetLocalPosition(p);
-}
-void CoroutineAnimation::WriteRotation(const engine::Vector3& e) {
-    if (spaceType == AnimateSpaceType::World)
-        transform().SetEulerAngles(e);
-    else
-        transform().SetLocalEulerAngles(e);
 }
 
 void CoroutineAnimation::Play(float speed) {
@@ -72,10 +40,8 @@ void CoroutineAnimation::ResetAnim() {
     TryInit();
     isPaused = false;
     currAnimationT = 0;
-    if (animatePosition) WritePosition(originPos);
-    if (animateRotation) WriteRotation(originRot);
-    if (animateScale) transform().SetLocalScale(originScale);
-    ForEachExtention([](ICoAnimationExtention& e) { e.ResetState(); });
+    RestoreOrigin(transform());
+    extentions.ForEach([](ICoAnimationExtention& e) { e.ResetState(); });
 }
 
 void CoroutineAnimation::OnEnable() {
@@ -92,49 +58,15 @@ void CoroutineAnimation::BeginRun() {
         isPaused = false;
         return;
     }
-    if (animateType == AnimateType::Relative) {
-        startRelativePos = ReadPosition();
-        startRelativeRot = ReadRotation();
-        startRelativeScale = transform().localScale();
-    }
+    if (animateType == AnimateType::Relative) CaptureRelativeStart(transform());
     currAnimationT = 0;
 }
 
 void CoroutineAnimation::StepOnce() {
-    float delta = 0;
-    switch (updateMethod) {
-        case UpdateMethod::Frame:
-        case UpdateMethod::LateFrame:
-            delta = engine::Time::deltaTime();
-            break;
-        case UpdateMethod::FixedStep:
-            delta = engine::Time::fixedDeltaTime();
-            break;
-        case UpdateMethod::RealtimeFrame: {
-            const double now = engine::Time::realtimeSinceStartup();
-            delta = static_cast<float>(now - lastRealtimeUpdate);
-            lastRealtimeUpdate = now;
-            break;
-        }
-    }
-    float step = delta / (duration * playbackSpeed);
-    if (!std::isfinite(step)) step = 0;
-    currAnimationT += step;
+    currAnimationT += CurveTimeStep(updateMethod, duration, playbackSpeed, lastRealtimeUpdate);
     const float t = currAnimationT;
-    ForEachExtention([t](ICoAnimationExtention& e) { e.SetTime(t); });
-    if (animateType == AnimateType::Override) {
-        if (animatePosition) WritePosition(positionCurves.Evaluate(ReadPosition(), t));
-        if (animateRotation) WriteRotation(rotationCurves.Evaluate(ReadRotation(), t));
-        if (animateScale) transform().SetLocalScale(scaleCurves.Evaluate(transform().localScale(), t));
-    } else if (animateType == AnimateType::Relative) {
-        if (animatePosition) WritePosition(startRelativePos + positionCurves.Evaluate(t));
-        if (animateRotation) WriteRotation(startRelativeRot + rotationCurves.Evaluate(t));
-        if (animateScale) {
-            transform().SetLocalScale(relativeScaleOpMode == ScaleOpMode::Multiply
-                                          ? startRelativeScale * scaleCurves.EvaluateForMultiply(t)
-                                          : startRelativeScale + scaleCurves.Evaluate(t));
-        }
-    }
+    extentions.ForEach([t](ICoAnimationExtention& e) { e.SetTime(t); });
+    ApplyAt(transform(), t);
 }
 
 engine::Routine CoroutineAnimation::Run() {

@@ -1,19 +1,18 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "toolkit/animation/AnimateCurves.h"
 #include "toolkit/animation/AnimationEnums.h"
-#include "toolkit/animation/ICoroutineAnimation.h"
+#include "toolkit/animation/CoAnimationExtentions.h"
+#include "toolkit/animation/TransformCurveTracks.h"
 
 namespace Quarn::Animation::Legasy {
 
 // The older curve animation that steps itself with a routine of its own instead of the central
 // updater. No events, no deactivation at the end; kept for objects authored with it.
-class CoroutineAnimation : public engine::Behaviour {
+class CoroutineAnimation : public engine::Behaviour, public TransformCurveTracks {
 public:
     void Play(float speed);
     void Resume();
@@ -53,32 +52,13 @@ public:
     bool resetOnPlay = true;
     float duration = 1;
     UpdateMethod updateMethod = UpdateMethod::Frame;
-    AnimateSpaceType spaceType = AnimateSpaceType::Local;
-    AnimateType animateType = AnimateType::Override;
-    ScaleOpMode relativeScaleOpMode = ScaleOpMode::Plus;
-    bool animatePosition = false;
-    AnimateCurves positionCurves;
-    bool animateRotation = false;
-    AnimateCurves rotationCurves;
-    bool animateScale = false;
-    AnimateCurves scaleCurves;
+    // The space, type and curve fields live in TransformCurveTracks.
 
 private:
-    struct Extention {
-        engine::ObjectHandle handle;
-        ICoAnimationExtention* raw = nullptr;
-    };
-
     void TryInit();
     void BeginRun();
     void StepOnce();
     engine::Routine Run();
-    engine::Vector3 ReadPosition() const;
-    engine::Vector3 ReadRotation() const;
-    void WritePosition(const engine::Vector3& p);
-    void WriteRotation(const engine::Vector3& e);
-    template <class F>
-    void ForEachExtention(F&& f);
 
     bool isPaused = false;
     bool isPlaying = false;
@@ -86,9 +66,7 @@ private:
     float currAnimationT = 0;
     float playbackSpeed = 0;
     double lastRealtimeUpdate = 0;
-    engine::Vector3 originPos{}, originRot{}, originScale{1, 1, 1};
-    engine::Vector3 startRelativePos{}, startRelativeRot{}, startRelativeScale{1, 1, 1};
-    std::vector<Extention> extentionAnims;
+    CoAnimationExtentions extentions;
 };
 
 }  // namespace Quarn::Animation::Legasy

@@ -9,26 +9,16 @@
 
 namespace Quarn::Events::Components {
 
-struct ModelFXEventContainer : LESContainerBase {
-    struct FxData {
-        engine::Ptr<engine::ParticleSystem> particle;
-        bool spawnAsChild = false;
-        bool useLocalScale = false;  // when attached, keep the scale it has after attaching
-        bool moveToWorld = false;    // when attached, detach again at once keeping the world pose
-        template <class V>
-        void Fields(V& v) {
-            v("particle", particle);
-            v("spawnAsChild", spawnAsChild);
-            v("useLocalScale", useLocalScale);
-            v("moveToWorld", moveToWorld);
-        }
-    };
+// Where to spawn and which effects: what the containers of both spawners hold.
+template <class Fx>
+struct FxSpawnContainer : LESContainerBase {
+    using FxData = Fx;
 
     engine::Ptr<engine::Transform> spawnTransform;  // none: the spawner's own object
-    std::vector<FxData> particles;
+    std::vector<Fx> particles;
 
     const engine::Ptr<engine::Transform>& SpawnTransform() const { return spawnTransform; }
-    const std::vector<FxData>& ParticlesArr() const { return particles; }
+    const std::vector<Fx>& ParticlesArr() const { return particles; }
 
     template <class V>
     void Fields(V& v) {
@@ -37,6 +27,22 @@ struct ModelFXEventContainer : LESContainerBase {
         v("particles", particles);
     }
 };
+
+struct ModelFxData {
+    engine::Ptr<engine::ParticleSystem> particle;
+    bool spawnAsChild = false;
+    bool useLocalScale = false;  // when attached, keep the scale it has after attaching
+    bool moveToWorld = false;    // when attached, detach again at once keeping the world pose
+    template <class V>
+    void Fields(V& v) {
+        v("particle", particle);
+        v("spawnAsChild", spawnAsChild);
+        v("useLocalScale", useLocalScale);
+        v("moveToWorld", moveToWorld);
+    }
+};
+
+struct ModelFXEventContainer : FxSpawnContainer<ModelFxData> {};
 
 // Spawns pooled particle effects at a spawn point when its value is raised.
 class LES_ParticlesPoolSpawner : public LESListenerBase<ModelFXEventContainer> {
@@ -46,38 +52,27 @@ public:
 
 namespace V2 {
 
-struct ModelFXEventContainer : LESContainerBase {
-    enum class ScaleMode { Template = 0, Container = 1 };
-    ENGINE_NESTED_ENUM_NAMES(ScaleMode, Template, Container)
+enum class FxScaleMode { Template = 0, Container = 1 };
+ENGINE_ENUM_NAMES(FxScaleMode, Template, Container)
 
-    struct FxData {
-        engine::Ptr<engine::ParticleSystem> particle;
-        ScaleMode scaleMode = ScaleMode::Template;
-        bool spawnAsChild = false;
-        bool overrideScale = false;
-        engine::Vector3 fxScale{1, 1, 1};
-        template <class V>
-        void Fields(V& v) {
-            v("particle", particle);
-            v("scaleMode", scaleMode);
-            v("spawnAsChild", spawnAsChild);
-            v("overrideScale", overrideScale);
-            v("fxScale", fxScale);
-        }
-    };
-
-    engine::Ptr<engine::Transform> spawnTransform;
-    std::vector<FxData> particles;
-
-    const engine::Ptr<engine::Transform>& SpawnTransform() const { return spawnTransform; }
-    const std::vector<FxData>& ParticlesArr() const { return particles; }
-
+struct ModelFxData {
+    engine::Ptr<engine::ParticleSystem> particle;
+    FxScaleMode scaleMode = FxScaleMode::Template;
+    bool spawnAsChild = false;
+    bool overrideScale = false;
+    engine::Vector3 fxScale{1, 1, 1};
     template <class V>
     void Fields(V& v) {
-        LESEventSelector::Fields(v);
-        v("spawnTransform", spawnTransform);
-        v("particles", particles);
+        v("particle", particle);
+        v("scaleMode", scaleMode);
+        v("spawnAsChild", spawnAsChild);
+        v("overrideScale", overrideScale);
+        v("fxScale", fxScale);
     }
+};
+
+struct ModelFXEventContainer : FxSpawnContainer<ModelFxData> {
+    using ScaleMode = FxScaleMode;
 };
 
 // The second spawner: the effect's scale follows its template, an override, or the spawn point.

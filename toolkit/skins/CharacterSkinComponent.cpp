@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
+#include "toolkit/skins/SkinBones.h"
 
 namespace Quarn::Events::Components {
 
 using engine::Ptr;
 using engine::SkinnedMeshRenderer;
-using engine::Transform;
 
 namespace {
 std::string SlotName(CharacterSkinComponent::SkinType slot) {
@@ -37,30 +37,12 @@ void CharacterSkinComponent::Init() {
     _isInited = true;
     // One main-skin entry per slot, whatever the data gave.
     if (equipedSkins.size() < static_cast<std::size_t>(kSlotCount)) equipedSkins.resize(kSlotCount);
-    CreateBoneMap();
+    Skins::BuildBoneMap(defaultSkinRenderers, useMultiplyRigSystem, _boneMap);
 }
 
 Ptr<SkinnedMeshRenderer> CharacterSkinComponent::DefaultRenderer(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(defaultSkinRenderers.size())) return {};
     return defaultSkinRenderers[static_cast<std::size_t>(slot)];
-}
-
-std::string CharacterSkinComponent::GetBoneName(const Transform& bone, int slot) const {
-    if (!useMultiplyRigSystem) return bone.name();
-    // Equal bone names of different rigs stay apart under their rig root's identity.
-    const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(slot);
-    const Ptr<Transform> root = def ? def->rootBone() : Ptr<Transform>{};
-    return (root ? std::to_string(root->GetInstanceID()) : std::string("Default")) + bone.name();
-}
-
-void CharacterSkinComponent::CreateBoneMap() {
-    _boneMap.clear();
-    for (int slot = 0; slot < static_cast<int>(defaultSkinRenderers.size()); ++slot) {
-        const Ptr<SkinnedMeshRenderer> def = DefaultRenderer(slot);
-        if (!def) continue;
-        for (const Ptr<Transform>& bone : def->bones())
-            if (bone) _boneMap[GetBoneName(*bone, slot)] = bone;
-    }
 }
 
 Ptr<SkinnedMeshRenderer> CharacterSkinComponent::EquipSkin(SkinType slot, const Ptr<SkinnedMeshRenderer>& skinTemplate,
@@ -84,25 +66,7 @@ Ptr<SkinnedMeshRenderer> CharacterSkinComponent::EquipSkin(SkinType slot, const 
     const Ptr<SkinnedMeshRenderer> skin = engine::Instantiate(skinTemplate, def->transform().parent());
     if (!skin) return {};
 
-    std::vector<Ptr<Transform>> bones = skinTemplate->bones();
-    const std::size_t count = std::min(bones.size(), skin->bones().size());
-    bones.resize(skin->bones().size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const Ptr<Transform> templateBone = skinTemplate->bones()[i];
-        Ptr<Transform> found;
-        if (templateBone) {
-            const auto it = _boneMap.find(GetBoneName(*templateBone, index));
-            if (it != _boneMap.end()) found = it->second;
-        }
-        if (!found)
-            engine::Debug::LogWarning("Unable to set {0} bone to {1} SkinnedMeshRenderer",
-                                      templateBone ? templateBone->name() : std::string("null"),
-                                      skinTemplate->gameObject().name());
-        bones[i] = found;
-    }
-    skin->SetBones(std::move(bones));
-    skin->SetRootBone(def->rootBone());
-    skin->SetLocalBounds(def->localBounds());
+    Skins::BindToRig(*skin, *skinTemplate, def, _boneMap, useMultiplyRigSystem);
 
     const SkinData data{skin, Ptr<CharacterSkinComponent>(this), isSub, slot};
     if (isSub) {

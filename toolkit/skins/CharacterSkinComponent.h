@@ -8,6 +8,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Reflect.h"
+#include "toolkit/skins/SkinPreset.h"
 
 namespace Quarn::Events::Components {
 
@@ -39,18 +40,7 @@ public:
     // Every equipped skin goes on this layer.
     static constexpr int kSkinLayer = 13;
 
-    struct SkinPreset {
-        SkinType type = SkinType::TentacleTopLeft;
-        bool isSub = false;
-        engine::Ptr<engine::SkinnedMeshRenderer> skinTemplate;
-
-        template <class V>
-        void Fields(V& v) {
-            v("type", type);
-            v("isSub", isSub);
-            v("skinTemplate", skinTemplate);
-        }
-    };
+    using SkinPreset = ModelSkinComponent::SkinPreset<SkinType>;
 
     struct SkinData {
         engine::Ptr<engine::SkinnedMeshRenderer> mesh;
@@ -110,8 +100,6 @@ public:
     }
 
 private:
-    void CreateBoneMap();
-    std::string GetBoneName(const engine::Transform& bone, int slot) const;
     engine::Ptr<engine::SkinnedMeshRenderer> DefaultRenderer(int slot) const;
     static void DestroyMesh(const engine::Ptr<engine::SkinnedMeshRenderer>& mesh);
     bool TryGetSubSkinArrIndex(int hashcode, int& index) const;

@@ -11,23 +11,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Reflect.h"
+#include "toolkit/skins/SkinBones.h"
+#include "toolkit/skins/SkinPreset.h"
 #include "toolkit/utils/SingleLayer.h"
 
 namespace Quarn::ModelSkinComponent {
-
-template <class TSkinType>
-struct SkinPreset {
-    TSkinType type{};
-    bool isSub = false;
-    engine::Ptr<engine::SkinnedMeshRenderer> skinTemplate;
-
-    template <class V>
-    void Fields(V& v) {
-        v("type", type);
-        v("isSub", isSub);
-        v("skinTemplate", skinTemplate);
-    }
-};
 
 class IModelSkin {
 public:
@@ -88,7 +76,7 @@ public:
             if (const engine::EnumInfo* info = engine::EnumInfoOf<TSkinType>())
                 for (const auto& [name, value] : info->members) EnumSkinTypes().push_back(static_cast<TSkinType>(value));
         }
-        CreateBoneMap();
+        Skins::BuildBoneMap(defaultSkinRenderers, useMultiplyRigSystem, boneMap);
         isInited = true;
     }
 
@@ -105,23 +93,7 @@ public:
         if (!skin) return {};
         if (overrideLayer) skin->gameObject().SetLayer(skinsLayer.LayerIndex());
 
-        std::vector<engine::Ptr<engine::Transform>> bones = tmpl->bones();
-        bones.resize(skin->bones().size());
-        for (std::size_t i = 0; i < bones.size() && i < tmpl->bones().size(); ++i) {
-            const engine::Ptr<engine::Transform> tb = tmpl->bones()[i];
-            engine::Ptr<engine::Transform> found;
-            if (tb) {
-                const auto it = boneMap.find(GetBoneName(*tb, index));
-                if (it != boneMap.end()) found = it->second;
-            }
-            if (!found)
-                engine::Debug::LogWarning("Unable to set {0} bone to {1} SkinnedMeshRenderer",
-                                          tb ? tb->name() : std::string("null"), tmpl->gameObject().name());
-            bones[i] = found;
-        }
-        skin->SetBones(std::move(bones));
-        skin->SetRootBone(def->rootBone());
-        skin->SetLocalBounds(def->localBounds());
+        Skins::BindToRig(*skin, *tmpl, def, boneMap, useMultiplyRigSystem);
 
         const SkinData<TSkinType> data{skin, engine::Ptr<ModelSkinComponent>(this), isSub, static_cast<TSkinType>(index)};
         if (isSub) {
@@ -206,7 +178,7 @@ public:
     bool overrideLayer = false;
     SingleLayer skinsLayer;
     bool isInited = false;
-    std::unordered_map<std::string, engine::Ptr<engine::Transform>> boneMap;
+    Skins::BoneMap boneMap;
 
     template <class V>
     void Fields(V& v) {
@@ -229,21 +201,6 @@ private:
     Ptr DefaultRenderer(int index) const {
         if (index < 0 || index >= static_cast<int>(defaultSkinRenderers.size())) return {};
         return defaultSkinRenderers[static_cast<std::size_t>(index)];
-    }
-    std::string GetBoneName(const engine::Transform& bone, int index) const {
-        if (!useMultiplyRigSystem) return bone.name();
-        const Ptr def = DefaultRenderer(index);
-        const engine::Ptr<engine::Transform> root = def ? def->rootBone() : engine::Ptr<engine::Transform>{};
-        return (root ? std::to_string(root->GetInstanceID()) : std::string("Default")) + bone.name();
-    }
-    void CreateBoneMap() {
-        boneMap.clear();
-        for (int i = 0; i < static_cast<int>(defaultSkinRenderers.size()); ++i) {
-            const Ptr def = DefaultRenderer(i);
-            if (!def) continue;
-            for (const auto& bone : def->bones())
-                if (bone) boneMap[GetBoneName(*bone, i)] = bone;
-        }
     }
     static void DestroyMesh(const Ptr& mesh) {
         if (mesh) engine::Destroy(engine::Ptr<engine::GameObject>(mesh->gameObject()));

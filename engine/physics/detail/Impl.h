@@ -48,6 +48,13 @@ inline Quaternion FromBt(const btQuaternion& q) {
     return Quaternion(q.w(), q.x(), q.y(), q.z());
 }
 
+// Places a body at once: no interpolation from its old pose, and awake to respond from the new one.
+inline void Teleport(btRigidBody& rb, const btTransform& pose) {
+    rb.setWorldTransform(pose);
+    rb.setInterpolationWorldTransform(pose);
+    rb.activate(true);
+}
+
 // A registered collider and the shape built for it.
 struct ColliderSlot {
     Collider* collider = nullptr;
