@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Tessik.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/debug/DebugConsole.h"
 #include "game/GameTypes.h"
 #include "game/services/TessikApp.h"
 
@@ -52,6 +53,7 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     engine::Debug::Log("gorvane: editor data {0}, player files {1}, seed {2}", config.dataDir.string(),
                        config.persistentDir.string(), config.seed);
     RegisterAllTypes();
+    HyperFramework::DebugConsole::Install(options.debug, options.console);
     LogSceneChanges();
     TessikApp::init();
     Tessik::SetAdPolicy(Tessik::ParseAdPolicy(options.ads).value_or(TessikAdPolicy::Complete));

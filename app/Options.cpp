@@ -26,6 +26,9 @@ void DefineOptions(CLI::App& app, Options& options) {
     app.add_option("--ads", options.ads, "How the simulated adverts end")
         ->check(CLI::IsMember({"complete", "fail", "none"}))
         ->capture_default_str();
+    app.add_flag("--debug", options.debug,
+                 "Enable the debug panel and read its commands from standard input ('help' lists them)");
+    app.add_flag("--console", options.console, "Keep the log console and print what it lists");
 }
 
 }  // namespace gorvane

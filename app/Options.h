@@ -17,6 +17,8 @@ struct Options {
     bool realtime = false;          // pace frames at the target frame rate
     std::uint32_t seed = 1;
     std::string ads = "complete";  // how simulated adverts end: complete, fail or none
+    bool debug = false;            // debug package on, commands read from standard input
+    bool console = false;          // the log console, its entries printed
 };
 
 // $XDG_DATA_HOME/gorvane, else ~/.local/share/gorvane.

@@ -7,8 +7,6 @@
 #include "framework/debug/DebugCommands.h"
 #include "framework/debug/OptionsCtrl.h"
 #include "framework/debug/UIOptions.h"
-#include "framework/phaser/PhaserTypes.h"
-#include "framework/screens/ScreensTypes.h"
 #include "game/services/TessikApp.h"
 #include "tests/framework/debug/DebugFixture.h"
 
@@ -25,13 +23,11 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 // The game as the app boots it with the debug package enabled: the console reaches the package's
 // entries and the sequencer's option groups.
 TEST_F(DebugTest, TheRunningGameOffersItsPanelAndOptionGroupsToTheConsole) {
-    // Until the game's type list names them (RegisterAllTypes), the sequencer's types come here.
-    HyperFramework::RegisterPhaserTypes();
-    HyperFramework::UIScreens::RegisterScreensTypes();
     engine::DebugPanel::Instance().SetEnabled(true);
     TessikApp::init();
     engine::SceneManager::LoadScene(0);
-    for (int i = 0; i < 600 && !UIOptions::Instance().Controller(); ++i) Step();
+    for (int i = 0; i < 600 && !UIOptions::Instance().Controller(); ++i)
+        Step();
     ASSERT_TRUE(UIOptions::Instance().Controller()) << "the sequencer never made the options panel";
     Step(120);
 
@@ -39,8 +35,9 @@ TEST_F(DebugTest, TheRunningGameOffersItsPanelAndOptionGroupsToTheConsole) {
     EXPECT_TRUE(Has(hidden, "  Default / CUSTOM OPTIONS"));
     EXPECT_TRUE(Has(hidden, "custom options (hidden):"));
     EXPECT_TRUE(Has(hidden, "  SAVED DATA / [DELETE]"));
-    EXPECT_TRUE(std::any_of(hidden.begin(), hidden.end(),
-                            [](const std::string& l) { return l.starts_with("  Unique levels / Indexes (max: "); }));
+    EXPECT_TRUE(std::any_of(hidden.begin(), hidden.end(), [](const std::string& l) {
+        return l.starts_with("  Unique levels / Indexes (max: ");
+    }));
 
     DebugCommands::Run("invoke Default / CUSTOM OPTIONS");
     EXPECT_TRUE(UIOptions::Instance().Controller()->gameObject().activeInHierarchy());
