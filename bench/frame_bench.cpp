@@ -37,7 +37,9 @@ public:
     int _frames = 0;
 };
 
-// The same work as Spinner without the engine: objects on the heap, one virtual call each.
+// The same work as Spinner without the engine: objects on the heap, one virtual call each. A second
+// kind exists and the kind is picked at run time, so the compiler cannot see a single possible target
+// and turn the calls into direct (inlined) ones.
 struct PlainBase {
     virtual ~PlainBase() = default;
     virtual void Update() = 0;
@@ -46,6 +48,23 @@ struct PlainSpinner final : PlainBase {
     void Update() override { _value += 1; }
     int _value = 0;
 };
+struct PlainIdle final : PlainBase {
+    void Update() override {}
+};
+
+std::vector<std::unique_ptr<PlainBase>> MakePlainObjects(int count) {
+    int kind = 0;
+    benchmark::DoNotOptimize(kind);
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (kind == 0)
+            objects.push_back(std::make_unique<PlainSpinner>());
+        else
+            objects.push_back(std::make_unique<PlainIdle>());
+    }
+    return objects;
+}
 
 std::unique_ptr<engine::Engine> MakeEngine(int spinners, int waiters) {
     engine::Debug::SetEcho(false);
@@ -76,8 +95,7 @@ BENCHMARK(BM_PlainUpdateLoop);
 
 // For scale: the same calls on small objects packed together (no engine object around them).
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> objects;
-    for (int i = 0; i < kBehaviours; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+    const auto objects = MakePlainObjects(kBehaviours);
     for (auto _ : state) {
         for (auto& o : objects) o->Update();
         benchmark::ClobberMemory();
@@ -91,13 +109,12 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume);
 
-// The reference: one virtual call on each of the same 1,000 behaviours.
+// The reference: one virtual call on each of 1,000 small polymorphic objects, doing the routine's work
+// (bump a counter).
 void BM_VirtualCall(benchmark::State& state) {
-    auto e = MakeEngine(0, kRoutines);
-    std::vector<engine::Behaviour*> behaviours;
-    for (const auto& w : engine::FindObjectsOfType<Waiter>()) behaviours.push_back(w.get());
+    const auto objects = MakePlainObjects(kRoutines);
     for (auto _ : state) {
-        for (engine::Behaviour* b : behaviours) b->LateUpdate();
+        for (const auto& o : objects) o->Update();
         benchmark::ClobberMemory();
     }
 }

@@ -15,6 +15,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/routine/ResumeContext.h"
 
 namespace engine {
 
@@ -93,7 +94,9 @@ private:
 // Resume in the next frame, after Update.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h) const {
+        detail::ResumeContext::Active().ParkNextFrame(h, 1);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -151,7 +154,9 @@ struct Frames {
     int count = 1;
     explicit Frames(int n) : count(n) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h) const {
+        detail::ResumeContext::Active().ParkNextFrame(h, count);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -16,13 +16,51 @@ constexpr std::size_t kReserve = 256;
 }  // namespace
 
 RoutineScheduler* RoutineScheduler::s_instance = nullptr;
+detail::ResumeContext* detail::ResumeContext::s_active = nullptr;
+
+// The context names `p` while it runs. Start, which can run inside another routine, puts the outer one
+// back; a stop asked for while a routine is on the stack waits until the resume returns.
+inline void RoutineScheduler::Resume(const Parked& p) {
+    if (!Valid(p)) return;
+    _context.slot = p.slot;
+    _context.generation = p.generation;
+    p.handle.resume();
+    _context.slot = 0;
+    if (!_deferredStops.empty()) [[unlikely]]
+        StopDeferred();
+}
+
+bool RoutineScheduler::OnStack(std::uint32_t slot) const {
+    return slot == _context.slot || std::find(_outer.begin(), _outer.end(), slot) != _outer.end();
+}
+
+void RoutineScheduler::StopDeferred() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _deferredStops.size(); ++i) {
+        const RoutineHandle h = _deferredStops[i];
+        if (!IsRunning(h)) continue;  // ended on its own meanwhile
+        if (OnStack(h.slot))
+            _deferredStops[kept++] = h;
+        else
+            Destroy(h.slot);
+    }
+    _deferredStops.resize(kept);
+}
 
 RoutineScheduler::RoutineScheduler() {
     s_instance = this;
+    detail::ResumeContext::s_active = &_context;
+    _context.frame = Engine::Exists() ? &Engine::Current().clock().frameCount : &_noFrame;
     _entries.reserve(kReserve);
+    _generations.reserve(kReserve);
+    _outer.reserve(16);
+    _deferredStops.reserve(16);
     _entries.emplace_back();  // slot 0 means "no routine"
-    for (auto* q : {&_nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
+    _generations.push_back(0);
+    for (auto* q : {&_context.nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
         q->reserve(kReserve);
+    _laterFrames.reserve(kReserve);
+    _laterFramesSwap.reserve(kReserve);
     _predicates.reserve(64);
     _predicatesSwap.reserve(64);
     _scaled.reserve(kReserve);
@@ -34,6 +72,7 @@ RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _entries.size(); ++i)
         if (!_entries[i].stack.empty()) Destroy(i);
     if (s_instance == this) s_instance = nullptr;
+    if (detail::ResumeContext::s_active == &_context) detail::ResumeContext::s_active = nullptr;
 }
 
 RoutineScheduler* RoutineScheduler::Current() { return s_instance; }
@@ -52,34 +91,41 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ObjectHandle owner, Objec
     } else {
         slot = static_cast<std::uint32_t>(_entries.size());
         _entries.emplace_back();
+        _generations.push_back(0);
     }
+    // Shared by every world, so a handle kept across worlds never matches a newer routine.
     static std::uint32_t s_generation = 0;
+    const std::uint32_t generation = ++s_generation == 0 ? ++s_generation : s_generation;
+    _generations[slot] = generation;
     Entry& e = _entries[slot];
-    e.generation = ++s_generation == 0 ? ++s_generation : s_generation;
     e.owner = owner;
     e.ownerObject = ownerObject;
     e.stack.clear();
     e.stack.push_back(h);
     e.waiters.clear();
-    e.stopRequested = false;
-    e.running = 0;
     ++_live;
-    const RoutineHandle self{slot, e.generation};
+    const RoutineHandle self{slot, generation};
     h.promise().self = self;
     // Runs at once up to its first wait, as starting a routine does.
-    Resume(Parked{slot, e.generation, h, Time::frameCount(), 0});
+    const std::uint32_t outerSlot = _context.slot, outerGeneration = _context.generation;
+    if (outerSlot) _outer.push_back(outerSlot);
+    Resume(Parked{h, slot, generation});
+    if (outerSlot) _outer.pop_back();
+    _context.slot = outerSlot;
+    _context.generation = outerGeneration;
     return self;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    return h.generation != 0 && h.slot < _entries.size() && _entries[h.slot].generation == h.generation;
+    return h.generation != 0 && h.slot < _generations.size() && _generations[h.slot] == h.generation;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
     if (!IsRunning(h)) return;
-    Entry& e = _entries[h.slot];
-    if (e.running > 0) {
-        e.stopRequested = true;  // it is on the stack now; it goes when it next suspends
+    if (OnStack(h.slot)) {
+        // Its frame is executing: it goes when it next suspends.
+        if (std::find(_deferredStops.begin(), _deferredStops.end(), h) == _deferredStops.end())
+            _deferredStops.push_back(h);
         return;
     }
     Destroy(h.slot);
@@ -88,9 +134,9 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 void RoutineScheduler::StopAllOwnedBy(ObjectHandle owner) {
     if (_live == 0) return;
     for (std::uint32_t i = 1; i < _entries.size(); ++i) {
-        Entry& e = _entries[i];
-        if (e.generation != 0 && !e.stack.empty() && (e.owner == owner || e.ownerObject == owner))
-            Stop(RoutineHandle{i, e.generation});
+        const Entry& e = _entries[i];
+        if (_generations[i] != 0 && !e.stack.empty() && (e.owner == owner || e.ownerObject == owner))
+            Stop(RoutineHandle{i, _generations[i]});
     }
 }
 
@@ -102,8 +148,13 @@ void RoutineScheduler::Destroy(std::uint32_t slot) {
         e.stack.pop_back();
         h.destroy();
     }
+    Release(slot);
+}
+
+void RoutineScheduler::Release(std::uint32_t slot) {
+    Entry& e = _entries[slot];
     WakeWaiters(e);
-    e.generation = 0;
+    _generations[slot] = 0;
     e.owner = {};
     e.ownerObject = {};
     _free.push_back(slot);
@@ -112,66 +163,56 @@ void RoutineScheduler::Destroy(std::uint32_t slot) {
 
 void RoutineScheduler::WakeWaiters(Entry& e) {
     for (std::uint32_t w : e.waiters) {
-        Entry& we = _entries[w];
-        if (we.generation == 0 || we.stack.empty()) continue;
-        // Resume the waiter in the next routine pass.
-        Parked p{w, we.generation, we.stack.back(), Time::frameCount() - 1, 1};
-        _nextFrame.push_back(p);
+        const Entry& we = _entries[w];
+        if (_generations[w] == 0 || we.stack.empty()) continue;
+        // Resume the waiter in the next routine pass, this frame's if it is still to come.
+        _laterFrames.push_back(Stamped{Parked{we.stack.back(), w, _generations[w]}, *_context.frame - 1, 1});
     }
     e.waiters.clear();
 }
 
 void RoutineScheduler::Finished(RoutineHandle self) {
     // Called from the root frame's final suspend: the frame is done, free the entry.
-    Entry& e = _entries[self.slot];
-    if (e.generation != self.generation) return;
-    e.stack.clear();  // the frame destroys itself
-    WakeWaiters(e);
-    e.generation = 0;
-    e.owner = {};
-    e.ownerObject = {};
-    _free.push_back(self.slot);
-    --_live;
+    if (_generations[self.slot] != self.generation) return;
+    _entries[self.slot].stack.clear();  // the frame destroys itself
+    Release(self.slot);
 }
 
 void RoutineScheduler::PushNested(std::coroutine_handle<> child) {
-    if (_current) _entries[_current].stack.push_back(child);
+    if (_context.slot) _entries[_context.slot].stack.push_back(child);
 }
 
 void RoutineScheduler::PopNested() {
-    if (_current && _entries[_current].stack.size() > 1) _entries[_current].stack.pop_back();
+    if (_context.slot && _entries[_context.slot].stack.size() > 1) _entries[_context.slot].stack.pop_back();
 }
 
 RoutineScheduler::Parked RoutineScheduler::MakeParked(std::coroutine_handle<> h) const {
-    assert(_current && "a wait was awaited outside a started routine");
-    return Parked{_current, _entries[_current].generation, h, Time::frameCount(), 0};
+    assert(_context.slot && "a wait was awaited outside a started routine");
+    return Parked{h, _context.slot, _context.generation};
 }
 
-void RoutineScheduler::Resume(const Parked& p) {
-    if (!Valid(p)) return;
-    const std::uint32_t prev = _current;
-    _current = p.slot;
-    ++_entries[p.slot].running;
-    p.handle.resume();
-    // The entry may have finished (and even been reused by a routine started inside); check generation.
-    Entry& e = _entries[p.slot];
-    if (e.generation == p.generation) {
-        --e.running;
-        if (e.stopRequested && e.running == 0) Destroy(p.slot);
-    }
-    _current = prev;
+RoutineScheduler::Stamped RoutineScheduler::MakeStamped(std::coroutine_handle<> h) const {
+    return Stamped{MakeParked(h), *_context.frame, 1};
 }
 
 void RoutineScheduler::ParkNextFrame(std::coroutine_handle<> h, int frames) {
-    Parked p = MakeParked(h);
-    p.remaining = std::max(1, frames);
-    _nextFrame.push_back(p);
+    _context.ParkNextFrame(h, frames);
+}
+
+void RoutineScheduler::ParkFramesLater(std::coroutine_handle<> h, int frames) {
+    Stamped s = MakeStamped(h);
+    s.remaining = std::max(1, frames);
+    _laterFrames.push_back(s);
+}
+
+void detail::ParkFramesLater(std::coroutine_handle<> h, int frames) {
+    RoutineScheduler::Get().ParkFramesLater(h, frames);
 }
 
 void RoutineScheduler::ParkSeconds(std::coroutine_handle<> h, float seconds, bool realtime) {
     const float now = realtime ? static_cast<float>(Time::realtimeSinceStartup()) : Time::time();
     auto& heap = realtime ? _realtime : _scaled;
-    heap.push_back(Timed{now + std::max(0.0f, seconds), ++_seq, MakeParked(h)});
+    heap.push_back(Timed{now + std::max(0.0f, seconds), ++_seq, MakeStamped(h)});
     std::push_heap(heap.begin(), heap.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
 }
 
@@ -179,34 +220,33 @@ void RoutineScheduler::ParkFixed(std::coroutine_handle<> h) { _fixed.push_back(M
 void RoutineScheduler::ParkEndOfFrame(std::coroutine_handle<> h) { _endOfFrame.push_back(MakeParked(h)); }
 
 void RoutineScheduler::ParkPredicate(std::coroutine_handle<> h, const std::function<bool()>* pred, bool until) {
-    _predicates.push_back(Predicate{MakeParked(h), pred, until});
+    _predicates.push_back(Predicate{MakeStamped(h), pred, until});
 }
 
 void RoutineScheduler::ParkOn(std::coroutine_handle<> h, RoutineHandle target) {
-    Parked p = MakeParked(h);
     if (!IsRunning(target)) {
-        p.remaining = 1;
-        p.frame -= 1;
-        _nextFrame.push_back(p);
+        Stamped s = MakeStamped(h);
+        s.frame -= 1;  // already over: the next routine pass, even this frame's
+        _laterFrames.push_back(s);
         return;
     }
-    _entries[target.slot].waiters.push_back(p.slot);
+    _entries[target.slot].waiters.push_back(MakeParked(h).slot);
 }
 
 void RoutineScheduler::RunTimed(std::vector<Timed>& heap, float now) {
-    const std::int64_t frame = Time::frameCount();
+    const std::int64_t frame = *_context.frame;
     auto later = [](const Timed& a, const Timed& b) { return Later(a, b); };
     _timedHold.clear();
     while (!heap.empty() && heap.front().due <= now) {
         std::pop_heap(heap.begin(), heap.end(), later);
         Timed t = heap.back();
         heap.pop_back();
-        if (!Valid(t.p)) continue;
-        if (t.p.frame >= frame) {
+        if (!Valid(t.s.p)) continue;
+        if (t.s.frame >= frame) {
             _timedHold.push_back(t);  // parked this frame: not before the next one
             continue;
         }
-        Resume(t.p);
+        Resume(t.s.p);
     }
     for (const Timed& t : _timedHold) {
         heap.push_back(t);
@@ -215,19 +255,28 @@ void RoutineScheduler::RunTimed(std::vector<Timed>& heap, float now) {
 }
 
 void RoutineScheduler::Update() {
+    const std::int64_t frame = *_context.frame;
+    // From here to the frame's end, frame waits go straight to the next pass.
+    _context.afterPass = true;
     if (_live == 0) return;
-    const std::int64_t frame = Time::frameCount();
+
+    // Both queues are taken before anything runs: what parks during the pass waits for the next one.
     _nextFrameSwap.clear();
-    std::swap(_nextFrame, _nextFrameSwap);
-    for (Parked& p : _nextFrameSwap) {
-        if (!Valid(p)) continue;
-        if (p.frame >= frame) {
-            _nextFrame.push_back(p);
-        } else if (--p.remaining > 0) {
-            p.frame = frame;
-            _nextFrame.push_back(p);
+    std::swap(_context.nextFrame, _nextFrameSwap);
+    _laterFramesSwap.clear();
+    std::swap(_laterFrames, _laterFramesSwap);
+
+    // The common case: parked after the last pass, for one frame. Nothing to check but liveness.
+    for (const Parked& p : _nextFrameSwap) Resume(p);
+    for (Stamped& s : _laterFramesSwap) {
+        if (!Valid(s.p)) continue;
+        if (s.frame >= frame) {
+            _laterFrames.push_back(s);  // parked earlier in this frame
+        } else if (--s.remaining > 0) {
+            s.frame = frame;
+            _laterFrames.push_back(s);
         } else {
-            Resume(p);
+            Resume(s.p);
         }
     }
     RunTimed(_scaled, Time::time());
@@ -236,18 +285,21 @@ void RoutineScheduler::Update() {
     _predicatesSwap.clear();
     std::swap(_predicates, _predicatesSwap);
     for (const Predicate& w : _predicatesSwap) {
-        if (!Valid(w.p)) continue;
-        if (w.p.frame >= frame) {
+        if (!Valid(w.s.p)) continue;
+        if (w.s.frame >= frame) {
             _predicates.push_back(w);
             continue;
         }
         const bool value = (*w.pred)();
         if (value == w.until)
-            Resume(w.p);
+            Resume(w.s.p);
         else
             _predicates.push_back(w);
     }
 }
+
+// Between here and the next pass a frame wait may be parked before that frame's pass, so it is stamped.
+void RoutineScheduler::FrameEnd() { _context.afterPass = false; }
 
 void RoutineScheduler::FixedStep() {
     if (_fixed.empty()) return;
@@ -303,7 +355,6 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(std::coroutine_han
     return child;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkNextFrame(h); }
 void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Get().ParkSeconds(h, seconds, false);
 }
@@ -318,7 +369,6 @@ void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
 void WaitWhile::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Get().ParkPredicate(h, &predicate, false);
 }
-void Frames::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkNextFrame(h, count); }
 void WaitFor::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkOn(h, routine); }
 
 // --- starting and stopping ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/System.h"
+#include "engine/routine/ResumeContext.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ public:
 
     // Awaiters park the coroutine that is running now.
     void ParkNextFrame(std::coroutine_handle<> h, int frames = 1);
+    void ParkFramesLater(std::coroutine_handle<> h, int frames);
     void ParkSeconds(std::coroutine_handle<> h, float seconds, bool realtime);
     void ParkFixed(std::coroutine_handle<> h);
     void ParkEndOfFrame(std::coroutine_handle<> h);
@@ -42,52 +44,63 @@ public:
     void FixedStep() override;
     void Update() override;
     void EndOfFrame() override;
+    void FrameEnd() override;
     void OnActiveChanged(GameObject& go, bool active) override;
     void OnDestroying(Object& o) override;
 
 private:
+    using Parked = detail::ParkedRoutine;
+    // Cold per-routine data, touched when routines start, nest, finish or stop.
     struct Entry {
-        std::uint32_t generation = 0;
         ObjectHandle owner{};        // the behaviour
         ObjectHandle ownerObject{};  // its game object
         std::vector<std::coroutine_handle<>> stack;  // root first, innermost nested routine last
         std::vector<std::uint32_t> waiters;          // entries parked on this one (slot indexes)
-        bool stopRequested = false;
-        int running = 0;
     };
-    struct Parked {
-        std::uint32_t slot = 0, generation = 0;
-        std::coroutine_handle<> handle{};
+    // A parked routine that remembers when it parked, for waits that must not end in that frame.
+    struct Stamped {
+        Parked p;
         std::int64_t frame = 0;
-        int remaining = 0;
+        int remaining = 1;  // frame waits: routine passes still to wait
     };
     struct Timed {
         float due;
         std::uint64_t seq;
-        Parked p;
+        Stamped s;
     };
     struct Predicate {
-        Parked p;
+        Stamped s;
         const std::function<bool()>* pred;
         bool until;
     };
 
     Parked MakeParked(std::coroutine_handle<> h) const;
-    bool Valid(const Parked& p) const { return _entries[p.slot].generation == p.generation; }
-    void Resume(const Parked& p);
+    Stamped MakeStamped(std::coroutine_handle<> h) const;
+    bool Valid(const Parked& p) const { return _generations[p.slot] == p.generation; }
+    bool OnStack(std::uint32_t slot) const;
+    void StopDeferred();
+    // Inlined into the queue loops: it is the per-routine cost of every frame.
+    [[gnu::always_inline]] inline void Resume(const Parked& p);
     void Destroy(std::uint32_t slot);
+    void Release(std::uint32_t slot);
     void RunTimed(std::vector<Timed>& heap, float now);
     void WakeWaiters(Entry& e);
 
     static RoutineScheduler* s_instance;  // the running world's; looked up on every wait, so kept at hand
 
     std::vector<Entry> _entries;
+    // Per slot, read on every resume: dense so the liveness check stays in cache. 0: free.
+    std::vector<std::uint32_t> _generations;
+    std::vector<std::uint32_t> _outer;         // slots of routines that started the one running now
+    std::vector<RoutineHandle> _deferredStops;  // stopped while on the stack; they go when they suspend
     std::vector<std::uint32_t> _free;
     std::size_t _live = 0;
-    std::uint32_t _current = 0;  // slot of the routine being resumed (0: none)
     std::uint64_t _seq = 0;
+    std::int64_t _noFrame = 0;  // the frame counter when there is no engine clock
 
-    std::vector<Parked> _nextFrame, _nextFrameSwap;
+    detail::ResumeContext _context;  // current routine and the next-frame queue
+    std::vector<Parked> _nextFrameSwap;
+    std::vector<Stamped> _laterFrames, _laterFramesSwap;
     std::vector<Parked> _fixed, _fixedSwap;
     std::vector<Parked> _endOfFrame, _endOfFrameSwap;
     std::vector<Predicate> _predicates, _predicatesSwap;
