@@ -33,10 +33,11 @@ Engine& Engine::Current() {
 bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::RunSystems(void (System::*phase)()) {
-    // Systems created during a phase join from the next one.
-    const auto& order = _world->systems();
-    const std::size_t n = order.size();
-    for (std::size_t i = 0; i < n && i < order.size(); ++i) (order[i]->*phase)();
+    // Systems created during a phase join from the next one. Creating one re-sorts the list, which
+    // would shift the systems under an index loop (one runs twice, another not at all), so walk a
+    // copy; the buffer is kept, so a steady frame allocates nothing.
+    _phaseSystems.assign(_world->systems().begin(), _world->systems().end());
+    for (System* s : _phaseSystems) (s->*phase)();
 }
 
 void Engine::Step(float unscaledDelta) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -64,6 +65,7 @@ private:
     EngineConfig _config;
     Clock _clock;
     std::unique_ptr<World> _world;
+    std::vector<System*> _phaseSystems;  // the systems of the phase being run
     bool _quitRequested = false;
     bool _hasQuit = false;
     bool _stepping = false;

@@ -36,14 +36,15 @@ SceneHandle GameObject::scene() const {
     return t->gameObject()._scene;
 }
 
-Component& GameObject::AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask) {
+Component& GameObject::AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask,
+                                            ObjectHandle* handle) {
     Component& ref = *c;
     ref._gameObject = this;
     ref._hooks = hookMask;
     _components.push_back(std::move(c));
     World* w = World::Current();
     assert(w);
-    w->OnComponentAdded(ref);
+    w->OnComponentAdded(ref, handle);
     return ref;
 }
 

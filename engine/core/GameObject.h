@@ -64,7 +64,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     // Adds a component built elsewhere (the data loader), with the hook mask of its class.
-    Component& AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask);
+    // The reference is only good while the component lives (its Awake may destroy it): `handle`
+    // receives its handle, to check that.
+    Component& AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask,
+                                    ObjectHandle* handle = nullptr);
 
 private:
     friend class World;
@@ -87,9 +90,9 @@ template <class T, class... Args>
 Ptr<T> GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = c.get();
-    AddComponentInstance(std::move(c), HookMaskOf<T>());
-    return Ptr<T>(raw);
+    ObjectHandle h;
+    AddComponentInstance(std::move(c), HookMaskOf<T>(), &h);
+    return Ptr<T>::FromHandle(h);  // empty when its Awake destroyed it
 }
 
 template <class T, class F>

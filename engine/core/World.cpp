@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <iterator>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -100,11 +101,14 @@ GameObject& World::CreateGameObject(std::string name, SceneHandle scene) {
 
 // --- activation ---------------------------------------------------------------------------------
 
-void World::OnComponentAdded(Component& c) {
+void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
     Register(c, nullptr);
+    if (handle) *handle = c.handle();
     GameObject& go = c.gameObject();
     if (!go._activeInHierarchy) return;
+    const ObjectHandle self = c.handle();
     EnsureAwake(c);
+    if (!Resolve(self)) return;  // Awake destroyed it at once
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && go._activeInHierarchy && !b->_enableCalled)
         DoEnable(*b);
 }
@@ -204,8 +208,13 @@ void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
         for (std::size_t k = 0; k < go._components.size(); ++k) {
             if (!go._activeInHierarchy) break;
             Component& c = *go._components[k];
+            const ObjectHandle ch = c.handle();
             EnsureAwake(c);
             if (!Resolve(handles[i]) || !go._activeInHierarchy) break;
+            if (!Resolve(ch)) {  // Awake destroyed this component at once; the next took its place
+                --k;
+                continue;
+            }
             if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
         }
         if (Resolve(handles[i]) && go._activeInHierarchy) NotifyActive(go, true);
@@ -221,8 +230,13 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
             for (std::size_t i = 0; i < go._components.size(); ++i) {
                 Component& c = *go._components[i];
                 if (!go._activeInHierarchy) break;
+                const ObjectHandle ch = c.handle();
                 EnsureAwake(c);
                 if (!Resolve(self) || !go._activeInHierarchy) break;
+                if (!Resolve(ch)) {  // Awake destroyed this component at once; the next took its place
+                    --i;
+                    continue;
+                }
                 if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
             }
         } else {
@@ -420,12 +434,28 @@ void World::DestroyGameObjectNow(GameObject& root) {
     for (std::size_t i = tree.size(); i-- > 0;) {
         if (!Resolve(handles[i])) continue;
         GameObject& go = *tree[i];
+        Transform& t = *go._transform;
+        // The tree's own children are gone by now; any left were made or moved here by the callbacks
+        // above and would keep a freed parent: they go too.
+        while (!t._children.empty()) DestroyGameObjectNow(t._children.back()->gameObject());
+        // A callback may have moved this object under a parent outside the tree: leave no freed child
+        // there. Freed in reverse order, a sibling is usually the last entry.
+        if (Transform* p = t._parent) {
+            auto& s = p->_children;
+            if (auto it = std::find(s.rbegin(), s.rend(), &t); it != s.rend()) s.erase(std::next(it).base());
+            t._parent = nullptr;
+        }
         for (auto it = go._components.rbegin(); it != go._components.rend(); ++it) {
+            // Woken again by such a move, a behaviour may be back in a hook list.
+            if (auto* b = dynamic_cast<Behaviour*>(it->get()); b && b->_enableCalled) {
+                b->_enableCalled = false;
+                RemoveFromHooks(*b);
+            }
             NotifyDestroying(**it);
             FreeSlot(**it);
         }
         NotifyDestroying(go);
-        go._transform->_children.clear();
+        t._children.clear();
         // Components die with the object (FreeSlot of the object deletes it).
         FreeSlot(go);
     }

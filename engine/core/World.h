@@ -43,7 +43,8 @@ public:
     // --- activation (called by GameObject / Behaviour / Transform) ---
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Behaviour& b, bool enabled);
-    void OnComponentAdded(Component& c);
+    // `handle` (when given) receives the component's handle before its Awake runs.
+    void OnComponentAdded(Component& c, ObjectHandle* handle = nullptr);
     void OnParentChanged(GameObject& go);
     // Runs Awake / OnEnable over a tree built while suspended (scene load, Instantiate).
     void ActivateTree(GameObject& root);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -85,7 +87,18 @@ void FieldReader::Read(const json& j, bool& v, std::string_view name) {
     }
 }
 
+namespace {
+// A double beyond the float range does not narrow (undefined behaviour); such data is refused.
+bool FitsFloat(const json& j) {
+    return std::fabs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+}  // namespace
+
 void FieldReader::Read(const json& j, float& v, std::string_view name) {
+    if (j.is_number() && !FitsFloat(j)) {
+        Fail(name, "number out of range");
+        return;
+    }
     double d = v;
     Read(j, d, name);
     v = static_cast<float>(d);
@@ -113,7 +126,7 @@ namespace {
 bool ReadFloats(const json& j, float* out, std::size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!j[i].is_number() || !FitsFloat(j[i])) return false;
     }
     for (std::size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
     return true;
@@ -183,8 +196,10 @@ bool FieldReader::ReadInteger(const json& j, std::int64_t& out, std::int64_t lo,
         x = static_cast<std::int64_t>(u);
     } else if (j.is_number_integer()) {
         x = j.get<std::int64_t>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<std::int64_t>(j.get<double>()))) {
-        x = static_cast<std::int64_t>(j.get<double>());
+    } else if (const double d = j.is_number_float() ? j.get<double>() : 0.5;
+               d >= -9.2e18 && d <= 9.2e18 && d == std::trunc(d)) {
+        // Range first: converting a double beyond int64 is undefined.
+        x = static_cast<std::int64_t>(d);
     } else {
         Fail(name, "expected a whole number");
         return false;

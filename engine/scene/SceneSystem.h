@@ -67,7 +67,7 @@ private:
 
     std::vector<BuildEntry> _build;
     bool _buildRead = false;
-    std::vector<Record> _records;
+    std::deque<Record> _records;  // a deque: Scene::name() hands out references that outlive later loads
     std::deque<Op> _queue;
     std::deque<Op> _syncQueue;
     SceneHandle _nextHandle = 3;

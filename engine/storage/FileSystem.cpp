@@ -67,6 +67,12 @@ bool WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t siz
 
 template <class Container>
 std::optional<Container> ReadAll(const fs::path& path) {
+    // A folder opens as a stream whose length reads as the largest offset: refuse it up front.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Fail("cannot read " + path.string() + ": it is a folder");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         FailErrno("cannot open", path);
@@ -75,6 +81,10 @@ std::optional<Container> ReadAll(const fs::path& path) {
     Container out;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
+    if (size < 0) {
+        FailErrno("cannot read", path);
+        return std::nullopt;
+    }
     in.seekg(0, std::ios::beg);
     if (size > 0) out.resize(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {

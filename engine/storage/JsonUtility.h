@@ -9,6 +9,7 @@
 // Unknown members are ignored and missing ones keep the record's defaults. A malformed text or a member
 // of the wrong type is one warning and an empty result; a record is never left half filled. Enumerations
 // are written as numbers.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -94,7 +95,11 @@ struct Traits<T> {
     static Json Write(T v) { return v; }
     static void Read(const Json& j, T& out) {
         if (!j.is_number()) throw Error("a number was expected");
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        // A double beyond the range of a float does not narrow (undefined behaviour).
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw Error("a number is out of range");
+        out = static_cast<T>(d);
     }
 };
 

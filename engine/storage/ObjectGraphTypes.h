@@ -11,6 +11,7 @@
 // (their types are known); std::any members carry one.
 #include <any>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -64,6 +65,9 @@ template <class T>
 struct Traits;
 
 inline std::int64_t IntegerOf(const Json& j) {
+    // An unsigned payload above the signed range would wrap to a small negative value.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        throw GraphError("an integer is out of range");
     if (j.is_number_integer()) return j.get<std::int64_t>();
     throw GraphError("an integer was expected");
 }
@@ -106,7 +110,11 @@ struct Traits<float> {
     static Json Encode(float v, int) { return v; }
     static void Decode(const Json& j, float& out, int) {
         if (!j.is_number()) throw GraphError("a number was expected");
-        out = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        // Narrowing a finite double beyond the float range is undefined.
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+            throw GraphError("a float is out of range");
+        out = static_cast<float>(d);
     }
 };
 
@@ -149,8 +157,10 @@ struct Traits<E> {
     static void Decode(const Json& j, E& out, int) {
         using U = std::underlying_type_t<E>;
         const std::int64_t n = IntegerOf(j);
+        // Compared by sign first: a negative member converted to unsigned would look huge.
         if (n < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
-            static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
+            (n > 0 &&
+             static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(std::numeric_limits<U>::max())))
             throw GraphError("an enumeration value is out of range");
         out = static_cast<E>(static_cast<U>(n));
     }

@@ -1,7 +1,10 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <cassert>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -58,8 +61,12 @@ bool PlayerPrefsStore::Parse(std::string_view text, std::map<std::string, Value,
                 continue;
             }
         } else if (v.is_number_float()) {
-            out[it.key()] = static_cast<float>(v.get<double>());
-            continue;
+            // A double beyond the float range does not narrow (undefined); it counts as damage.
+            const double d = v.get<double>();
+            if (std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())) {
+                out[it.key()] = static_cast<float>(d);
+                continue;
+            }
         } else if (v.is_string()) {
             out[it.key()] = v.get<std::string>();
             continue;
@@ -130,17 +137,25 @@ void PlayerPrefsStore::Flush() {
     if (!_dirty || _path.empty()) return;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& entry : _values) {
-        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+        std::visit(
+            [&](const auto& v) {
+                // JSON has no NaN or infinity (they would be written as null and make the whole
+                // file read as damaged next run): such a value is not stored.
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                    if (!std::isfinite(v)) return;
+                doc[entry.first] = v;
+            },
+            entry.second);
     }
     if (File::WriteAllText(_path, doc.dump(1, '\t'))) {
         _dirty = false;
         _writeFailed = false;
         return;
     }
-    // Said once; the values stay in memory and the next change tries again.
+    // Said once; the values stay in memory and stay dirty, so a later flush (next frame, quit) still
+    // writes them once the folder is writable again.
     if (!_writeFailed) Debug::LogError("PlayerPrefs: {0}; settings are kept in memory", File::lastError());
     _writeFailed = true;
-    _dirty = false;
 }
 
 // --- facade ----------------------------------------------------------------------------------------

@@ -38,6 +38,40 @@ public:
     bool spawned = false;
 };
 
+// Callbacks of a dying object that change the hierarchy: a pool return in OnDisable (moves itself
+// under a living object) or an effect parented to itself in OnDestroy.
+class HierarchyChanger : public Behaviour {
+public:
+    enum class Mode { MoveToPoolOnDisable, SpawnChildOnDestroy };
+    HierarchyChanger() = default;
+    HierarchyChanger(Mode m, Ptr<Transform> pool) : mode(m), _pool(pool) {}
+    void Update() override { ++updates; }
+    void OnDisable() override {
+        if (mode == Mode::MoveToPoolOnDisable && _pool) transform().SetParent(_pool, false);
+    }
+    void OnDestroy() override {
+        if (mode != Mode::SpawnChildOnDestroy) return;
+        auto fx = GameObject::Create("fx");
+        fx->AddComponent<Recorder>("FX");
+        fx->transform().SetParent(&transform(), false);
+    }
+    Mode mode = Mode::MoveToPoolOnDisable;
+    int updates = 0;
+
+private:
+    Ptr<Transform> _pool;
+};
+
+// A duplicate that removes itself the moment it wakes.
+class SelfRemover : public Behaviour {
+public:
+    void Awake() override {
+        g_calls.push_back("X.Awake");
+        DestroyImmediate(this);
+    }
+    void OnEnable() override { g_calls.push_back("X.OnEnable"); }
+};
+
 class LifecycleTest : public testing::EngineTest {
 protected:
     void SetUp() override {
@@ -101,6 +135,56 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildren) {
     EXPECT_TRUE(parent == nullptr);
     EXPECT_TRUE(child == nullptr);
     EXPECT_EQ(g_calls.back(), "C.OnDestroy");
+}
+
+// A destroyed tree must not leave a freed object in a living parent's child list, a child with a
+// freed parent, or a freed behaviour in the update list.
+TEST_F(LifecycleTest, HierarchyChangesFromDestroyCallbacksLeaveNothingDangling) {
+    using Mode = HierarchyChanger::Mode;
+    for (Mode mode : {Mode::MoveToPoolOnDisable, Mode::SpawnChildOnDestroy}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        g_calls.clear();
+        auto pool = GameObject::Create("pool");
+        auto parent = GameObject::Create("p");
+        auto child = GameObject::Create("c");
+        child->transform().SetParent(&parent->transform(), false);
+        child->AddComponent<HierarchyChanger>(mode, Ptr<Transform>(&pool->transform()));
+        Step();
+        Destroy(parent);
+        Step();
+        EXPECT_TRUE(parent == nullptr);
+        EXPECT_TRUE(child == nullptr);
+        EXPECT_EQ(pool->transform().childCount(), 0);
+        // Whatever the callbacks made under the dying tree went with it.
+        EXPECT_TRUE(GameObject::Find("fx") == nullptr);
+        if (mode == Mode::SpawnChildOnDestroy) {
+            EXPECT_EQ(g_calls.back(), "FX.OnDestroy");
+        }
+        // Dispatching must not reach a freed behaviour; only the pool and its transform are left.
+        Step(2);
+        EXPECT_EQ(engine().world().liveObjectCount(), 2u);
+        Destroy(pool);
+        Step();
+    }
+}
+
+// A component destroyed by its own Awake is never touched again: AddComponent hands back an empty
+// handle, and waking an object goes on with the component that took its place.
+TEST_F(LifecycleTest, ComponentDestroyedInItsOwnAwake) {
+    auto go = GameObject::Create("a");
+    EXPECT_TRUE(go->AddComponent<SelfRemover>() == nullptr);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"X.Awake"}));
+    EXPECT_EQ(go->components().size(), 1u);
+
+    g_calls.clear();
+    auto sleeper = GameObject::Create("b");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<SelfRemover>();
+    sleeper->AddComponent<Recorder>();
+    sleeper->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"X.Awake", "R.Awake", "R.OnEnable"}));
+    Step();
+    EXPECT_EQ(g_calls.back(), "R.LateUpdate");
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesButObjectStaysActive) {

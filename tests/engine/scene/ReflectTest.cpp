@@ -103,6 +103,28 @@ TEST_F(ReflectTest, AssetsLoadWithTheirReferencesEvenInACycle) {
     EXPECT_EQ(_log.Problems(), 0) << Lines();
 }
 
+// Numbers too large for their field are an error and leave the default, not an undefined conversion.
+TEST_F(ReflectTest, NumbersBeyondTheFieldsRangeAreRefused) {
+    const nlohmann::json fields = {{"_ratio", 1e300},
+                                   {"_count", 1e300},
+                                   {"_big", -1e300},
+                                   {"_v3", {1e300, 0, 0}},
+                                   {"_color", {0, 0, 0, -1e39}},
+                                   {"_numbers", {1, 2.0, 3e30}}};
+    engine::LoadContext ctx("resources/Probe/Huge.json");
+    Probe p;
+    p.ratio = 0.25f;
+    engine::FieldReader reader(ctx, fields, "Root:scenetest::Probe");
+    p.Fields(reader);
+    reader.Finish();
+    EXPECT_EQ(ctx.errors(), 6) << Lines();
+    EXPECT_EQ(p.ratio, 0.25f);
+    EXPECT_EQ(p.count, 0);
+    EXPECT_EQ(p.big, 0);
+    EXPECT_EQ(p.v3, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(p.numbers, (std::vector<int>{1, 2, 0}));
+}
+
 TEST_F(ReflectTest, ValidatorFindsValuesWithoutNames) {
     auto root = Resources::Load<engine::GameObject>("Probe/AllKinds");
     ASSERT_TRUE(root);

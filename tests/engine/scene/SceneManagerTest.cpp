@@ -151,6 +151,15 @@ TEST_F(SceneManagerTest, SyncLoadInsideAFrameWaitsForTheFrameEnd) {
     EXPECT_EQ(events.back(), "loaded Beta");
 }
 
+// Scene::name() is a reference; loading more scenes must not leave it dangling.
+TEST_F(SceneManagerTest, SceneNameStaysValidWhileMoreScenesLoad) {
+    SceneManager::LoadScene(0);
+    const std::string& name = SceneManager::GetActiveScene().name();
+    for (int i = 0; i < 20; ++i)
+        SceneManager::LoadScene(1, LoadSceneMode::Additive);
+    EXPECT_EQ(name, "Alpha");
+}
+
 TEST_F(SceneManagerTest, UnloadingTheLastSceneIsRefused) {
     SceneManager::LoadScene(0);
     EXPECT_EQ(SceneManager::UnloadSceneAsync(0), nullptr);

@@ -74,6 +74,14 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(File::lastError().find("settings.json.tmp"), std::string::npos);
 }
 
+// A folder where a file is expected (a damaged data folder) is a failed read, not a huge allocation.
+TEST_F(FileSystemTest, ReadingAFolderFailsAndSaysWhy) {
+    ASSERT_TRUE(Directory::CreateDirectory(At("Save/gameProgress")));
+    EXPECT_FALSE(File::ReadAllText(At("Save/gameProgress")).has_value());
+    EXPECT_FALSE(File::ReadAllBytes(At("Save/gameProgress")).has_value());
+    EXPECT_NE(File::lastError().find("gameProgress"), std::string::npos);
+}
+
 TEST_F(FileSystemTest, WriteUnderAFileFails) {
     ASSERT_TRUE(File::WriteAllText(At("blocker"), "x"));
     EXPECT_FALSE(Directory::CreateDirectory(At("blocker/sub")));

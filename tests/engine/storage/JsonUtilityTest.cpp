@@ -99,6 +99,8 @@ TEST_F(JsonUtilityTest, BadTextIsOneWarningAndAnEmptyResult) {
         R"({"ids": [1, "2"]})",
         R"({"inner": {"count": null}})",
         R"({"named": []})",
+        R"({"purchase_scale": 1e300})",  // beyond a float: no silent narrowing
+        R"({"named": {"a": -1e39}})",
     };
     for (const char* text : cases) {
         _log.Clear();

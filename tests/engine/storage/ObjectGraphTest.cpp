@@ -10,6 +10,7 @@ namespace {
 enum class Bucket { GameContent = 0, AvailableEggs = 4, PlayerBodyParts = 8, MergeParts = 9 };
 enum class Family { Bone = 0, Eye = 3, Wing = 7 };
 enum class Grid : std::int8_t { Plants = 0, Undead = 1 };
+enum class Panel { All = -1, Joystick = 0, Popup = 2 };
 
 using Levels = std::map<Family, int>;
 using Cells = std::map<Grid, std::map<int, Levels>>;
@@ -37,6 +38,8 @@ protected:
         RegisterGraphEnum<Bucket>("Bucket");
         RegisterGraphEnum<Family>("Family");
         RegisterGraphEnum<Grid>("Grid");
+        RegisterGraphEnum<Panel>("Panel");
+        RegisterGraphMap<Panel, int>();
         RegisterGraphMap<Family, int>();
         RegisterGraphMap<Grid, std::map<int, Levels>>();
         RegisterGraphMap<Bucket, std::any>();
@@ -179,6 +182,9 @@ TEST_F(ObjectGraphTest, DamagedOrWrongShapedInputIsAnErrorAndLeavesTheOutputAlon
         {"payload of the wrong kind", cbor({"i32", "five"})},
         {"int out of range", cbor({"i32", 5000000000})},
         {"enum out of range", cbor({"Grid", 300})},
+        {"enum below its range", cbor({"Grid", -300})},
+        {"float out of range", cbor({"f32", 1e300})},
+        {"unsigned that would wrap to -1", cbor({"i32", 18446744073709551615ull})},
         {"record field of the wrong kind", cbor({"Profile", {{"MechanicPassCount", "x"}}})},
         {"record that is a list", cbor({"Profile", {1, 2}})},
         {"map entry not a pair", cbor({"map<Family,i32>", {{0, 1, 2}}})},
@@ -194,6 +200,21 @@ TEST_F(ObjectGraphTest, DamagedOrWrongShapedInputIsAnErrorAndLeavesTheOutputAlon
         EXPECT_FALSE(error.empty()) << c.name;
         EXPECT_EQ(std::any_cast<std::string>(out), "untouched") << c.name;
     }
+}
+
+// A negative member (an "All = -1" kind of value) must read back, as a key and as a value; it was
+// once taken for an out-of-range number and the whole record refused.
+TEST_F(ObjectGraphTest, NegativeEnumerationMembersRoundTrip) {
+    EXPECT_EQ(std::any_cast<Panel>(RoundTrip(Panel::All)), Panel::All);
+    const std::map<Panel, int> counts{{Panel::All, 3}, {Panel::Popup, 1}};
+    using Counts = std::map<Panel, int>;
+    EXPECT_EQ(std::any_cast<Counts>(RoundTrip(counts)), counts);
+    AnyMap boxed;
+    boxed[std::any(Panel::All)] = std::any(std::string("every panel"));
+    const std::any back = RoundTrip(boxed);
+    const auto& m = std::any_cast<const AnyMap&>(back);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(std::any_cast<Panel>(m.begin()->first), Panel::All);
 }
 
 TEST_F(ObjectGraphTest, EveryTruncationOfARecordFailsCleanly) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/storage/FileSystem.h"
 #include "tests/support/EngineTest.h"
@@ -100,6 +102,20 @@ TEST_F(PlayerPrefsTest, KeptAcrossRunsWithExactValues) {
     EXPECT_EQ(PlayerPrefs::GetString("unicode"), "Сохранение \"quoted\"");
 }
 
+// A value JSON can't hold must not make the next run take the whole file for damaged.
+TEST_F(PlayerPrefsTest, NonFiniteFloatIsNotStoredAndSpoilsNothing) {
+    PlayerPrefs::SetInt("coins", 40);
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    Step();
+    Restart();
+    _log.Clear();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 40);
+    EXPECT_FALSE(PlayerPrefs::HasKey("nan"));
+    EXPECT_EQ(_log.Problems(), 0);
+    EXPECT_FALSE(File::Exists(_persistent.path() / "settings.json.corrupt"));
+}
+
 TEST_F(PlayerPrefsTest, QuitAndSaveFlushAtOnce) {
     PlayerPrefs::SetInt("q", 1);
     PlayerPrefs::Save();
@@ -127,6 +143,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndDefaultsUsed) {
         {"array", "[1, 2, 3]", 0},
         {"wrong kinds", "{\"a\": 4, \"b\": [1], \"c\": {\"x\": 1}, \"d\": true}", 4},
         {"int out of range", "{\"a\": 4, \"huge\": 99999999999}", 4},
+        {"float out of range", "{\"a\": 4, \"far\": 1e300}", 4},
         {"empty", "", 0},
     };
     for (const auto& c : cases) {
@@ -158,6 +175,22 @@ TEST_F(PlayerPrefsTest, UnwritableFolderIsOneErrorAndValuesStayInMemory) {
     }
     EXPECT_EQ(_log.Count(LogType::Error), 1);
     EXPECT_EQ(_log.Problems(), 1);
+}
+
+// A failed write must not count as saved: once the folder takes writes again, the next flush (here a
+// frame with no new change) still writes the value.
+TEST_F(PlayerPrefsTest, FailedWriteIsRetriedWithoutAFurtherChange) {
+    const fs::path tempName = _persistent.path() / "settings.json.tmp";
+    ASSERT_TRUE(Directory::CreateDirectory(tempName));  // the temporary file can't be made
+    _log.Clear();
+    PlayerPrefs::SetInt("coins", 250);
+    Step();
+    EXPECT_FALSE(File::Exists(SettingsFile()));
+    EXPECT_EQ(_log.Count(LogType::Error), 1);
+    fs::remove(tempName);
+    Step();
+    EXPECT_EQ(OnDisk(), nlohmann::json({{"coins", 250}}));
+    EXPECT_EQ(_log.Count(LogType::Error), 1);
 }
 
 }  // namespace
