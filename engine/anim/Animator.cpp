@@ -56,6 +56,14 @@ void Animator::Warn(int key, std::string_view text) const {
     Debug::LogWarning("{0}", text);
 }
 
+void Animator::SetSpeed(float s) {
+    if (!std::isfinite(s)) {
+        Warn(StringToHash("Animator.speed"), fmt::format("Animator on {0}: speed must be finite; kept {1}", name(), _speed));
+        return;
+    }
+    _speed = s;
+}
+
 bool Animator::Prepare() {
     const AnimatorController* c = _controller.get();
     if (!c) {

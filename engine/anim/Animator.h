@@ -63,7 +63,8 @@ public:
     bool HasState(int layer, int stateHash) const;
 
     float speed() const { return _speed; }
-    void SetSpeed(float s) { _speed = s; }
+    // A non-finite speed would turn the state time into NaN; it is refused with a warning.
+    void SetSpeed(float s);
     AnimatorUpdateMode updateMode() const { return _updateMode; }
     void SetUpdateMode(AnimatorUpdateMode m) { _updateMode = m; }
 

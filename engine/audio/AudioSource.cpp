@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -13,6 +14,14 @@ namespace engine {
 void AudioSource::SetClip(Ptr<AudioClip> c) {
     _clip = c;
     _time = 0;
+}
+
+void AudioSource::SetPitch(float p) {
+    if (!std::isfinite(p)) {
+        Debug::LogWarning("AudioSource on '{0}': pitch must be finite; kept {1}", gameObject().name(), _pitch);
+        return;
+    }
+    _pitch = p;
 }
 
 void AudioSource::SetVolume(float v) {
@@ -87,8 +96,8 @@ void AudioSource::Advance(float dt) {
     const float length = _clip->length();
     if (_time < length) return;
     if (_loop && length > 0) {
-        while (_time >= length)
-            _time -= length;
+        // fmod, not repeated subtraction: a very short clip would never get below its length.
+        _time = std::fmod(_time, length);
     } else {
         _playing = false;
         _time = 0;

@@ -15,7 +15,7 @@ public:
     float volume() const { return _volume; }
     void SetVolume(float v);
     float pitch() const { return _pitch; }
-    void SetPitch(float p) { _pitch = p; }
+    void SetPitch(float p);
     bool loop() const { return _loop; }
     void SetLoop(bool l) { _loop = l; }
     bool mute() const { return _mute; }

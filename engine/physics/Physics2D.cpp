@@ -110,7 +110,7 @@ void Physics2D::Remove(Collider2D& c) {
         }
     }
     for (const Pair& p : ended)
-        Send(p, false);
+        if (p.entered) Send(p, false);
 }
 
 void Physics2D::FixedStep() {
@@ -140,8 +140,7 @@ void Physics2D::FixedStep() {
         } else if (i == _current.size() || _found[j].key < _current[i].key) {
             events.push_back({_found[j++], true});
         } else {
-            ++i;
-            ++j;
+            _found[j++].entered = _current[i++].entered;
         }
     }
     _current.swap(_found);
@@ -157,6 +156,13 @@ void Physics2D::Send(const Pair& p, bool enter) {
             auto* c = static_cast<Collider2D*>(w->Resolve(h));
             if (!c || std::find(_colliders.begin(), _colliders.end(), c) == _colliders.end()) return;
         }
+        // A pair ended by an earlier hook of this step is gone from the list: it never enters.
+        auto it = std::lower_bound(_current.begin(), _current.end(), p.key,
+                                   [](const Pair& x, std::uint64_t k) { return x.key < k; });
+        if (it == _current.end() || it->key != p.key) return;
+        it->entered = true;
+    } else if (!p.entered) {
+        return;
     }
     for (int side = 0; side < 2; ++side) {
         auto* self = static_cast<Collider2D*>(w->Resolve(side == 0 ? p.a : p.b));

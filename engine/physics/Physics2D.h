@@ -29,6 +29,7 @@ private:
     struct Pair {
         std::uint64_t key;
         ObjectHandle a, b;
+        bool entered = false;  // an exit is sent only for a pair whose enter went out
     };
     void Send(const Pair& p, bool enter);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -82,6 +84,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+    if (!std::isfinite(t)) {
+        Debug::LogWarning("ParticleSystem '{0}': Simulate needs a finite time, got {1}", gameObject().name(), t);
+        return;
+    }
     ForTree(withChildren, [t, restart](ParticleSystem& p) {
         if (restart) {
             p._ages.clear();
@@ -92,9 +98,14 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
         }
         p._playing = false;
         p._paused = true;
+        // Counted in whole steps: subtracting a step from a large float time stops changing it.
         const float step = 1.0f / 60.0f;
-        for (float left = t; left > 0; left -= step)
-            p.Advance(std::min(step, left));
+        const double whole = t > 0 ? std::floor(static_cast<double>(t) / step) : 0;
+        const auto steps = static_cast<std::int64_t>(whole);
+        for (std::int64_t i = 0; i < steps; ++i)
+            p.Advance(step);
+        const float rest = t - static_cast<float>(whole * step);
+        if (rest > 1e-7f) p.Advance(rest);
     });
 }
 

@@ -36,8 +36,10 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-    if (_pixels.empty()) return Color::Clear();
-    const float fx = u * static_cast<float>(_width) - 0.5f, fy = v * static_cast<float>(_height) - 0.5f;
+    if (_pixels.empty() || !std::isfinite(u) || !std::isfinite(v)) return Color::Clear();
+    // Held just past the edges before the cast: a far-off uv must not overflow the int.
+    const float fx = std::clamp(u * static_cast<float>(_width) - 0.5f, -1.0f, static_cast<float>(_width));
+    const float fy = std::clamp(v * static_cast<float>(_height) - 0.5f, -1.0f, static_cast<float>(_height));
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
     const Color a = LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);

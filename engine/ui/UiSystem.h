@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -59,7 +60,8 @@ private:
 
     std::vector<Graphic*> _graphics;
     std::vector<Canvas*> _canvases;
-    std::vector<Pointer> _pointers;
+    // A deque: a handler may start another touch while its own event data is being delivered.
+    std::deque<Pointer> _pointers;
     std::function<Ptr<GameObject>(const Vector2&)> _worldRaycaster;
     float _dragThreshold = 10;
 };

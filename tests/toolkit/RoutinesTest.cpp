@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -154,6 +155,28 @@ TEST_F(RoutinesTest, RotationAndScaleLerpsLandExactlyOnTheirEnds) {
     EXPECT_EQ(t->localScale(), (Vector3{2, 2, 2}));
     const auto half = Nlerp(engine::kIdentity, to, 0.5f);
     EXPECT_NEAR(engine::Angle(engine::kIdentity, half), 45.0f, 0.1f);
+}
+
+TEST_F(RoutinesTest, NonPositiveDurationsLandOnTheEndAtOnceEvenOnAPausedFrame) {
+    Step(1, 0.0f);  // a paused frame: 0 / 0 must not reach the transform
+    auto target = engine::GameObject::Create("target");
+    engine::Ptr<engine::Transform> t(target->transform());
+    for (const float duration : {0.0f, -1.0f}) {
+        int ends = 0;
+        std::vector<float> ts;
+        auto h = CoroutinesEx::DoLerpPosition(_owner, t, duration, Vector3{0, 0, 0}, Vector3{4, 0, 0});
+        h->ContinueWith([&] { ++ends; });
+        auto c = CoroutinesEx::DoCustomLerp(_owner, duration,
+                                            std::function<void(float)>([&](float v) { ts.push_back(v); }));
+        Step(2, 0.0f);
+        EXPECT_EQ(t->position(), (Vector3{4, 0, 0})) << duration;
+        EXPECT_FALSE(h->IsRunning()) << duration;
+        EXPECT_FALSE(c->IsRunning()) << duration;
+        EXPECT_EQ(ends, 1) << duration;
+        ASSERT_EQ(ts.size(), 1u) << duration;
+        EXPECT_TRUE(std::isfinite(ts[0]) && ts[0] > 1.0f) << duration;
+        t->SetPosition(Vector3{0, 0, 0});
+    }
 }
 
 }  // namespace

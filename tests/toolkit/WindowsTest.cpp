@@ -222,5 +222,20 @@ TEST_F(WindowsTest, BusEventsStillArriveAfterASceneLoad) {
     EXPECT_EQ(Probes(w)[0]->coins, 7);
 }
 
+TEST_F(WindowsTest, WindowThatOutlivesItsManagerStillTakesDataListeners) {
+    auto m = MakeManager(true, false, true);
+    auto* w = m->FindWindow(Win::Shop);
+    ASSERT_NE(w, nullptr);
+    Ptr<UIWindowBase> window(w);
+    window->transform().SetParent(Ptr<engine::Transform>());  // moved out, so it stays when the manager goes
+    engine::Destroy(Ptr<GameObject>(m->gameObject()));
+    Step();
+    ASSERT_TRUE(window);
+    int gems = 0;
+    static_cast<IUIWindow&>(*window).RegisterDataListener<Gems>([&](const Gems& g) { gems += g.amount; });
+    window->RefreshData(Gems{3});
+    EXPECT_EQ(gems, 3);
+}
+
 }  // namespace
 }  // namespace Quarn::UI

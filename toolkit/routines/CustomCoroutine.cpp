@@ -1,5 +1,6 @@
 #include "toolkit/routines/CustomCoroutine.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -39,10 +40,12 @@ Routine ForBody(Self self, int count, std::function<RoutineWait()> step) {
 }
 
 // t grows by the scaled frame time; the step sees it unclamped, so its last call gets a value above 1.
+// A duration that is not positive finishes in one step just above 1: 0/0 on a paused frame would
+// write NaN, and a negative one would never end.
 Routine LerpBody(Self self, float duration, std::function<RoutineWait(float)> step) {
     float t = 0;
     do {
-        t += engine::Time::deltaTime() / duration;
+        t = duration > 0 ? t + engine::Time::deltaTime() / duration : std::nextafter(1.0f, 2.0f);
         co_await step(t);
     } while (t <= 1);
     End(self);

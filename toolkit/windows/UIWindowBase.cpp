@@ -1,6 +1,7 @@
 #include "toolkit/windows/UIWindowBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
 
 namespace Quarn::UI {
@@ -31,6 +32,8 @@ void UIWindowBase::SetActiveState(bool active) {
 
 void UIWindowBase::Init(IUIManager* manager) {
     myUIManager = manager;
+    const auto* managerObject = dynamic_cast<const engine::Object*>(manager);
+    myUIManagerHandle = managerObject ? managerObject->handle() : engine::ObjectHandle{};
     selfCanvas = GetComponent<engine::Canvas>();
     if (selfCanvas) selfCanvas->SetOverrideSorting(true);
 
@@ -64,7 +67,7 @@ void UIWindowBase::Hide(bool callInternalMethod) {
 
 void UIWindowBase::AddDataHandler(std::type_index type, std::function<void(const void*)> handler) {
     typeToAction[type].push_back(std::move(handler));
-    if (myUIManager) myUIManager->RegisterDataListener(type);
+    if (myUIManager && engine::detail::Resolve(myUIManagerHandle)) myUIManager->RegisterDataListener(type);
 }
 
 }  // namespace Quarn::UI

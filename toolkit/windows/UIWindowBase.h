@@ -69,6 +69,8 @@ protected:
 
     engine::Ptr<engine::Canvas> selfCanvas;
     IUIManager* myUIManager = nullptr;
+    // The manager may go before its windows (a window moved out of its tree): checked before each use.
+    engine::ObjectHandle myUIManagerHandle{};
 
 private:
     template <class TInterface>

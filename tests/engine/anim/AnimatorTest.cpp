@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,18 @@ TEST_F(AnimatorTest, BadNamesWarnOnceAndChangeNothing) {
     EXPECT_FALSE(_anim->GetBool("flying"));
     EXPECT_EQ(_log.Count(LogType::Warning), 3);  // once per name: flying, run (kind), Nowhere
     Step(1);
+    EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTest, NonFiniteSpeedIsRefusedAndTimeStaysFinite) {
+    _anim->Play("Attack");
+    _anim->SetSpeed(std::numeric_limits<float>::quiet_NaN());
+    _anim->SetSpeed(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(_anim->speed(), 1.0f);
+    EXPECT_EQ(_log.Count(LogType::Warning), 1);
+    Step(18);
+    EXPECT_NEAR(_anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-3f);
+    Step(30);  // the clip still ends and its exit transition still runs
     EXPECT_TRUE(In("Idle"));
 }
 

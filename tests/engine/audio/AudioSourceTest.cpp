@@ -1,4 +1,7 @@
 #include "engine/audio/AudioSource.h"
+
+#include <limits>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTweens.h"
 #include "engine/audio/AudioTypes.h"
@@ -54,6 +57,24 @@ TEST_F(AudioSourceTest, LoopKeepsPlayingAndPitchSpeedsTheClock) {
     Step(2, 0.2f);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
+}
+
+TEST_F(AudioSourceTest, LoopOfAVeryShortClipWrapsAndNonFinitePitchIsRefused) {
+    // Subtracting a tiny length from the clock never got below it: the frame never ended.
+    source->SetClip(AudioClip::Create("Tick", 1e-10f));
+    source->SetLoop(true);
+    source->Play();
+    Step(1, 0.25f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_LT(source->time(), 1e-10f);
+
+    source->SetClip(clip);
+    source->Play();
+    source->SetPitch(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(source->pitch(), 1.0f);
+    EXPECT_EQ(_log.Count(LogType::Warning), 1);
+    Step(1, 0.2f);
+    EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, OneShotIsRecordedOnItsMixerGroupWithTheScale) {

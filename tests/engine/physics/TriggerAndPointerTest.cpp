@@ -61,6 +61,44 @@ TEST_F(TriggerAndPointerTest, CircleEntersAndLeavesABoxTrigger) {
     EXPECT_EQ(Physics2D::Get().pairCount(), 0u);
 }
 
+// Switches another object off when anything enters, as a pickup zone collects its neighbour.
+class SwitchOff2D : public Behaviour {
+public:
+    explicit SwitchOff2D(Ptr<GameObject> victim) : _victim(victim) {}
+    void OnTriggerEnter2D(Ptr<Collider2D>) override {
+        if (_victim) _victim->SetActive(false);
+    }
+
+private:
+    Ptr<GameObject> _victim;
+};
+
+TEST_F(TriggerAndPointerTest, PairEndedByAnEarlierEnterOfTheSameStepNeitherEntersNorExits) {
+    std::vector<std::string> log;
+    auto zone = GameObject::Create("zone");
+    auto box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({2, 2});
+    box->SetIsTrigger(true);
+    zone->AddComponent<Log2D>(&log);
+    auto first = GameObject::Create("first");
+    first->transform().SetPosition({-5, 0, 0});
+    first->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto second = GameObject::Create("second");
+    second->transform().SetPosition({5, 0, 0});
+    second->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    second->AddComponent<Log2D>(&log);
+    first->AddComponent<SwitchOff2D>(second);
+    Fixed(1);
+    first->transform().SetPosition({0, 0, 0});
+    second->transform().SetPosition({0, 0.5f, 0});
+    Fixed(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter2D:first"}));
+    EXPECT_EQ(Physics2D::Get().pairCount(), 1u);
+    Destroy(first);
+    Fixed(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter2D:first", "zone.Exit2D:first"}));
+}
+
 TEST_F(TriggerAndPointerTest, RotatedBoxesOverlapOnlyWhereTheyTouch) {
     std::vector<std::string> log;
     auto a = GameObject::Create("a");

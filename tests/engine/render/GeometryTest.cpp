@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderers.h"
 #include "engine/render/Mesh.h"
@@ -65,6 +67,10 @@ TEST_F(GeometryTest, TexturePixelsClampOnReadAndIgnoreOutsideWrites) {
     EXPECT_EQ(t->GetPixel(1, 0), Color::Red());
     EXPECT_EQ(t->GetPixel(9, -3), Color::Red());
     EXPECT_EQ(t->GetPixel(0, 1), Color::White());
+    // Far-off uvs read the edge they lie beyond; a NaN reads clear instead of a NaN colour.
+    EXPECT_EQ(t->GetPixelBilinear(1e20f, 0), Color::Red());
+    EXPECT_EQ(t->GetPixelBilinear(-1e20f, 0), Color::White());
+    EXPECT_EQ(t->GetPixelBilinear(std::numeric_limits<float>::quiet_NaN(), 0.5f), Color::Clear());
     t->Apply();
     EXPECT_EQ(t->applyCount(), 1);
 }

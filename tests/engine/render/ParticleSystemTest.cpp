@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
@@ -107,6 +109,22 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     ps->gameObject().SetActive(true);
     ps->Emit(50);
     EXPECT_EQ(ps->particleCount(), 5);
+}
+
+TEST_F(ParticleSystemTest, SimulateCountsWholeStepsAndRefusesNonFiniteTimes) {
+    auto ps = Make("fx");
+    ps->emission().rateOverTime = 60;
+    ps->main().startLifetime = 100;
+    ps->main().duration = 100;
+    ps->gameObject().SetActive(true);
+    ps->Simulate(0.5f);
+    const int made = ps->particleCount();
+    EXPECT_NEAR(made, 30, 1);  // 60 a second for half a second, give or take the float carry
+    // An endless time used to spin for ever; it is refused and the effect is as it was.
+    ps->Simulate(std::numeric_limits<float>::infinity());
+    ps->Simulate(std::numeric_limits<float>::quiet_NaN(), true, false);
+    EXPECT_EQ(ps->particleCount(), made);
+    EXPECT_EQ(_log.Count(LogType::Warning), 2);
 }
 
 }  // namespace

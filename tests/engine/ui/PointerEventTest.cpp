@@ -141,5 +141,23 @@ TEST_F(PointerEventTest, TwoPointersAreTrackedApart) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEventTest, ClickHandlerThatStartsOtherTouchesKeepsItsOwnPointerIntact) {
+    // New pointer ids added from inside a delivery must not move the pointer being delivered.
+    int inner = 0;
+    auto other = MakeElement("Other", Root(canvas), {0, 400}, {100, 100});
+    other->AddComponent<Image>();
+    other->AddComponent<Button>()->onClick().AddListener([&] { ++inner; });
+    button->onClick().AddListener([&] {
+        for (int id = 1; id <= 8; ++id) ui().Tap(Center() + Vector2{0, 400}, id);
+    });
+    ui().PointerDown(0, Center());
+    ui().PointerUp(0, Center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(inner, 8);
+    EXPECT_FALSE(ui().IsPointerDown(0));
+    ui().Tap(Center());
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace engine
