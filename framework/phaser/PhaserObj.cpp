@@ -83,11 +83,17 @@ void PhaserObj::Init(const TessikGameConfig& remoteData) {
     InitDebuggerSwitcher();
 
     auto& data = Data();
-    if (data.SavedData.empty() || data.IndexOfCurrectMechanicPlayed < 0 ||
-        data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
-        engine::Debug::Log("PHASER: the saved level {0} is not in the list of {1}; the profile starts again",
-                           data.IndexOfCurrectMechanicPlayed, scenarioCount());
+    if (data.SavedData.empty()) {
+        engine::Debug::Log("PHASER: the profile holds no saved data; the profile starts again");
         Profile().KillSavedData();
+    } else if (data.IndexOfCurrectMechanicPlayed < 0 || data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
+        // A shorter remote level list must not cost the player the lobby, eggs and body items saved in
+        // the profile: only the position in the list starts again.
+        engine::Debug::LogWarning(
+            "PHASER: the saved level {0} is not in the list of {1}; play starts again at the first level",
+            data.IndexOfCurrectMechanicPlayed, scenarioCount());
+        data.IndexOfCurrectMechanicPlayed = 0;
+        SaveProfile();
     }
     Data().CheckSavedNullability();
     Links::InitEffects();

@@ -8,6 +8,7 @@
 #include "engine/platform/Tessik.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/playerdata/ProfManager.h"
+#include "framework/playerdata/UserDataSaved.h"
 #include "tests/framework/phaser/PhaserFixture.h"
 
 namespace phasertest {
@@ -213,13 +214,20 @@ TEST_F(PhaserSavedProgressTest, ASavedIndexPastTheReusableRowsIsClampedAndReport
     EXPECT_EQ(LobbyPassCount(), 90);  // progress is kept
 }
 
-TEST_F(PhaserSavedProgressTest, ASavedIndexPastTheListStartsTheProfileAgain) {
+// A remote list shorter than the saved position restarts the list but keeps what the player owns.
+TEST_F(PhaserSavedProgressTest, ASavedIndexPastTheListRestartsTheListAndKeepsTheProfile) {
     SetLevelsIndex(R"({"Indexes":[19,20,21]})");
     SaveProfile(false, 3, 12);
+    auto& prof = ProfManager::Instance();
+    prof.DataGameProgress.SavedData[UserDataSaved::AvailableEggs] = {std::any(1)};
+    ASSERT_TRUE(prof.Save());
+    _log.Clear();
     Boot();
     EXPECT_EQ(LobbyLevel(), "Levels/Mix_Geometries/LVL_20");
-    EXPECT_EQ(LobbyPassCount(), 1);
-    EXPECT_TRUE(_log.Contains("PHASER: the saved level 3 is not in the list of 3; the profile starts again"));
+    EXPECT_EQ(LobbyPassCount(), 12);
+    EXPECT_EQ(prof.DataGameProgress.SavedData.at(UserDataSaved::AvailableEggs).size(), 1u);
+    EXPECT_TRUE(_log.Contains(
+        "PHASER: the saved level 3 is not in the list of 3; play starts again at the first level"));
 }
 
 }  // namespace
