@@ -1,6 +1,9 @@
 #include "framework/phaser/ABase_phaser.h"
 
+#include <typeinfo>
+
 #include "engine/core/Debug.h"
+#include "foundation/utils/TypeName.h"
 #include "framework/phaser/PhaserObj.h"
 
 namespace HyperFramework::Phaser {
@@ -15,6 +18,11 @@ void ABase_phaser::OnFrameUpdate() {
 
 void ABase_phaser::PreformOnceUpdateCall(std::function<void()> call) {
     _onceCallOnUpdate = std::move(call);
+}
+
+void ABase_phaser::IgnoredEnd(const char* end) const {
+    engine::Debug::LogWarning("PHASER: a {0} reported in the state {1} is ignored", end,
+                              Tolvic::Utils::FullTypeName(typeid(*this)));
 }
 
 void ABase_phaser::NotImplemented(const char* state) const {

@@ -20,12 +20,15 @@ public:
     void PreformOnceUpdateCall(std::function<void()> call) override;
     void OnLevelLoaded() override {}
     void OnMechTarget(const std::string& /*targetMess*/) override {}
-    void OnWin() override {}
-    void OnWin(engine::Ptr<Components::AStopper> /*stopper*/) override {}
-    void OnWin(const Tolvic::Observer::Pack& /*data*/) override {}
-    void OnLose() override {}
+    // A level's end that this state cannot take is dropped with a warning: nothing follows it, so the
+    // log must say why the game stays in the finished scene.
+    void OnWin() override { IgnoredEnd("win"); }
+    void OnWin(engine::Ptr<Components::AStopper> /*stopper*/) override { IgnoredEnd("win"); }
+    void OnWin(const Tolvic::Observer::Pack& /*data*/) override { IgnoredEnd("win"); }
+    void OnLose() override { IgnoredEnd("lose"); }
 
 protected:
+    void IgnoredEnd(const char* end) const;
     // The states that take no parameters say so when entered with some.
     void NotImplemented(const char* state) const;
 

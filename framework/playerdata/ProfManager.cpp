@@ -13,7 +13,7 @@ ProfManager::ProfManager() {
 
 void ProfManager::Initialize() {
     _pathDir = engine::Application::persistentDataPath().string() + "/Save";
-    engine::Debug::Log("{0}", _pathDir);
+    engine::Debug::Log("Profile folder: {0}", _pathDir);
     LoadSavedData();
 }
 
@@ -34,6 +34,10 @@ void ProfManager::LoadSavedData() {
         case DeserializeResultType::Success:
             if (auto* record = std::any_cast<UserData>(&result.Data)) {
                 DataGameProgress = std::move(*record);
+                // A continued profile says so, as a new one does with its first save.
+                engine::Debug::Log("Profile loaded: level {0} of the list, pass {1}",
+                                   DataGameProgress.IndexOfCurrectMechanicPlayed + 1,
+                                   DataGameProgress.MechanicPassCount);
                 break;
             }
             result.Error = "it holds no player profile record";

@@ -66,8 +66,10 @@ void AScreen::Activate(const std::vector<std::any>& /*parameters*/) {
         };
         engine::NamedTweener::Start(gameObject(), std::move(a));
     }
-    _smile_rect->transform().SetLocalScale(engine::Vector3(0, 0, 0));
-    engine::TweenScale(_smile_rect->transform(), 1, 1).SetEase(engine::Ease::OutElastic);
+    if (_smile_rect) {
+        _smile_rect->transform().SetLocalScale(engine::Vector3(0, 0, 0));
+        engine::TweenScale(_smile_rect->transform(), 1, 1).SetEase(engine::Ease::OutElastic);
+    }
     gameObject().SetActive(true);
 }
 

@@ -28,25 +28,39 @@ int ReadTapState() {
 
 void WinScreen::OnEnable() {
     AScreen::OnEnable();
-    _rewardButton = _scaler->RewardButton();
+    _rewardButton = _scaler ? _scaler->RewardButton() : engine::Ptr<Gorvane::UI::RewardButton>();
     if (_rewardButton) _rewardButton->SetScreen(*this);
     // On the very first win the reward button is the only way on.
     const bool offered = ReadTapState() != 0;
-    _continue_btn->SetEnabled(offered);
-    _skipText->SetEnabled(offered);
+    if (_continue_btn) _continue_btn->SetEnabled(offered);
+    if (_skipText) _skipText->SetEnabled(offered);
 }
 
 void WinScreen::Activate(const std::vector<std::any>& parameters) {
-    _continue_btn->SetInteractable(false);
-    engine::KillTweens(*_skipText);
-    _skipText->SetAlpha(0);
+    // A template without some of the parts still shows what it has.
+    if (_continue_btn) _continue_btn->SetInteractable(false);
+    if (_skipText) {
+        engine::KillTweens(*_skipText);
+        _skipText->SetAlpha(0);
+    }
     AScreen::Activate(parameters);
     ShowLevelTitle(_titleScr, LevelNumberOf(parameters));
-    _scaler->Init();
-    const engine::Delegate<void()> nextLevel(this, &WinScreen::OnContinueNextLevel);
-    _continue_btn->onClick().RemoveListener(nextLevel);
-    _continue_btn->onClick().AddListener(nextLevel);
+    if (_scaler) _scaler->Init();
+    if (_continue_btn) {
+        const engine::Delegate<void()> nextLevel(this, &WinScreen::OnContinueNextLevel);
+        _continue_btn->onClick().RemoveListener(nextLevel);
+        _continue_btn->onClick().AddListener(nextLevel);
+    }
+    StartLightRay();
 
+    const float delay = Gorvane::UI::LevelWinnings::SkipDelay();
+    StopCoroutine(_offerContinue);
+    _offerContinue = StartCoroutine(OfferContinueAfter(delay));
+    if (_skipText) engine::TweenFade(*_skipText, 1, 0.75f).SetDelay(delay + 1);
+}
+
+void WinScreen::StartLightRay() {
+    if (!_lightUnderline) return;
     engine::Transform& light = _lightUnderline->transform();
     light.SetLocalScale(engine::Vector3(0, 0, 0));
     engine::TweenScale(light, 1, 0.5f).SetEase(engine::Ease::OutBack);
@@ -62,16 +76,11 @@ void WinScreen::Activate(const std::vector<std::any>& parameters) {
         if (light) light->transform().SetLocalEulerAngles(engine::Vector3(0, 0, angle));
     };
     engine::NamedTweener::Start(*_lightUnderline, std::move(turn));
-
-    const float delay = Gorvane::UI::LevelWinnings::SkipDelay();
-    StopCoroutine(_offerContinue);
-    _offerContinue = StartCoroutine(OfferContinueAfter(delay));
-    engine::TweenFade(*_skipText, 1, 0.75f).SetDelay(delay + 1);
 }
 
 engine::Routine WinScreen::OfferContinueAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
-    _continue_btn->SetInteractable(true);
+    if (_continue_btn) _continue_btn->SetInteractable(true);
 }
 
 void WinScreen::CommitLevelWinnings() {
@@ -91,7 +100,7 @@ void WinScreen::NextlevelAfterReward() {
 
 void WinScreen::Deactivate() {
     // Leaving starts now: no second continue during the hide delay.
-    _continue_btn->SetInteractable(false);
+    if (_continue_btn) _continue_btn->SetInteractable(false);
     StopCoroutine(_offerContinue);
     if (!gameObject().activeInHierarchy()) {
         AScreen::Deactivate();
@@ -102,7 +111,7 @@ void WinScreen::Deactivate() {
 
 engine::Routine WinScreen::HideLater() {
     co_await engine::WaitForSeconds(kHideDelay);
-    engine::TweenFade(*_skipText, 0, 0.5f);
+    if (_skipText) engine::TweenFade(*_skipText, 0, 0.5f);
     AScreen::Deactivate();
     if (_lightUnderline) engine::NamedTweener::Stop(*_lightUnderline, kLightTween);
 }

@@ -43,6 +43,7 @@ protected:
 
 private:
     void OnContinueNextLevel();
+    void StartLightRay();
     engine::Routine OfferContinueAfter(float seconds);
     engine::Routine HideLater();
 

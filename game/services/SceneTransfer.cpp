@@ -27,6 +27,12 @@ void SceneTransfer::OnDestroy() {
     if (s_instance.get() == this) s_instance = nullptr;
 }
 
+void SceneTransfer::OnDisable() {
+    // The load routine stops with the object; a running flag left behind would refuse every later
+    // transfer.
+    _transferring = false;
+}
+
 void SceneTransfer::Show(int indexScene, bool transfer) {
     if (transfer && _transferring) {
         engine::Debug::LogWarning("SceneTransfer: a scene load is already running, transfer to {0} ignored",

@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnDisable() override;
 
     void TransferToScene(int indexScene) { Show(indexScene, true); }
     void Show(int indexScene, bool transfer);

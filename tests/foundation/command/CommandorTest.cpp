@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "foundation/command/util/HelperExecutionRunner.h"
 #include "tests/support/EngineTest.h"
 
@@ -40,6 +41,31 @@ TEST_F(CommandorTest, WalksRunnersInChildOrderAndSkipsOtherChildren) {
     Commandor::Instance()->ReleaseAll();
     EXPECT_EQ(calls, (std::vector<std::string>{"r1.UnPause", "r2.UnPause", "r3.UnPause", "r1.Release",
                                                "r2.Release", "r3.Release"}));
+}
+
+// A runner that destroys itself on release, or a sibling on pause, changes the child list the walk
+// is going through; the walk must neither read freed children nor skip the live ones.
+TEST_F(CommandorTest, RunnersThatDestroyRunnersDuringTheWalk) {
+    auto r1 = AddRunner("r1");
+    auto r2 = AddRunner("r2");
+    auto r3 = AddRunner("r3");
+    r1->Pause = [this, r2] {
+        calls.push_back("r1.Pause");
+        engine::DestroyImmediate(&r2->gameObject());
+    };
+    Commandor::Instance()->PauseAll(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r1.Pause", "r3.Pause"}));
+    calls.clear();
+    for (const auto& r : {r1, r3}) {
+        const std::string name = r->gameObject().name();
+        r->Release = [this, name, go = engine::Ptr<engine::GameObject>(&r->gameObject())] {
+            calls.push_back(name + ".Release");
+            engine::DestroyImmediate(go.get());
+        };
+    }
+    Commandor::Instance()->ReleaseAll();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r1.Release", "r3.Release"}));
+    EXPECT_TRUE(Commandor::Instance()->transform().children().empty());
 }
 
 TEST_F(CommandorTest, RunnerCallsItsUpdateActionEveryFrame) {

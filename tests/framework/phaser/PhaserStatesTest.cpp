@@ -15,6 +15,7 @@
 #include "framework/debug/OptionsCtrl.h"
 #include "framework/debug/UIOptions.h"
 #include "framework/phaser/components/AStopper.h"
+#include "framework/phaser/states/LoadingScreen.h"
 #include "framework/phaser/states/LoseMode.h"
 #include "framework/phaser/states/NormalMode.h"
 #include "framework/phaser/states/WinMode.h"
@@ -211,6 +212,19 @@ TEST_F(PhaserDebugTest, DeleteRewritesTheProfileClearsTheSettingsAndRestartsAtTh
     for (int i = 0; i < 4; ++i)
         PassLevel();
     EXPECT_EQ(phaser()->levels().size(), 2u);
+}
+
+// A scene that ends before the sequencer has left its loading state has nowhere to go; the drop is
+// logged so a stuck scene can be told apart from a quiet one.
+TEST_F(PhaserStatesTest, AnEndTheCurrentStateCannotTakeIsLoggedAndDropped) {
+    Boot();
+    ASSERT_TRUE(In<States::LoadingScreen>(phaser()));  // the first start waits a second
+    _log.Clear();
+    Lobby()->EndScene(EndModuleType::Win, StopperPtr());
+    EXPECT_TRUE(In<States::LoadingScreen>(phaser()));
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(_log.Contains("PHASER: a win reported in the state"));
+    EXPECT_TRUE(WinScreen()->shown.empty());
 }
 
 }  // namespace

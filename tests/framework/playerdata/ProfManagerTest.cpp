@@ -60,10 +60,10 @@ TEST_F(ProfManagerTest, FirstStartCreatesTheDirectoryAndWritesAFreshRecord) {
     ASSERT_TRUE(fs::exists(ProfileFile()));
     ExpectFresh(prof().DataGameProgress);
     ExpectFresh(ReadBack());
-    // The directory is logged, then the save line.
+    // The directory is logged, named as what it is, then the save line.
     const auto& lines = _log.entries();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0].condition, SaveDir().string());
+    EXPECT_EQ(lines[0].condition, "Profile folder: " + SaveDir().string());
     EXPECT_EQ(lines[1].condition, "********************** DATA SAVED ");
     EXPECT_EQ(_log.Problems(), 0);
 }
@@ -91,7 +91,10 @@ TEST_F(ProfManagerTest, NestedBucketsRoundTrip) {
     ASSERT_TRUE(prof().Save());
 
     prof().DataGameProgress = UserData();
+    _log.Clear();
     prof().Initialize();  // reads the file again
+    EXPECT_TRUE(_log.Contains("Profile loaded: level 8 of the list, pass 12"));
+    EXPECT_FALSE(_log.Contains("DATA SAVED"));  // loading writes nothing
     const auto& back = prof().DataGameProgress;
     EXPECT_EQ(back.MechanicPassCount, 12);
     EXPECT_TRUE(back.ScenarioRandomizer);

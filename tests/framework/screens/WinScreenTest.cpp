@@ -1,6 +1,8 @@
 #include "framework/screens/WinScreen.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/World.h"
 #include "engine/platform/Tessik.h"
@@ -164,6 +166,33 @@ TEST_F(WinScreenTest, ADestroyedScreenStopsItsTweensAndRoutines) {
     Wait(3);
     EXPECT_EQ(_calls, before);
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+// A win screen whose template carries none of its parts (no reward panel, buttons, skip caption,
+// light ray or smile) shows and hides without touching what is not there.
+class BareWinScreenTest : public ScreensTest {
+protected:
+    BareWinScreenTest() {
+        std::filesystem::create_directories(_data.path() / "resources");
+        std::ofstream(_data.path() / "resources" / "BareWin.json") << R"({
+          "name": "BareWin",
+          "components": [{ "type": "HyperFramework::UIScreens::WinScreen" }]
+        })";
+    }
+    std::filesystem::path DataDir() const override { return _data.path(); }
+
+    engine::testing::TempDir _data;
+};
+
+TEST_F(BareWinScreenTest, ShowsAndHidesWithoutItsParts) {
+    auto win = Spawn<WinScreen>("BareWin");
+    ASSERT_TRUE(win);
+    win->Activate(Level(3));
+    EXPECT_TRUE(win->gameObject().activeSelf());
+    Wait(2);
+    win->Deactivate();
+    Wait(0.5f);
+    EXPECT_FALSE(win->gameObject().activeSelf());
 }
 
 }  // namespace

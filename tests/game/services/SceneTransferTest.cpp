@@ -73,6 +73,24 @@ TEST_F(SceneTransferTest, ATransferDuringALoadIsIgnoredWithAWarning) {
     EXPECT_EQ(loads, (std::vector<int>{kLobby, kLobby}));
 }
 
+// Deactivating the overlay while its load runs ends the load routine; the next transfer must still go.
+TEST_F(SceneTransferTest, AnOverlayDeactivatedDuringALoadTakesTheNextTransfer) {
+    transfer->TransferToScene(kLobby);
+    for (int i = 0; i < 60 && blackout->alpha() < 1.0f; ++i)
+        Step();
+    ASSERT_FLOAT_EQ(blackout->alpha(), 1.0f);  // the load starts in this frame
+    ASSERT_TRUE(transfer->IsTransferring());
+    transfer->gameObject().SetActive(false);
+    Wait(1);
+    transfer->gameObject().SetActive(true);
+    const std::size_t before = loads.size();
+    _log.Clear();
+    transfer->TransferToScene(kLobby);
+    EXPECT_FALSE(_log.Contains("already running"));
+    Wait(1.5f);
+    EXPECT_EQ(loads.size(), before + 1);
+}
+
 TEST_F(SceneTransferTest, EveryShowDisplaysTheNextHint) {
     std::vector<std::string> seen;
     for (int i = 0; i < 6; ++i) {
