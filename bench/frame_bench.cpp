@@ -69,15 +69,19 @@ std::vector<std::unique_ptr<PlainBase>> MakePlainObjects(int count) {
 std::unique_ptr<engine::Engine> MakeEngine(int spinners, int waiters) {
     engine::Debug::SetEcho(false);
     auto e = std::make_unique<engine::Engine>(engine::EngineConfig{});
-    for (int i = 0; i < spinners; ++i) engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
-    for (int i = 0; i < waiters; ++i) engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
-    for (int i = 0; i < 10; ++i) e->Step(kFrame);  // Start, first resumes, lists settled
+    for (int i = 0; i < spinners; ++i)
+        engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < waiters; ++i)
+        engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
+    for (int i = 0; i < 10; ++i)
+        e->Step(kFrame);  // Start, first resumes, lists settled
     return e;
 }
 
 void BM_UpdateDispatch(benchmark::State& state) {
     auto e = MakeEngine(kBehaviours, 0);
-    for (auto _ : state) e->Step(kFrame);
+    for (auto _ : state)
+        e->Step(kFrame);
 }
 BENCHMARK(BM_UpdateDispatch);
 
@@ -85,9 +89,11 @@ BENCHMARK(BM_UpdateDispatch);
 void BM_PlainUpdateLoop(benchmark::State& state) {
     auto e = MakeEngine(kBehaviours, 0);
     std::vector<engine::Behaviour*> behaviours;
-    for (const auto& s : engine::FindObjectsOfType<Spinner>()) behaviours.push_back(s.get());
+    for (const auto& s : engine::FindObjectsOfType<Spinner>())
+        behaviours.push_back(s.get());
     for (auto _ : state) {
-        for (engine::Behaviour* b : behaviours) b->Update();
+        for (engine::Behaviour* b : behaviours)
+            b->Update();
         benchmark::ClobberMemory();
     }
 }
@@ -97,7 +103,8 @@ BENCHMARK(BM_PlainUpdateLoop);
 void BM_PlainVirtualLoop(benchmark::State& state) {
     const auto objects = MakePlainObjects(kBehaviours);
     for (auto _ : state) {
-        for (auto& o : objects) o->Update();
+        for (auto& o : objects)
+            o->Update();
         benchmark::ClobberMemory();
     }
 }
@@ -105,7 +112,8 @@ BENCHMARK(BM_PlainVirtualLoop);
 
 void BM_RoutineResume(benchmark::State& state) {
     auto e = MakeEngine(0, kRoutines);
-    for (auto _ : state) e->Step(kFrame);
+    for (auto _ : state)
+        e->Step(kFrame);
 }
 BENCHMARK(BM_RoutineResume);
 
@@ -114,7 +122,8 @@ BENCHMARK(BM_RoutineResume);
 void BM_VirtualCall(benchmark::State& state) {
     const auto objects = MakePlainObjects(kRoutines);
     for (auto _ : state) {
-        for (const auto& o : objects) o->Update();
+        for (const auto& o : objects)
+            o->Update();
         benchmark::ClobberMemory();
     }
 }
@@ -130,7 +139,8 @@ void BM_AllocsFrame(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_AllocsFrame);
 

@@ -52,7 +52,10 @@ json UnitObject(const std::string& name, int i, const std::string& leader) {
                 {"components",
                  {{{"type", "bench::Unit"},
                    {"fields",
-                    {{"_health", 100 + i}, {"_speed", 0.5 + i}, {"_offset", {1, 2, 3}}, {"_label", "unit"},
+                    {{"_health", 100 + i},
+                     {"_speed", 0.5 + i},
+                     {"_offset", {1, 2, 3}},
+                     {"_label", "unit"},
                      {"_leader", leader}}}}}}};
 }
 
@@ -65,13 +68,15 @@ public:
         fs::create_directories(_dir / "resources" / "Bench");
         fs::create_directories(_dir / "scenes");
         json squad = UnitObject("Squad", 0, "@Squad");
-        for (int i = 1; i < kTemplateObjects; ++i) squad["children"].push_back(UnitObject(fmt::format("Unit{}", i), i, "@Squad"));
+        for (int i = 1; i < kTemplateObjects; ++i)
+            squad["children"].push_back(UnitObject(fmt::format("Unit{}", i), i, "@Squad"));
         Write("resources/Bench/Squad50.json", squad);
         json scene{{"objects", json::array()}};
         for (int i = 0; i < kSceneObjects / 10; ++i) {
             const std::string group = fmt::format("Group{}", i);
             json g = UnitObject(group, i, fmt::format("@{}", group));
-            for (int k = 1; k < 10; ++k) g["children"].push_back(UnitObject(fmt::format("U{}", k), k, fmt::format("@{}", group)));
+            for (int k = 1; k < 10; ++k)
+                g["children"].push_back(UnitObject(fmt::format("U{}", k), k, fmt::format("@{}", group)));
             scene["objects"].push_back(g);
         }
         Write("scenes/Big.json", scene);
@@ -105,7 +110,8 @@ std::unique_ptr<engine::Engine> MakeEngine() {
 }
 
 void DestroyAll(engine::Engine& e, std::vector<engine::Ptr<engine::GameObject>>& made) {
-    for (auto& go : made) engine::Destroy(go);
+    for (auto& go : made)
+        engine::Destroy(go);
     made.clear();
     e.Step(1.0f / 60);
 }
@@ -182,7 +188,8 @@ BENCHMARK(BM_ParseSceneJson)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Compare("instantiate-50-per-object", "BM_Instantiate50", kTemplateObjects, "BM_Build50ByCode", kTemplateObjects);
+    bench::Compare("instantiate-50-per-object", "BM_Instantiate50", kTemplateObjects, "BM_Build50ByCode",
+                   kTemplateObjects);
     bench::Compare("load-scene-1000", "BM_LoadScene1000", 1, "BM_ParseSceneJson", 1);
     return bench::RunAndReport(argc, argv);
 }

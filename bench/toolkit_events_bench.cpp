@@ -74,7 +74,8 @@ HubScene MakeHubScene() {
 void BM_HubRaise(benchmark::State& state) {
     auto e = MakeEngine();
     HubScene s = MakeHubScene();
-    for (auto _ : state) s.root->Invoke(BenchEvents::OnHit);
+    for (auto _ : state)
+        s.root->Invoke(BenchEvents::OnHit);
     benchmark::DoNotOptimize(s.listeners[0]->hits);
 }
 BENCHMARK(BM_HubRaise);
@@ -84,7 +85,8 @@ void BM_HubPlainLoop(benchmark::State& state) {
     auto e = MakeEngine();
     HubScene s = MakeHubScene();
     for (auto _ : state) {
-        for (CountingListener* l : s.listeners) l->OnLocalEventRecieved(l->events[0]);
+        for (CountingListener* l : s.listeners)
+            l->OnLocalEventRecieved(l->events[0]);
         benchmark::ClobberMemory();
     }
 }
@@ -101,7 +103,8 @@ void BM_AllocsHubRaise(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++raises;
     }
-    state.counters["allocs_per_raise"] = raises ? static_cast<double>(allocations) / static_cast<double>(raises) : 0;
+    state.counters["allocs_per_raise"] =
+        raises ? static_cast<double>(allocations) / static_cast<double>(raises) : 0;
 }
 BENCHMARK(BM_AllocsHubRaise);
 
@@ -119,7 +122,8 @@ std::vector<engine::Ptr<BusListener>> MakeBusListeners() {
 void BM_BusRaise(benchmark::State& state) {
     auto e = MakeEngine();
     auto listeners = MakeBusListeners();
-    for (auto _ : state) Quarn::Events::EventAggregator::Invoke(Ping{1});
+    for (auto _ : state)
+        Quarn::Events::EventAggregator::Invoke(Ping{1});
     benchmark::DoNotOptimize(listeners[0]->sum);
     Quarn::Events::EventAggregator::ForceClean();
 }
@@ -130,9 +134,11 @@ void BM_BusPlainLoop(benchmark::State& state) {
     auto e = MakeEngine();
     auto listeners = MakeBusListeners();
     std::vector<BusListener*> raw;
-    for (auto& l : listeners) raw.push_back(l.get());
+    for (auto& l : listeners)
+        raw.push_back(l.get());
     for (auto _ : state) {
-        for (BusListener* l : raw) l->OnPing(Ping{1});
+        for (BusListener* l : raw)
+            l->OnPing(Ping{1});
         benchmark::ClobberMemory();
     }
     Quarn::Events::EventAggregator::ForceClean();
@@ -149,7 +155,8 @@ void BM_AllocsBusRaise(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++raises;
     }
-    state.counters["allocs_per_raise"] = raises ? static_cast<double>(allocations) / static_cast<double>(raises) : 0;
+    state.counters["allocs_per_raise"] =
+        raises ? static_cast<double>(allocations) / static_cast<double>(raises) : 0;
     Quarn::Events::EventAggregator::ForceClean();
 }
 BENCHMARK(BM_AllocsBusRaise);

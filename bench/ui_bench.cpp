@@ -61,16 +61,19 @@ Hud MakeHud() {
         hud.rects.push_back(engine::Rect(540 + x - 45, 960 + y - 25, 90, 50));
     }
     for (int i = 0; i < kFades; ++i)
-        engine::TweenFade(*graphics[static_cast<std::size_t>(i * 6)], 0.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::TweenFade(*graphics[static_cast<std::size_t>(i * 6)], 0.2f, 0.5f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     for (int i = 0; i < kProbes; ++i)
         hud.probes.push_back({static_cast<float>((i * 97) % 1080), static_cast<float>((i * 389) % 1920)});
-    for (int i = 0; i < 10; ++i) hud.engine->Step(kFrame);
+    for (int i = 0; i < 10; ++i)
+        hud.engine->Step(kFrame);
     return hud;
 }
 
 void BM_UiFrame(benchmark::State& state) {
     Hud hud = MakeHud();
-    for (auto _ : state) hud.engine->Step(kFrame);
+    for (auto _ : state)
+        hud.engine->Step(kFrame);
 }
 BENCHMARK(BM_UiFrame);
 
@@ -78,7 +81,8 @@ BENCHMARK(BM_UiFrame);
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Debug::SetEcho(false);
     auto e = std::make_unique<engine::Engine>(engine::EngineConfig{});
-    for (auto _ : state) e->Step(kFrame);
+    for (auto _ : state)
+        e->Step(kFrame);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -86,7 +90,8 @@ void BM_HitTest(benchmark::State& state) {
     Hud hud = MakeHud();
     engine::UiSystem& ui = engine::UiSystem::Instance();
     for (auto _ : state)
-        for (const engine::Vector2& p : hud.probes) benchmark::DoNotOptimize(ui.Raycast(p));
+        for (const engine::Vector2& p : hud.probes)
+            benchmark::DoNotOptimize(ui.Raycast(p));
 }
 BENCHMARK(BM_HitTest);
 
@@ -110,11 +115,13 @@ void BM_AllocsUiFrame(benchmark::State& state) {
     for (auto _ : state) {
         const std::uint64_t before = bench::AllocationCount();
         hud.engine->Step(kFrame);
-        for (const engine::Vector2& p : hud.probes) benchmark::DoNotOptimize(ui.Raycast(p));
+        for (const engine::Vector2& p : hud.probes)
+            benchmark::DoNotOptimize(ui.Raycast(p));
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_AllocsUiFrame);
 

@@ -8,7 +8,8 @@
 namespace HyperUtils {
 
 void RegisterFrameworkHelpersTypes() {
-    engine::RegisterComponent<DistanceAlarmer::DistanceAlarmerObj>("HyperUtils::DistanceAlarmer::DistanceAlarmerObj");
+    engine::RegisterComponent<DistanceAlarmer::DistanceAlarmerObj>(
+        "HyperUtils::DistanceAlarmer::DistanceAlarmerObj");
     engine::RegisterComponent<Command::CommandHelper>("HyperUtils::Command::CommandHelper");
     engine::RegisterAsset<RigidbodyState>("HyperUtils::RigidbodyState");
 }

@@ -53,7 +53,8 @@ struct Scene {
 
 void BM_CurveAnimationsFrame(benchmark::State& state) {
     Scene s;
-    for (auto _ : state) s.engine->Step(kDt);
+    for (auto _ : state)
+        s.engine->Step(kDt);
     state.SetItemsProcessed(state.iterations() * kAnimations);
 }
 BENCHMARK(BM_CurveAnimationsFrame);
@@ -61,10 +62,12 @@ BENCHMARK(BM_CurveAnimationsFrame);
 // The same work by hand: evaluate the curves and write the local pose of every object.
 void BM_CurvePlainLoop(benchmark::State& state) {
     Scene s;
-    for (auto& a : s.animations) a->Stop();
+    for (auto& a : s.animations)
+        a->Stop();
     s.engine->Step(kDt);
     std::vector<engine::Transform*> transforms;
-    for (auto& a : s.animations) transforms.push_back(&a->transform());
+    for (auto& a : s.animations)
+        transforms.push_back(&a->transform());
     const CoroutineAnimation& proto = *s.animations.front();
     float t = 0;
     for (auto _ : state) {
@@ -90,7 +93,8 @@ BENCHMARK(BM_CurvePlainLoop);
 
 void BM_AllocsCurveAnimations(benchmark::State& state) {
     Scene s;
-    for (int i = 0; i < 120; ++i) s.engine->Step(kDt);
+    for (int i = 0; i < 120; ++i)
+        s.engine->Step(kDt);
     std::uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::AllocationCount();
@@ -98,14 +102,16 @@ void BM_AllocsCurveAnimations(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_AllocsCurveAnimations);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Compare("curve-animation", "BM_CurveAnimationsFrame", kAnimations, "BM_CurvePlainLoop", kAnimations);
+    bench::Compare("curve-animation", "BM_CurveAnimationsFrame", kAnimations, "BM_CurvePlainLoop",
+                   kAnimations);
     bench::Allocs("curve-animation", "BM_AllocsCurveAnimations", "allocs_per_frame");
     return bench::RunAndReport(argc, argv);
 }

@@ -62,8 +62,10 @@ struct Scene {
 // One frame of the steady state: its share of spawns, the frame loop and the pool's late pass.
 void BM_PooledEffectsFrame(benchmark::State& state) {
     Scene s;
-    for (int i = 0; i < kWarmupFrames; ++i) s.Frame();
-    for (auto _ : state) s.Frame();
+    for (int i = 0; i < kWarmupFrames; ++i)
+        s.Frame();
+    for (auto _ : state)
+        s.Frame();
     state.SetItemsProcessed(state.iterations());
     state.counters["active"] = s.pool->ActiveCount();
 }
@@ -72,7 +74,8 @@ BENCHMARK(BM_PooledEffectsFrame);
 // The same frame without the effects: what the frame loop costs on its own.
 void BM_EmptyFrame(benchmark::State& state) {
     Scene s;
-    for (auto _ : state) s.engine->Step(kDt);
+    for (auto _ : state)
+        s.engine->Step(kDt);
 }
 BENCHMARK(BM_EmptyFrame);
 
@@ -82,17 +85,21 @@ void BM_AllocsPooledEffectsMinute(benchmark::State& state) {
     int instances = 0;
     for (auto _ : state) {
         Scene s;
-        for (int i = 0; i < kWarmupFrames; ++i) s.Frame();
+        for (int i = 0; i < kWarmupFrames; ++i)
+            s.Frame();
         state.counters["instances_warm"] = s.pool->GetDebugInfo().Total();
         const std::uint64_t before = bench::AllocationCount();
-        for (int i = kWarmupFrames; i < kFramesPerMinute; ++i) s.Frame();
+        for (int i = kWarmupFrames; i < kFramesPerMinute; ++i)
+            s.Frame();
         allocations += bench::AllocationCount() - before;
         frames += kFramesPerMinute - kWarmupFrames;
         const auto info = s.pool->GetDebugInfo();
         instances = info.Total();
     }
-    state.counters["allocs_after_warmup"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["allocs_after_warmup"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["instances"] = instances;
 }
 BENCHMARK(BM_AllocsPooledEffectsMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -103,6 +110,7 @@ int main(int argc, char** argv) {
     bench::Compare("pooled-effects-frame", "BM_PooledEffectsFrame", 1, "BM_EmptyFrame", 1);
     // A fixed iteration count is part of the benchmark's reported name.
     bench::Allocs("pooled-effects-frame", "BM_AllocsPooledEffectsMinute/iterations:1", "allocs_per_frame");
-    bench::Allocs("pooled-effects-minute", "BM_AllocsPooledEffectsMinute/iterations:1", "allocs_after_warmup");
+    bench::Allocs("pooled-effects-minute", "BM_AllocsPooledEffectsMinute/iterations:1",
+                  "allocs_after_warmup");
     return bench::RunAndReport(argc, argv);
 }

@@ -58,7 +58,8 @@ void Animator::Warn(int key, std::string_view text) const {
 
 void Animator::SetSpeed(float s) {
     if (!std::isfinite(s)) {
-        Warn(StringToHash("Animator.speed"), fmt::format("Animator on {0}: speed must be finite; kept {1}", name(), _speed));
+        Warn(StringToHash("Animator.speed"),
+             fmt::format("Animator on {0}: speed must be finite; kept {1}", name(), _speed));
         return;
     }
     _speed = s;

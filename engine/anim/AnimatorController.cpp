@@ -14,7 +14,9 @@ std::map<std::string, StateBehaviourType, std::less<>>& Types() {
     static std::map<std::string, StateBehaviourType, std::less<>> types;
     return types;
 }
-bool IsAnyState(const std::string& s) { return s.empty() || s == "Any State"; }
+bool IsAnyState(const std::string& s) {
+    return s.empty() || s == "Any State";
+}
 }  // namespace
 
 void RegisterStateBehaviour(std::string name, StateBehaviourType type) {
@@ -76,7 +78,8 @@ const AnimatorController::Compiled& AnimatorController::compiled() const {
     for (std::size_t i = 0; i < parameters.size(); ++i)
         c.parameterByHash.emplace_back(Animator::StringToHash(parameters[i].name), static_cast<int>(i));
     std::sort(c.parameterByHash.begin(), c.parameterByHash.end());
-    for (const AnimatorStateData& s : states) c.stateHash.push_back(Animator::StringToHash(s.name));
+    for (const AnimatorStateData& s : states)
+        c.stateHash.push_back(Animator::StringToHash(s.name));
     auto stateOf = [&](const std::string& name) {
         const int h = Animator::StringToHash(name);
         for (std::size_t i = 0; i < c.stateHash.size(); ++i)
@@ -85,8 +88,9 @@ const AnimatorController::Compiled& AnimatorController::compiled() const {
     };
     c.defaultState = defaultState.empty() ? (states.empty() ? -1 : 0) : stateOf(defaultState);
     if (!defaultState.empty() && c.defaultState < 0) {
-        Debug::LogWarning("AnimatorController {0}: default state \"{1}\" does not exist; the first state is used",
-                          name(), defaultState);
+        Debug::LogWarning(
+            "AnimatorController {0}: default state \"{1}\" does not exist; the first state is used", name(),
+            defaultState);
         c.defaultState = states.empty() ? -1 : 0;
     }
     // Any-state transitions are tried first, then the current state's, each in data order.
@@ -98,19 +102,22 @@ const AnimatorController::Compiled& AnimatorController::compiled() const {
             ct.from = pass == 0 ? -1 : stateOf(t.from);
             ct.to = stateOf(t.to);
             if ((pass == 1 && ct.from < 0) || ct.to < 0) {
-                Debug::LogWarning("AnimatorController {0}: transition \"{1}\" -> \"{2}\" names an unknown state; "
-                                  "it is ignored",
-                                  name(), t.from, t.to);
+                Debug::LogWarning(
+                    "AnimatorController {0}: transition \"{1}\" -> \"{2}\" names an unknown state; "
+                    "it is ignored",
+                    name(), t.from, t.to);
                 continue;
             }
             bool ok = true;
             for (const AnimatorCondition& cond : t.conditions) {
                 const int h = Animator::StringToHash(cond.parameter);
-                auto it = std::lower_bound(c.parameterByHash.begin(), c.parameterByHash.end(), std::make_pair(h, -1));
+                auto it = std::lower_bound(c.parameterByHash.begin(), c.parameterByHash.end(),
+                                           std::make_pair(h, -1));
                 if (it == c.parameterByHash.end() || it->first != h) {
-                    Debug::LogWarning("AnimatorController {0}: transition \"{1}\" -> \"{2}\" tests unknown parameter "
-                                      "\"{3}\"; it is ignored",
-                                      name(), t.from, t.to, cond.parameter);
+                    Debug::LogWarning(
+                        "AnimatorController {0}: transition \"{1}\" -> \"{2}\" tests unknown parameter "
+                        "\"{3}\"; it is ignored",
+                        name(), t.from, t.to, cond.parameter);
                     ok = false;
                     break;
                 }

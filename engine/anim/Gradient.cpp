@@ -49,7 +49,8 @@ Color Gradient::Evaluate(float time) const {
         out.g = rgb.y;
         out.b = rgb.z;
     }
-    if (!_alphaKeys.empty()) out.a = Sample(_alphaKeys, t, _mode, [](const GradientAlphaKey& k) { return k.alpha; });
+    if (!_alphaKeys.empty())
+        out.a = Sample(_alphaKeys, t, _mode, [](const GradientAlphaKey& k) { return k.alpha; });
     return out;
 }
 

@@ -18,7 +18,8 @@ void AudioSource::SetClip(Ptr<AudioClip> c) {
 
 void AudioSource::SetPitch(float p) {
     if (!std::isfinite(p)) {
-        Debug::LogWarning("AudioSource on '{0}': pitch must be finite; kept {1}", gameObject().name(), _pitch);
+        Debug::LogWarning("AudioSource on '{0}': pitch must be finite; kept {1}", gameObject().name(),
+                          _pitch);
         return;
     }
     _pitch = p;

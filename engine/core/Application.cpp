@@ -7,7 +7,9 @@
 
 namespace engine {
 
-int Application::targetFrameRate() { return Engine::Exists() ? Engine::Current().clock().targetFrameRate : -1; }
+int Application::targetFrameRate() {
+    return Engine::Exists() ? Engine::Current().clock().targetFrameRate : -1;
+}
 void Application::SetTargetFrameRate(int fps) {
     if (Engine::Exists()) Engine::Current().clock().targetFrameRate = fps;
 }
@@ -29,9 +31,15 @@ const std::filesystem::path& Application::dataPath() {
 void Application::Quit() {
     if (Engine::Exists()) Engine::Current().Quit();
 }
-bool Application::isQuitting() { return Engine::Exists() && Engine::Current().quitRequested(); }
-bool Application::isFocused() { return !Engine::Exists() || Engine::Current().clock().focused; }
-bool Application::isPaused() { return Engine::Exists() && Engine::Current().clock().paused; }
+bool Application::isQuitting() {
+    return Engine::Exists() && Engine::Current().quitRequested();
+}
+bool Application::isFocused() {
+    return !Engine::Exists() || Engine::Current().clock().focused;
+}
+bool Application::isPaused() {
+    return Engine::Exists() && Engine::Current().clock().paused;
+}
 
 void Application::SetFocus(bool focused) {
     if (!Engine::Exists() || Engine::Current().clock().focused == focused) return;

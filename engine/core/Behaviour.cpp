@@ -13,6 +13,8 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return _enabled && gameObject().activeInHierarchy();
+}
 
 }  // namespace engine

@@ -17,11 +17,16 @@ LogState& State() {
 }
 const char* Prefix(LogType t) {
     switch (t) {
-        case LogType::Error: return "error: ";
-        case LogType::Assert: return "assert: ";
-        case LogType::Warning: return "warning: ";
-        case LogType::Exception: return "exception: ";
-        case LogType::Log: break;
+        case LogType::Error:
+            return "error: ";
+        case LogType::Assert:
+            return "assert: ";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Exception:
+            return "exception: ";
+        case LogType::Log:
+            break;
     }
     return "";
 }
@@ -32,8 +37,12 @@ Event<const LogEntry&>& Debug::logMessageReceived() {
     return e;
 }
 
-void Debug::SetEcho(bool echo) { State().echo = echo; }
-bool Debug::Echo() { return State().echo; }
+void Debug::SetEcho(bool echo) {
+    State().echo = echo;
+}
+bool Debug::Echo() {
+    return State().echo;
+}
 
 void Debug::Write(LogType type, std::string text) {
     LogState& s = State();
@@ -53,7 +62,9 @@ void Debug::Write(LogType type, std::string text) {
     logMessageReceived().Invoke(entry);
 }
 
-void Debug::LogException(const std::exception& e) { LogException(e.what()); }
+void Debug::LogException(const std::exception& e) {
+    LogException(e.what());
+}
 
 void Debug::LogException(std::string_view what, std::string_view detail) {
     std::string text(what);

@@ -29,8 +29,7 @@ public:
     Delegate() = default;
 
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(C* target, M method) : _target(target) {
+    requires std::is_member_function_pointer_v<M> Delegate(C* target, M method) : _target(target) {
         static_assert(sizeof(M) <= sizeof(_method), "member pointer too large");
         std::memcpy(_method.data(), &method, sizeof(M));
         if constexpr (std::is_base_of_v<Object, C>) _owner = HandleOf(target);
@@ -38,14 +37,14 @@ public:
     }
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, A...>)
-    Delegate(F&& f) : _fn(std::forward<F>(f)) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, A...>) Delegate(F&& f)
+        : _fn(std::forward<F>(f)) {
         _unique = detail::NextDelegateId();
     }
 
     // A lambda tied to an engine object: stops being called once that object is destroyed.
     template <class C, class F>
-        requires std::is_base_of_v<Object, C>
+    requires std::is_base_of_v<Object, C>
     static Delegate Bound(C* owner, F&& f) {
         Delegate d(std::forward<F>(f));
         d._owner = HandleOf(owner);
@@ -59,8 +58,10 @@ public:
 
     R operator()(A... args) const {
         if (!IsLive()) {
-            if constexpr (std::is_void_v<R>) return;
-            else return R{};
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R{};
         }
         return _fn(std::forward<A>(args)...);
     }
@@ -70,7 +71,8 @@ public:
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (a._unique != b._unique) return false;
         if (a._unique != 0) return true;
-        return a._target == b._target && a._method == b._method && static_cast<bool>(a._fn) == static_cast<bool>(b._fn);
+        return a._target == b._target && a._method == b._method &&
+               static_cast<bool>(a._fn) == static_cast<bool>(b._fn);
     }
 
 private:

@@ -30,14 +30,17 @@ Engine& Engine::Current() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
 void Engine::RunSystems(void (System::*phase)()) {
     // Systems created during a phase join from the next one. Creating one re-sorts the list, which
     // would shift the systems under an index loop (one runs twice, another not at all), so walk a
     // copy; the buffer is kept, so a steady frame allocates nothing.
     _phaseSystems.assign(_world->systems().begin(), _world->systems().end());
-    for (System* s : _phaseSystems) (s->*phase)();
+    for (System* s : _phaseSystems)
+        (s->*phase)();
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -85,7 +88,8 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::Run(int frames, float dt) {
-    for (int i = 0; i < frames && !_hasQuit; ++i) Step(dt);
+    for (int i = 0; i < frames && !_hasQuit; ++i)
+        Step(dt);
 }
 
 void Engine::Quit() {

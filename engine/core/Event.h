@@ -50,7 +50,8 @@ public:
     void Invoke(A... args) const {
         if (!_list) return;
         const std::shared_ptr<const List> snapshot = _list;
-        for (const auto& l : *snapshot) l(args...);
+        for (const auto& l : *snapshot)
+            l(args...);
     }
     void operator()(A... args) const { Invoke(args...); }
 

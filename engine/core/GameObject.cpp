@@ -32,7 +32,8 @@ void GameObject::SetActive(bool active) {
 
 SceneHandle GameObject::scene() const {
     const Transform* t = _transform;
-    while (t->parentRaw()) t = t->parentRaw();
+    while (t->parentRaw())
+        t = t->parentRaw();
     return t->gameObject()._scene;
 }
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 using SceneHandle = int;
-inline constexpr SceneHandle kNoScene = 0;           // prototypes: templates outside every scene
+inline constexpr SceneHandle kNoScene = 0;            // prototypes: templates outside every scene
 inline constexpr SceneHandle kDontDestroyOnLoad = 1;  // kept across scene loads
 
 // A named node of the scene: a transform, components and children. Owned by the world.
@@ -140,7 +140,9 @@ Ptr<T> GameObject::GetComponentInParent(bool includeInactive) const {
 
 // Component forwards.
 template <class T>
-Ptr<T> Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+Ptr<T> Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 template <class T>
 Ptr<T> Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
@@ -150,7 +152,9 @@ Ptr<T> Component::GetComponentInParent(bool includeInactive) const {
     return _gameObject->GetComponentInParent<T>(includeInactive);
 }
 template <class T>
-std::vector<Ptr<T>> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+std::vector<Ptr<T>> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
 template <class T>
 std::vector<Ptr<T>> Component::GetComponentsInChildren(bool includeInactive) const {
     return _gameObject->GetComponentsInChildren<T>(includeInactive);

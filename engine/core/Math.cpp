@@ -112,6 +112,8 @@ Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Lerp(const Color& a, const Color& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ Object* Resolve(ObjectHandle h) noexcept {
     const World* w = World::Current();
     return w ? w->Resolve(h) : nullptr;
 }
-std::uint64_t NextDelegateId() noexcept { return g_nextDelegateId.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t NextDelegateId() noexcept {
+    return g_nextDelegateId.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace {
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 std::uint32_t SplitMix(std::uint64_t& s) {
     std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -14,7 +16,8 @@ std::uint32_t SplitMix(std::uint64_t& s) {
 
 void RandomGenerator::Seed(std::uint32_t seed) {
     std::uint64_t s = seed;
-    for (auto& v : _s) v = SplitMix(s);
+    for (auto& v : _s)
+        v = SplitMix(s);
     if (!(_s[0] | _s[1] | _s[2] | _s[3])) _s[0] = 1;
 }
 
@@ -30,9 +33,13 @@ std::uint32_t RandomGenerator::NextUInt() {
     return result;
 }
 
-float RandomGenerator::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float RandomGenerator::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int RandomGenerator::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -44,10 +51,18 @@ RandomGenerator& Random::Generator() {
     static RandomGenerator g;
     return g;
 }
-void Random::InitState(std::uint32_t seed) { Generator().Seed(seed); }
-float Random::value() { return Generator().Value(); }
-float Random::Range(float min, float max) { return Generator().Range(min, max); }
-int Random::Range(int min, int maxExclusive) { return Generator().Range(min, maxExclusive); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().Seed(seed);
+}
+float Random::value() {
+    return Generator().Value();
+}
+float Random::Range(float min, float max) {
+    return Generator().Range(min, max);
+}
+int Random::Range(int min, int maxExclusive) {
+    return Generator().Range(min, maxExclusive);
+}
 
 Vector2 Random::insideUnitCircle() {
     for (;;) {

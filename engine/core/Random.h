@@ -11,9 +11,9 @@ public:
     explicit RandomGenerator(std::uint32_t seed = 0x9E3779B9u) { Seed(seed); }
     void Seed(std::uint32_t seed);
     std::uint32_t NextUInt();
-    float Value();                          // [0, 1]
-    float Range(float min, float max);      // [min, max]
-    int Range(int min, int maxExclusive);   // [min, max); min when the range is empty
+    float Value();                         // [0, 1]
+    float Range(float min, float max);     // [min, max]
+    int Range(int min, int maxExclusive);  // [min, max); min when the range is empty
 
 private:
     std::uint32_t _s[4]{};

@@ -16,12 +16,12 @@ public:
     // Lower runs first within a phase.
     virtual int order() const { return 0; }
 
-    virtual void FixedStep() {}    // after every FixedUpdate pass
-    virtual void PreUpdate() {}    // before Update (input, pointer events)
-    virtual void Update() {}       // after Update (routines, navigation, animators)
-    virtual void LateUpdate() {}   // after LateUpdate (tweens, camera rig)
-    virtual void EndOfFrame() {}   // end of frame, before deferred destruction
-    virtual void FrameEnd() {}     // after deferred destruction (flushes)
+    virtual void FixedStep() {}   // after every FixedUpdate pass
+    virtual void PreUpdate() {}   // before Update (input, pointer events)
+    virtual void Update() {}      // after Update (routines, navigation, animators)
+    virtual void LateUpdate() {}  // after LateUpdate (tweens, camera rig)
+    virtual void EndOfFrame() {}  // end of frame, before deferred destruction
+    virtual void FrameEnd() {}    // after deferred destruction (flushes)
 
     virtual void OnActiveChanged(GameObject& /*go*/, bool /*active*/) {}
     virtual void OnEnabledChanged(Behaviour& /*b*/, bool /*enabled*/) {}

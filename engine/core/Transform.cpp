@@ -36,7 +36,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     const Vector3 local = _localRotation * (p * _localScale) + _localPosition;
@@ -114,7 +116,8 @@ void Transform::SetParent(Ptr<Transform> parent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return *t;
 }
 
@@ -167,7 +170,8 @@ bool Transform::IsChildOf(const Transform& parent) const {
 }
 
 void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->SetParent(nullptr, true);
+    while (!_children.empty())
+        _children.back()->SetParent(nullptr, true);
 }
 
 }  // namespace engine

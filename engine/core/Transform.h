@@ -45,7 +45,9 @@ public:
     void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vec3::up);
-    void LookAt(const Transform& target, const Vector3& worldUp = Vec3::up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vec3::up) {
+        LookAt(target.position(), worldUp);
+    }
 
     Ptr<Transform> parent() const { return Ptr<Transform>(_parent); }
     Transform* parentRaw() const { return _parent; }

@@ -36,7 +36,8 @@ World::~World() {
     for (GameObject* go : roots) {
         if (Resolve(go->handle())) DestroyGameObjectNow(*go);
     }
-    while (!_systems.empty()) _systems.pop_back();
+    while (!_systems.empty())
+        _systems.pop_back();
     s_current = nullptr;
 }
 
@@ -66,7 +67,9 @@ void World::Register(Object& o, std::unique_ptr<GameObject> owned) {
     ++_liveCount;
 }
 
-void World::RegisterObject(Object& o) { Register(o, nullptr); }
+void World::RegisterObject(Object& o) {
+    Register(o, nullptr);
+}
 
 void World::UnregisterObject(Object& o) {
     if (Resolve(o._handle) == &o) FreeSlot(o);
@@ -109,7 +112,8 @@ void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
     const ObjectHandle self = c.handle();
     EnsureAwake(c);
     if (!Resolve(self)) return;  // Awake destroyed it at once
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && go._activeInHierarchy && !b->_enableCalled)
+    if (auto* b = dynamic_cast<Behaviour*>(&c);
+        b && b->_enabled && go._activeInHierarchy && !b->_enableCalled)
         DoEnable(*b);
 }
 
@@ -174,10 +178,13 @@ void World::OnParentChanged(GameObject& go) {
     RefreshActive(go, parentActive);
 }
 
-void World::ActivateTree(GameObject& root) { OnParentChanged(root); }
+void World::ActivateTree(GameObject& root) {
+    OnParentChanged(root);
+}
 
 void World::AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle scene) {
-    assert(!root.transform().parentRaw() && root._scene == kNoScene && "attach a tree built outside every scene");
+    assert(!root.transform().parentRaw() && root._scene == kNoScene &&
+           "attach a tree built outside every scene");
     if (parent) {
         root._transform->_parent = parent;
         parent->_children.push_back(root._transform);
@@ -190,7 +197,8 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
     if (!parentActive || !go._activeSelf || go._activeInHierarchy) return;
     go._activeInHierarchy = true;
     out.push_back(&go);
-    for (Transform* child : go.transform().children()) MarkActive(child->gameObject(), true, out);
+    for (Transform* child : go.transform().children())
+        MarkActive(child->gameObject(), true, out);
 }
 
 void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
@@ -201,7 +209,8 @@ void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
     }
     std::vector<ObjectHandle> handles;
     handles.reserve(woke.size());
-    for (GameObject* go : woke) handles.push_back(go->handle());
+    for (GameObject* go : woke)
+        handles.push_back(go->handle());
     for (std::size_t i = 0; i < woke.size(); ++i) {
         if (!Resolve(handles[i])) continue;
         GameObject& go = *woke[i];
@@ -237,7 +246,8 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
                     --i;
                     continue;
                 }
-                if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
+                if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled)
+                    DoEnable(*b);
             }
         } else {
             for (std::size_t i = 0; i < go._components.size(); ++i) {
@@ -321,9 +331,15 @@ void World::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-void World::DispatchFixedUpdate() { Dispatch(kFixedList, "FixedUpdate", &Behaviour::FixedUpdate); }
-void World::DispatchUpdate() { Dispatch(kUpdateList, "Update", &Behaviour::Update); }
-void World::DispatchLateUpdate() { Dispatch(kLateList, "LateUpdate", &Behaviour::LateUpdate); }
+void World::DispatchFixedUpdate() {
+    Dispatch(kFixedList, "FixedUpdate", &Behaviour::FixedUpdate);
+}
+void World::DispatchUpdate() {
+    Dispatch(kUpdateList, "Update", &Behaviour::Update);
+}
+void World::DispatchLateUpdate() {
+    Dispatch(kLateList, "LateUpdate", &Behaviour::LateUpdate);
+}
 
 namespace {
 template <class F>
@@ -393,7 +409,8 @@ void World::ProcessDestroys() {
 
 void World::CollectTree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
-    for (Transform* c : go.transform().children()) CollectTree(c->gameObject(), out);
+    for (Transform* c : go.transform().children())
+        CollectTree(c->gameObject(), out);
 }
 
 void World::DestroyGameObjectNow(GameObject& root) {
@@ -401,7 +418,8 @@ void World::DestroyGameObjectNow(GameObject& root) {
     CollectTree(root, tree);
     std::vector<ObjectHandle> handles;
     handles.reserve(tree.size());
-    for (GameObject* go : tree) handles.push_back(go->handle());
+    for (GameObject* go : tree)
+        handles.push_back(go->handle());
     // OnDisable for everything that is enabled, then OnDestroy for everything that woke.
     for (std::size_t i = 0; i < tree.size(); ++i) {
         if (!Resolve(handles[i])) continue;
@@ -409,7 +427,8 @@ void World::DestroyGameObjectNow(GameObject& root) {
         const bool wasActive = go._activeInHierarchy;
         go._activeInHierarchy = false;
         for (std::size_t k = 0; k < go._components.size(); ++k)
-            if (auto* b = dynamic_cast<Behaviour*>(go._components[k].get()); b && b->_enableCalled) DoDisable(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(go._components[k].get()); b && b->_enableCalled)
+                DoDisable(*b);
         if (wasActive) NotifyActive(go, false);
     }
     for (std::size_t i = 0; i < tree.size(); ++i) {
@@ -437,7 +456,8 @@ void World::DestroyGameObjectNow(GameObject& root) {
         Transform& t = *go._transform;
         // The tree's own children are gone by now; any left were made or moved here by the callbacks
         // above and would keep a freed parent: they go too.
-        while (!t._children.empty()) DestroyGameObjectNow(t._children.back()->gameObject());
+        while (!t._children.empty())
+            DestroyGameObjectNow(t._children.back()->gameObject());
         // A callback may have moved this object under a parent outside the tree: leave no freed child
         // there. Freed in reverse order, a sibling is usually the last entry.
         if (Transform* p = t._parent) {
@@ -464,7 +484,8 @@ void World::DestroyGameObjectNow(GameObject& root) {
 void World::DestroyComponentNow(Component& c) {
     GameObject& go = c.gameObject();
     if (&c == go._transform) {
-        Debug::LogWarning("Can't destroy Transform component of '{}'; destroy the game object instead", go.name());
+        Debug::LogWarning("Can't destroy Transform component of '{}'; destroy the game object instead",
+                          go.name());
         c._destroyRequested = false;
         return;
     }
@@ -477,7 +498,8 @@ void World::DestroyComponentNow(Component& c) {
     NotifyDestroying(c);
     FreeSlot(c);
     auto& list = go._components;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
+               list.end());
 }
 
 // --- scenes ---------------------------------------------------------------------------------------
@@ -499,27 +521,32 @@ void World::MoveToScene(GameObject& root, SceneHandle scene) {
 }
 
 void World::DestroyScene(SceneHandle scene) {
-    for (GameObject* go : RootObjects(scene)) Destroy(*go);
+    for (GameObject* go : RootObjects(scene))
+        Destroy(*go);
     ProcessDestroys();
 }
 
 std::vector<GameObject*> World::RootObjects(SceneHandle scene) const {
     std::vector<GameObject*> out;
     for (const Slot& s : _slots)
-        if (s.owned && s.owned->_scene == scene && !s.owned->transform().parentRaw()) out.push_back(s.owned.get());
+        if (s.owned && s.owned->_scene == scene && !s.owned->transform().parentRaw())
+            out.push_back(s.owned.get());
     return out;
 }
 
 // --- notifications --------------------------------------------------------------------------------
 
 void World::NotifyActive(GameObject& go, bool active) {
-    for (System* s : _systemOrder) s->OnActiveChanged(go, active);
+    for (System* s : _systemOrder)
+        s->OnActiveChanged(go, active);
 }
 void World::NotifyEnabled(Behaviour& b, bool enabled) {
-    for (System* s : _systemOrder) s->OnEnabledChanged(b, enabled);
+    for (System* s : _systemOrder)
+        s->OnEnabledChanged(b, enabled);
 }
 void World::NotifyDestroying(Object& o) {
-    for (System* s : _systemOrder) s->OnDestroying(o);
+    for (System* s : _systemOrder)
+        s->OnDestroying(o);
 }
 
 // --- free functions -------------------------------------------------------------------------------

@@ -116,7 +116,8 @@ private:
     template <class F>
     static void VisitTree(GameObject& go, F& f) {
         f(go);
-        for (Transform* c : go.transform().children()) VisitTree(c->gameObject(), f);
+        for (Transform* c : go.transform().children())
+            VisitTree(c->gameObject(), f);
     }
 
     void AddSystem(std::type_index type, std::unique_ptr<System> sys);
@@ -156,12 +157,18 @@ private:
 
 // Free functions game code uses, as the mainstream engine names them.
 void Destroy(Object* o, float delay = 0);
-inline void Destroy(const Ptr<Object>& o, float delay = 0) { Destroy(o.get(), delay); }
+inline void Destroy(const Ptr<Object>& o, float delay = 0) {
+    Destroy(o.get(), delay);
+}
 template <class T>
-void Destroy(const Ptr<T>& o, float delay = 0) { Destroy(static_cast<Object*>(o.get()), delay); }
+void Destroy(const Ptr<T>& o, float delay = 0) {
+    Destroy(static_cast<Object*>(o.get()), delay);
+}
 void DestroyImmediate(Object* o);
 void DontDestroyOnLoad(GameObject* go);
-inline void DontDestroyOnLoad(const Ptr<GameObject>& go) { DontDestroyOnLoad(go.get()); }
+inline void DontDestroyOnLoad(const Ptr<GameObject>& go) {
+    DontDestroyOnLoad(go.get());
+}
 
 // Components of a type in the loaded scenes; only those on active objects unless includeInactive.
 template <class T>

@@ -85,7 +85,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     if (!std::isfinite(t)) {
-        Debug::LogWarning("ParticleSystem '{0}': Simulate needs a finite time, got {1}", gameObject().name(), t);
+        Debug::LogWarning("ParticleSystem '{0}': Simulate needs a finite time, got {1}", gameObject().name(),
+                          t);
         return;
     }
     ForTree(withChildren, [t, restart](ParticleSystem& p) {

@@ -12,8 +12,8 @@ namespace engine::detail {
 
 namespace {
 constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 32;         // frames up to 2 KiB are pooled
-constexpr std::size_t kChunkBytes = 16384;   // one heap allocation feeds this many bytes of frames
+constexpr std::size_t kClasses = 32;        // frames up to 2 KiB are pooled
+constexpr std::size_t kChunkBytes = 16384;  // one heap allocation feeds this many bytes of frames
 constexpr std::align_val_t kAlign{kGranule};
 
 struct FreeNode {
@@ -31,7 +31,7 @@ struct Pool {
     FreeNode* Grow(std::size_t c) {
         const std::size_t frameBytes = (c + 1) * kGranule;
         const std::size_t count = kChunkBytes / frameBytes;
-        auto* bytes = static_cast<std::byte*>(::operator new(count * frameBytes, kAlign));
+        auto* bytes = static_cast<std::byte*>(::operator new(count* frameBytes, kAlign));
         chunks.emplace_back(bytes);
         // Thread back to front so the list hands frames out in rising address order.
         for (std::size_t i = count; i-- > 0;) {
@@ -48,7 +48,9 @@ Pool& ThePool() {
     return pool;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 }  // namespace
 
 void* AllocateFrame(std::size_t size) {

@@ -22,8 +22,8 @@ void ParkFramesLater(std::coroutine_handle<> h, int frames);
 struct ResumeContext {
     // Routines for the next routine pass, in park order.
     std::vector<ParkedRoutine> nextFrame;
-    const std::int64_t* frame = nullptr;  // the engine clock's frame count
-    bool afterPass = false;               // this frame's routine pass has begun; cleared at frame end
+    const std::int64_t* frame = nullptr;     // the engine clock's frame count
+    bool afterPass = false;                  // this frame's routine pass has begun; cleared at frame end
     std::uint32_t slot = 0, generation = 0;  // the routine being resumed (slot 0: none)
 
     static ResumeContext* s_active;

@@ -34,7 +34,9 @@ public:
         std::coroutine_handle<> continuation{};  // the routine awaiting this one, when nested
         bool nested = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -170,7 +172,9 @@ struct WaitFor {
 };
 
 // An asynchronous delay in real milliseconds; the continuation runs on the main thread's frame loop.
-inline WaitForSecondsRealtime DelayMilliseconds(int ms) { return WaitForSecondsRealtime(static_cast<float>(ms) / 1000.0f); }
+inline WaitForSecondsRealtime DelayMilliseconds(int ms) {
+    return WaitForSecondsRealtime(static_cast<float>(ms) / 1000.0f);
+}
 
 // A routine with no owner: it runs until it ends or the engine goes (async work, not tied to an object).
 RoutineHandle StartDetached(Routine routine);

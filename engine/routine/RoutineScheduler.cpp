@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+bool Later(const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
 constexpr std::size_t kReserve = 256;
 }  // namespace
 
@@ -57,7 +59,8 @@ RoutineScheduler::RoutineScheduler() {
     _deferredStops.reserve(16);
     _entries.emplace_back();  // slot 0 means "no routine"
     _generations.push_back(0);
-    for (auto* q : {&_context.nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
+    for (auto* q :
+         {&_context.nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
         q->reserve(kReserve);
     _laterFrames.reserve(kReserve);
     _laterFramesSwap.reserve(kReserve);
@@ -75,7 +78,9 @@ RoutineScheduler::~RoutineScheduler() {
     if (detail::ResumeContext::s_active == &_context) detail::ResumeContext::s_active = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return s_instance; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return s_instance;
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
     return s_instance ? *s_instance : Engine::Current().world().GetSystem<RoutineScheduler>();
@@ -216,10 +221,15 @@ void RoutineScheduler::ParkSeconds(std::coroutine_handle<> h, float seconds, boo
     std::push_heap(heap.begin(), heap.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
 }
 
-void RoutineScheduler::ParkFixed(std::coroutine_handle<> h) { _fixed.push_back(MakeParked(h)); }
-void RoutineScheduler::ParkEndOfFrame(std::coroutine_handle<> h) { _endOfFrame.push_back(MakeParked(h)); }
+void RoutineScheduler::ParkFixed(std::coroutine_handle<> h) {
+    _fixed.push_back(MakeParked(h));
+}
+void RoutineScheduler::ParkEndOfFrame(std::coroutine_handle<> h) {
+    _endOfFrame.push_back(MakeParked(h));
+}
 
-void RoutineScheduler::ParkPredicate(std::coroutine_handle<> h, const std::function<bool()>* pred, bool until) {
+void RoutineScheduler::ParkPredicate(std::coroutine_handle<> h, const std::function<bool()>* pred,
+                                     bool until) {
     _predicates.push_back(Predicate{MakeStamped(h), pred, until});
 }
 
@@ -267,7 +277,8 @@ void RoutineScheduler::Update() {
     std::swap(_laterFrames, _laterFramesSwap);
 
     // The common case: parked after the last pass, for one frame. Nothing to check but liveness.
-    for (const Parked& p : _nextFrameSwap) Resume(p);
+    for (const Parked& p : _nextFrameSwap)
+        Resume(p);
     for (Stamped& s : _laterFramesSwap) {
         if (!Valid(s.p)) continue;
         if (s.frame >= frame) {
@@ -299,20 +310,24 @@ void RoutineScheduler::Update() {
 }
 
 // Between here and the next pass a frame wait may be parked before that frame's pass, so it is stamped.
-void RoutineScheduler::FrameEnd() { _context.afterPass = false; }
+void RoutineScheduler::FrameEnd() {
+    _context.afterPass = false;
+}
 
 void RoutineScheduler::FixedStep() {
     if (_fixed.empty()) return;
     _fixedSwap.clear();
     std::swap(_fixed, _fixedSwap);
-    for (const Parked& p : _fixedSwap) Resume(p);
+    for (const Parked& p : _fixedSwap)
+        Resume(p);
 }
 
 void RoutineScheduler::EndOfFrame() {
     if (_endOfFrame.empty()) return;
     _endOfFrameSwap.clear();
     std::swap(_endOfFrame, _endOfFrameSwap);
-    for (const Parked& p : _endOfFrameSwap) Resume(p);
+    for (const Parked& p : _endOfFrameSwap)
+        Resume(p);
 }
 
 void RoutineScheduler::OnActiveChanged(GameObject& go, bool active) {
@@ -325,7 +340,8 @@ void RoutineScheduler::OnDestroying(Object& o) {
 
 // --- promise and awaiters ---------------------------------------------------------------------------
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     std::coroutine_handle<> next = p.continuation ? p.continuation : std::noop_coroutine();
     RoutineScheduler* s = RoutineScheduler::Current();
@@ -361,15 +377,21 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const {
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Get().ParkSeconds(h, seconds, true);
 }
-void WaitForFixedUpdate::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkFixed(h); }
-void EndOfFrame::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkEndOfFrame(h); }
+void WaitForFixedUpdate::await_suspend(std::coroutine_handle<> h) const {
+    RoutineScheduler::Get().ParkFixed(h);
+}
+void EndOfFrame::await_suspend(std::coroutine_handle<> h) const {
+    RoutineScheduler::Get().ParkEndOfFrame(h);
+}
 void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Get().ParkPredicate(h, &predicate, true);
 }
 void WaitWhile::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Get().ParkPredicate(h, &predicate, false);
 }
-void WaitFor::await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::Get().ParkOn(h, routine); }
+void WaitFor::await_suspend(std::coroutine_handle<> h) const {
+    RoutineScheduler::Get().ParkOn(h, routine);
+}
 
 // --- starting and stopping ---------------------------------------------------------------------------
 
@@ -396,7 +418,9 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return RoutineScheduler::Get().Start(std::move(routine), handle(), gameObject().handle());
 }
 
-void Behaviour::StopCoroutine(RoutineHandle h) { StopRoutine(h); }
+void Behaviour::StopCoroutine(RoutineHandle h) {
+    StopRoutine(h);
+}
 
 void Behaviour::StopAllCoroutines() {
     if (RoutineScheduler* s = RoutineScheduler::Current()) s->StopAllOwnedBy(handle());

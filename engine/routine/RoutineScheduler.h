@@ -52,8 +52,8 @@ private:
     using Parked = detail::ParkedRoutine;
     // Cold per-routine data, touched when routines start, nest, finish or stop.
     struct Entry {
-        ObjectHandle owner{};        // the behaviour
-        ObjectHandle ownerObject{};  // its game object
+        ObjectHandle owner{};                        // the behaviour
+        ObjectHandle ownerObject{};                  // its game object
         std::vector<std::coroutine_handle<>> stack;  // root first, innermost nested routine last
         std::vector<std::uint32_t> waiters;          // entries parked on this one (slot indexes)
     };
@@ -91,7 +91,7 @@ private:
     std::vector<Entry> _entries;
     // Per slot, read on every resume: dense so the liveness check stays in cache. 0: free.
     std::vector<std::uint32_t> _generations;
-    std::vector<std::uint32_t> _outer;         // slots of routines that started the one running now
+    std::vector<std::uint32_t> _outer;          // slots of routines that started the one running now
     std::vector<RoutineHandle> _deferredStops;  // stopped while on the stack; they go when they suspend
     std::vector<std::uint32_t> _free;
     std::size_t _live = 0;

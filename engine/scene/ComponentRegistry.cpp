@@ -52,10 +52,13 @@ std::string_view ComponentRegistry::NameOf(const Object& o) {
 
 std::vector<const TypeInfo*> ComponentRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (const auto& t : TheRegistry().types) out.push_back(t.get());
+    for (const auto& t : TheRegistry().types)
+        out.push_back(t.get());
     return out;
 }
 
-void RegisterSceneTypes() { RegisterComponent<Transform>("Transform"); }
+void RegisterSceneTypes() {
+    RegisterComponent<Transform>("Transform");
+}
 
 }  // namespace engine

@@ -15,8 +15,8 @@ Ptr<GameObject> Instantiate(const Ptr<GameObject>& original);
 Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Ptr<Transform>& parent,
                             bool instantiateInWorldSpace = false);
 // At a world position and rotation, optionally under a parent.
-Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& position, const Quaternion& rotation,
-                            const Ptr<Transform>& parent = nullptr);
+Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& position,
+                            const Quaternion& rotation, const Ptr<Transform>& parent = nullptr);
 
 namespace detail {
 // The clone of `original`'s object tree and the copy of `original` itself inside it.
@@ -26,17 +26,18 @@ Component* InstantiateComponent(const Component* original, const Ptr<Transform>&
 
 // Component forms: the component's object tree is cloned; the result is the matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-Ptr<T> Instantiate(const Ptr<T>& original, const Ptr<Transform>& parent = nullptr,
-                   bool instantiateInWorldSpace = false) {
+requires std::is_base_of_v<Component, T> Ptr<T> Instantiate(const Ptr<T>& original,
+                                                            const Ptr<Transform>& parent = nullptr,
+                                                            bool instantiateInWorldSpace = false) {
     return Ptr<T>(static_cast<T*>(
         detail::InstantiateComponent(original.get(), parent, instantiateInWorldSpace, nullptr, nullptr)));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-Ptr<T> Instantiate(const Ptr<T>& original, const Vector3& position, const Quaternion& rotation,
-                   const Ptr<Transform>& parent = nullptr) {
-    return Ptr<T>(static_cast<T*>(detail::InstantiateComponent(original.get(), parent, true, &position, &rotation)));
+requires std::is_base_of_v<Component, T> Ptr<T> Instantiate(const Ptr<T>& original, const Vector3& position,
+                                                            const Quaternion& rotation,
+                                                            const Ptr<Transform>& parent = nullptr) {
+    return Ptr<T>(
+        static_cast<T*>(detail::InstantiateComponent(original.get(), parent, true, &position, &rotation)));
 }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ using json = nlohmann::json;
 
 void LoadContext::Error(std::string_view where, std::string_view what) {
     ++_errors;
-    if (where.empty()) Debug::LogError("{}: {}", _file, what);
-    else Debug::LogError("{}: {}: {}", _file, where, what);
+    if (where.empty())
+        Debug::LogError("{}: {}", _file, what);
+    else
+        Debug::LogError("{}: {}: {}", _file, where, what);
 }
 
 void LoadContext::AddReference(std::string ref, void* slot, PtrAssign assign, std::string where) {
@@ -35,10 +37,12 @@ bool AssignFromObject(GameObject& go, PtrAssign assign, void* slot) {
 }
 }  // namespace
 
-Object* LoadContext::ResolveInFile(std::string_view path, std::string_view where, PtrAssign assign, void* slot) {
+Object* LoadContext::ResolveInFile(std::string_view path, std::string_view where, PtrAssign assign,
+                                   void* slot) {
     const std::size_t colon = path.find(':');
     const std::string_view objectPath = path.substr(0, colon);
-    const std::string_view type = colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
+    const std::string_view type =
+        colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
     const std::size_t slash = objectPath.find('/');
     const std::string_view rootName = objectPath.substr(0, slash);
     GameObject* target = nullptr;
@@ -59,7 +63,8 @@ Object* LoadContext::ResolveInFile(std::string_view path, std::string_view where
     }
     if (type.empty()) {
         if (AssignFromObject(*target, assign, slot)) return target;
-        Error(where, fmt::format("reference '@{}' does not resolve: nothing of the field's type there", path));
+        Error(where,
+              fmt::format("reference '@{}' does not resolve: nothing of the field's type there", path));
         return nullptr;
     }
     for (const auto& c : target->components()) {
@@ -90,7 +95,10 @@ void LoadContext::ResolveReferences() {
         bool ok = p.assign(p.slot, o);
         if (!ok)
             if (auto* go = dynamic_cast<GameObject*>(o)) ok = AssignFromObject(*go, p.assign, p.slot);
-        if (!ok) Error(p.where, fmt::format("resources path '{}' holds something that does not fit the field's type", p.ref));
+        if (!ok)
+            Error(
+                p.where,
+                fmt::format("resources path '{}' holds something that does not fit the field's type", p.ref));
     }
 }
 
@@ -120,7 +128,8 @@ bool ReadJsonFile(const std::filesystem::path& path, LoadContext& ctx, json& out
 
 std::string ObjectPath(const GameObject& go) {
     std::string path = go.name();
-    for (const Transform* t = go.transform().parentRaw(); t; t = t->parentRaw()) path = fmt::format("{}/{}", t->gameObject().name(), path);
+    for (const Transform* t = go.transform().parentRaw(); t; t = t->parentRaw())
+        path = fmt::format("{}/{}", t->gameObject().name(), path);
     return path;
 }
 
@@ -202,8 +211,10 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
     }
     std::string name = "GameObject";
     if (auto n = j.find("name"); n != j.end()) {
-        if (n->is_string()) name = n->get<std::string>();
-        else ctx.Error(parentPath, "\"name\" must be a text");
+        if (n->is_string())
+            name = n->get<std::string>();
+        else
+            ctx.Error(parentPath, "\"name\" must be a text");
     }
     const std::string where = parentPath.empty() ? name : fmt::format("{}/{}", parentPath, name);
     World& w = *World::Current();
@@ -217,14 +228,20 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
         const json& v = it.value();
         if (key == "name") continue;
         if (key == "active") {
-            if (v.is_boolean()) go.SetActive(v.get<bool>());
-            else ctx.Error(where, "\"active\" must be true or false");
+            if (v.is_boolean())
+                go.SetActive(v.get<bool>());
+            else
+                ctx.Error(where, "\"active\" must be true or false");
         } else if (key == "layer") {
-            if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) go.SetLayer(v.get<int>());
-            else ctx.Error(where, "\"layer\" must be a number from 0 to 31");
+            if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32)
+                go.SetLayer(v.get<int>());
+            else
+                ctx.Error(where, "\"layer\" must be a number from 0 to 31");
         } else if (key == "tag") {
-            if (v.is_string()) go.SetTag(v.get<std::string>());
-            else ctx.Error(where, "\"tag\" must be a text");
+            if (v.is_string())
+                go.SetTag(v.get<std::string>());
+            else
+                ctx.Error(where, "\"tag\" must be a text");
         } else if (key == "transform") {
             ApplyTransform(ctx, v, go.transform(), where);
         } else if (key == "components") {
@@ -236,14 +253,18 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
         }
     }
     if (components) {
-        if (!components->is_array()) ctx.Error(where, "\"components\" must be a list");
+        if (!components->is_array())
+            ctx.Error(where, "\"components\" must be a list");
         else
-            for (const json& c : *components) AddComponentFromData(ctx, c, go, where);
+            for (const json& c : *components)
+                AddComponentFromData(ctx, c, go, where);
     }
     if (children) {
-        if (!children->is_array()) ctx.Error(where, "\"children\" must be a list");
+        if (!children->is_array())
+            ctx.Error(where, "\"children\" must be a list");
         else
-            for (const json& c : *children) BuildObject(ctx, c, &go.transform(), where);
+            for (const json& c : *children)
+                BuildObject(ctx, c, &go.transform(), where);
     }
     return &go;
 }

@@ -43,8 +43,10 @@ EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::s
         std::string_view item = names.substr(0, comma);
         names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
         const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-        while (!item.empty() && isSpace(item.front())) item.remove_prefix(1);
-        while (!item.empty() && isSpace(item.back())) item.remove_suffix(1);
+        while (!item.empty() && isSpace(item.front()))
+            item.remove_prefix(1);
+        while (!item.empty() && isSpace(item.back()))
+            item.remove_suffix(1);
         info.members.emplace_back(std::string(item), values[i++]);
     }
     return info;
@@ -128,27 +130,34 @@ bool ReadFloats(const json& j, float* out, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!j[i].is_number() || !FitsFloat(j[i])) return false;
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = j[i].get<float>();
     return true;
 }
 }  // namespace
 
 void FieldReader::Read(const json& j, Vector2& v, std::string_view name) {
     float f[2];
-    if (ReadFloats(j, f, 2)) v = {f[0], f[1]};
-    else Fail(name, "expected [x, y]");
+    if (ReadFloats(j, f, 2))
+        v = {f[0], f[1]};
+    else
+        Fail(name, "expected [x, y]");
 }
 
 void FieldReader::Read(const json& j, Vector3& v, std::string_view name) {
     float f[3];
-    if (ReadFloats(j, f, 3)) v = {f[0], f[1], f[2]};
-    else Fail(name, "expected [x, y, z]");
+    if (ReadFloats(j, f, 3))
+        v = {f[0], f[1], f[2]};
+    else
+        Fail(name, "expected [x, y, z]");
 }
 
 void FieldReader::Read(const json& j, Vector4& v, std::string_view name) {
     float f[4];
-    if (ReadFloats(j, f, 4)) v = {f[0], f[1], f[2], f[3]};
-    else Fail(name, "expected [x, y, z, w]");
+    if (ReadFloats(j, f, 4))
+        v = {f[0], f[1], f[2], f[3]};
+    else
+        Fail(name, "expected [x, y, z, w]");
 }
 
 void FieldReader::Read(const json& j, Quaternion& v, std::string_view name) {
@@ -172,12 +181,15 @@ void FieldReader::Read(const json& j, Color& v, std::string_view name) {
         // "#RRGGBB" or "#RRGGBBAA"
         const std::string s = j.get<std::string>();
         const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                        std::all_of(s.begin() + 1, s.end(),
+                                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!ok) {
             Fail(name, "expected [r, g, b, a] or \"#RRGGBBAA\"");
             return;
         }
-        auto byte = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        auto byte = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         v = Color{byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
     } else {
         Fail(name, "expected [r, g, b, a] or \"#RRGGBBAA\"");
@@ -244,7 +256,9 @@ std::size_t FieldReader::ArraySize(const json& j, std::string_view name) {
     return kNotArray;
 }
 
-const json& FieldReader::ArrayAt(const json& j, std::size_t i) { return j[i]; }
+const json& FieldReader::ArrayAt(const json& j, std::size_t i) {
+    return j[i];
+}
 
 bool FieldReader::IsObject(const json& j, std::string_view name) {
     if (j.is_object()) return true;
@@ -258,29 +272,57 @@ FieldWriter::FieldWriter(json& out, const GameObject* root) : _out(out), _root(r
     if (!_out.is_object()) _out = json::object();
 }
 
-json& FieldWriter::Slot(const char* name) { return _out[name]; }
-void FieldWriter::MakeArray(json& j) { j = json::array(); }
-void FieldWriter::MakeObject(json& j) { j = json::object(); }
+json& FieldWriter::Slot(const char* name) {
+    return _out[name];
+}
+void FieldWriter::MakeArray(json& j) {
+    j = json::array();
+}
+void FieldWriter::MakeObject(json& j) {
+    j = json::object();
+}
 json& FieldWriter::Append(json& j) {
     j.push_back(nullptr);
     return j.back();
 }
 
-void FieldWriter::Write(json& j, const bool& v) { j = v; }
-void FieldWriter::Write(json& j, const float& v) { j = v; }
-void FieldWriter::Write(json& j, const double& v) { j = v; }
-void FieldWriter::Write(json& j, const std::string& v) { j = v; }
-void FieldWriter::Write(json& j, const Vector2& v) { j = json::array({v.x, v.y}); }
-void FieldWriter::Write(json& j, const Vector3& v) { j = json::array({v.x, v.y, v.z}); }
-void FieldWriter::Write(json& j, const Vector4& v) { j = json::array({v.x, v.y, v.z, v.w}); }
-void FieldWriter::Write(json& j, const Quaternion& v) { j = json::array({v.x, v.y, v.z, v.w}); }
-void FieldWriter::Write(json& j, const Color& v) { j = json::array({v.r, v.g, v.b, v.a}); }
-void FieldWriter::WriteInteger(json& j, std::int64_t v) { j = v; }
+void FieldWriter::Write(json& j, const bool& v) {
+    j = v;
+}
+void FieldWriter::Write(json& j, const float& v) {
+    j = v;
+}
+void FieldWriter::Write(json& j, const double& v) {
+    j = v;
+}
+void FieldWriter::Write(json& j, const std::string& v) {
+    j = v;
+}
+void FieldWriter::Write(json& j, const Vector2& v) {
+    j = json::array({v.x, v.y});
+}
+void FieldWriter::Write(json& j, const Vector3& v) {
+    j = json::array({v.x, v.y, v.z});
+}
+void FieldWriter::Write(json& j, const Vector4& v) {
+    j = json::array({v.x, v.y, v.z, v.w});
+}
+void FieldWriter::Write(json& j, const Quaternion& v) {
+    j = json::array({v.x, v.y, v.z, v.w});
+}
+void FieldWriter::Write(json& j, const Color& v) {
+    j = json::array({v.r, v.g, v.b, v.a});
+}
+void FieldWriter::WriteInteger(json& j, std::int64_t v) {
+    j = v;
+}
 
 void FieldWriter::WriteEnum(json& j, const EnumInfo* info, std::int64_t v) {
     const std::string* n = info ? info->NameOf(v) : nullptr;
-    if (n) j = *n;
-    else j = v;
+    if (n)
+        j = *n;
+    else
+        j = v;
 }
 
 void FieldWriter::WriteReference(json& j, const Object* target) {

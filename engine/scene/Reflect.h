@@ -52,31 +52,33 @@ EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::s
 // Declares member names of an enumeration, at namespace scope in the enumeration's own namespace:
 //     enum class PhaseType { OneTimePlay = 0, Reusable = 1 };
 //     ENGINE_ENUM_NAMES(PhaseType, OneTimePlay, Reusable)
-#define ENGINE_ENUM_NAMES(Type, ...)                                                           \
-    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) {                  \
-        using enum Type;                                                                       \
-        static const ::engine::EnumInfo info = [] {                                            \
-            const Type members[] = {__VA_ARGS__};                                              \
-            std::int64_t values[sizeof(members) / sizeof(members[0])];                         \
-            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)             \
-                values[i] = static_cast<std::int64_t>(members[i]);                             \
-            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values, sizeof(members) / sizeof(members[0])); \
-        }();                                                                                   \
-        return info;                                                                           \
+#define ENGINE_ENUM_NAMES(Type, ...)                                                     \
+    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) {            \
+        using enum Type;                                                                 \
+        static const ::engine::EnumInfo info = [] {                                      \
+            const Type members[] = {__VA_ARGS__};                                        \
+            std::int64_t values[sizeof(members) / sizeof(members[0])];                   \
+            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)       \
+                values[i] = static_cast<std::int64_t>(members[i]);                       \
+            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values,                  \
+                                                  sizeof(members) / sizeof(members[0])); \
+        }();                                                                             \
+        return info;                                                                     \
     }
 
 // The same for an enumeration nested in a class: place it inside the class body.
-#define ENGINE_NESTED_ENUM_NAMES(Type, ...)                                                    \
-    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) {                  \
-        using enum Type;                                                                       \
-        static const ::engine::EnumInfo info = [] {                                            \
-            const Type members[] = {__VA_ARGS__};                                              \
-            std::int64_t values[sizeof(members) / sizeof(members[0])];                         \
-            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)             \
-                values[i] = static_cast<std::int64_t>(members[i]);                             \
-            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values, sizeof(members) / sizeof(members[0])); \
-        }();                                                                                   \
-        return info;                                                                           \
+#define ENGINE_NESTED_ENUM_NAMES(Type, ...)                                              \
+    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) {            \
+        using enum Type;                                                                 \
+        static const ::engine::EnumInfo info = [] {                                      \
+            const Type members[] = {__VA_ARGS__};                                        \
+            std::int64_t values[sizeof(members) / sizeof(members[0])];                   \
+            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)       \
+                values[i] = static_cast<std::int64_t>(members[i]);                       \
+            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values,                  \
+                                                  sizeof(members) / sizeof(members[0])); \
+        }();                                                                             \
+        return info;                                                                     \
     }
 
 template <class E>
@@ -96,7 +98,9 @@ struct FieldProbe {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldProbe& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldProbe& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsPtr : std::false_type {};
@@ -148,17 +152,17 @@ public:
     void Read(const nlohmann::json& j, Quaternion& v, std::string_view name);
     void Read(const nlohmann::json& j, Color& v, std::string_view name);
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    void Read(const nlohmann::json& j, T& v, std::string_view name) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void Read(const nlohmann::json& j, T& v,
+                                                                          std::string_view name) {
         std::int64_t x = 0;
-        if (ReadInteger(j, x, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
-                        static_cast<std::int64_t>(std::min<std::uint64_t>(std::numeric_limits<T>::max(),
-                                                                         INT64_MAX)),
-                        name))
+        if (ReadInteger(
+                j, x, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                static_cast<std::int64_t>(std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX)),
+                name))
             v = static_cast<T>(x);
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(const nlohmann::json& j, E& v, std::string_view name) {
         std::int64_t x = 0;
         if (ReadEnum(j, EnumInfoOf<E>(), x, name)) v = static_cast<E>(x);
@@ -185,7 +189,7 @@ public:
         }
     }
     template <class T>
-        requires HasFields<T>
+    requires HasFields<T>
     void Read(const nlohmann::json& j, T& record, std::string_view name) {
         if (!IsObject(j, name)) return;
         FieldReader nested(_ctx, j, fmt::format("{}.{}", _where, name));
@@ -253,7 +257,8 @@ void CloneValue(T& dst, const T& src, const CloneMap& map) {
             dst = src;
         } else {
             dst.resize(src.size());
-            for (std::size_t i = 0; i < src.size(); ++i) CloneValue(dst[i], src[i], map);
+            for (std::size_t i = 0; i < src.size(); ++i)
+                CloneValue(dst[i], src[i], map);
         }
     } else if constexpr (HasFields<T>) {
         // Values first (members that are not fields too), then fields with references remapped.
@@ -293,18 +298,21 @@ public:
     template <class T>
     void Check(T& value, const std::string& path) {
         if constexpr (std::is_enum_v<T>) {
-            if (const EnumInfo* info = EnumInfoOf<T>(); info && !info->NameOf(static_cast<std::int64_t>(value)))
+            if (const EnumInfo* info = EnumInfoOf<T>();
+                info && !info->NameOf(static_cast<std::int64_t>(value)))
                 _problems.push_back(
                     fmt::format("{}: value {} has no name", path, static_cast<std::int64_t>(value)));
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!std::isfinite(value)) _problems.push_back(fmt::format("{}: not a finite number", path));
         } else if constexpr (IsVector<T>::value) {
             if constexpr (!std::is_same_v<typename T::value_type, bool>)
-                for (std::size_t i = 0; i < value.size(); ++i) Check(value[i], fmt::format("{}[{}]", path, i));
+                for (std::size_t i = 0; i < value.size(); ++i)
+                    Check(value[i], fmt::format("{}[{}]", path, i));
         } else if constexpr (HasFields<T>) {
             FieldValidator nested(path);
             value.Fields(nested);
-            for (auto& p : nested._problems) _problems.push_back(std::move(p));
+            for (auto& p : nested._problems)
+                _problems.push_back(std::move(p));
         }
     }
 
@@ -338,15 +346,12 @@ public:
     void WriteEnum(nlohmann::json& j, const EnumInfo* info, std::int64_t v);
     void WriteReference(nlohmann::json& j, const Object* target);
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    void Write(nlohmann::json& j, const T& v) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void Write(nlohmann::json& j, const T& v) {
         WriteInteger(j, static_cast<std::int64_t>(v));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    void Write(nlohmann::json& j, const E& v) {
-        WriteEnum(j, EnumInfoOf<E>(), static_cast<std::int64_t>(v));
-    }
+    requires std::is_enum_v<E>
+    void Write(nlohmann::json& j, const E& v) { WriteEnum(j, EnumInfoOf<E>(), static_cast<std::int64_t>(v)); }
     template <class T>
     void Write(nlohmann::json& j, const Ptr<T>& v) {
         WriteReference(j, v.get());
@@ -364,7 +369,7 @@ public:
         }
     }
     template <class T>
-        requires HasFields<T>
+    requires HasFields<T>
     void Write(nlohmann::json& j, const T& record) {
         MakeObject(j);
         FieldWriter nested(j, _root);

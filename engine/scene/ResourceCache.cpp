@@ -17,7 +17,8 @@ using json = nlohmann::json;
 
 ResourceCache::~ResourceCache() {
     if (World* w = World::Current())
-        for (auto& a : _assets) w->UnregisterObject(*a);
+        for (auto& a : _assets)
+            w->UnregisterObject(*a);
 }
 
 ResourceCache& ResourceCache::Current() {
@@ -71,7 +72,8 @@ Object* ResourceCache::LoadFile(const std::string& path) {
             return nullptr;
         }
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "type" && it.key() != "fields") ctx.Error(stem, fmt::format("unknown asset key '{}'", it.key()));
+            if (it.key() != "type" && it.key() != "fields")
+                ctx.Error(stem, fmt::format("unknown asset key '{}'", it.key()));
         std::unique_ptr<Object> asset = info->create();
         asset->SetName(stem);
         World::Current()->RegisterObject(*asset);

@@ -14,7 +14,9 @@ Ptr<Object> Resources::Load(std::string_view path) {
     return Ptr<Object>(ResourceCache::Current().Get(path, true));
 }
 
-bool Resources::Exists(std::string_view path) { return std::filesystem::is_regular_file(FileOf(path)); }
+bool Resources::Exists(std::string_view path) {
+    return std::filesystem::is_regular_file(FileOf(path));
+}
 
 std::string Resources::PathOf(const Object& o) {
     if (!World::Current()) return {};
@@ -22,7 +24,8 @@ std::string Resources::PathOf(const Object& o) {
 }
 
 std::filesystem::path Resources::FileOf(std::string_view path) {
-    const std::filesystem::path data = Engine::Exists() ? Engine::Current().config().dataDir : std::filesystem::path{};
+    const std::filesystem::path data =
+        Engine::Exists() ? Engine::Current().config().dataDir : std::filesystem::path{};
     return data / "resources" / fmt::format("{}.json", path);
 }
 

@@ -13,7 +13,9 @@ const SceneSystem::Record* RecordOf(SceneHandle h) {
 const std::string kEmpty;
 }  // namespace
 
-bool Scene::IsValid() const { return RecordOf(_handle) != nullptr; }
+bool Scene::IsValid() const {
+    return RecordOf(_handle) != nullptr;
+}
 bool Scene::isLoaded() const {
     const auto* r = RecordOf(_handle);
     return r && r->loaded;
@@ -36,7 +38,8 @@ int Scene::rootCount() const {
 std::vector<Ptr<GameObject>> Scene::GetRootGameObjects() const {
     std::vector<Ptr<GameObject>> out;
     if (!isLoaded()) return out;
-    for (GameObject* go : World::Current()->RootObjects(_handle)) out.emplace_back(go);
+    for (GameObject* go : World::Current()->RootObjects(_handle))
+        out.emplace_back(go);
     return out;
 }
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-SceneSystem& Sys() { return SceneSystem::Current(); }
+SceneSystem& Sys() {
+    return SceneSystem::Current();
+}
 
 int IndexOfName(std::string_view name, const char* who) {
     const int index = Sys().BuildIndexOf(name);
@@ -15,8 +17,12 @@ int IndexOfName(std::string_view name, const char* who) {
 }
 }  // namespace
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Sys().buildList().size()); }
-int SceneManager::sceneCount() { return static_cast<int>(Sys().Loaded().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Sys().buildList().size());
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(Sys().Loaded().size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     const auto loaded = Sys().Loaded();
@@ -24,8 +30,12 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene(loaded[static_cast<std::size_t>(index)]);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(Sys().active()); }
-bool SceneManager::SetActiveScene(const Scene& scene) { return Sys().SetActive(scene.handle()); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(Sys().active());
+}
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    return Sys().SetActive(scene.handle());
+}
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
     for (SceneHandle h : Sys().Loaded())
@@ -39,9 +49,13 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return Scene();
 }
 
-int SceneManager::BuildIndexOf(std::string_view name) { return Sys().BuildIndexOf(name); }
+int SceneManager::BuildIndexOf(std::string_view name) {
+    return Sys().BuildIndexOf(name);
+}
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Sys().LoadNow(buildIndex, mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    Sys().LoadNow(buildIndex, mode);
+}
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     const int index = IndexOfName(name, "SceneManager.LoadScene");
@@ -66,10 +80,18 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
     return Sys().Unload(s.handle());
 }
 
-AsyncOperationPtr SceneManager::UnloadSceneAsync(const Scene& scene) { return Sys().Unload(scene.handle()); }
+AsyncOperationPtr SceneManager::UnloadSceneAsync(const Scene& scene) {
+    return Sys().Unload(scene.handle());
+}
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Sys().sceneLoaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return Sys().sceneUnloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Sys().activeSceneChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return Sys().sceneLoaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return Sys().sceneUnloaded;
+}
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return Sys().activeSceneChanged;
+}
 
 }  // namespace engine

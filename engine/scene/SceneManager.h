@@ -30,7 +30,8 @@ public:
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperationPtr LoadSceneAsync(std::string_view name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
     // Unloading a scene that is not loaded, or the last loaded one, warns and returns nullptr.
     static AsyncOperationPtr UnloadSceneAsync(int buildIndex);
     static AsyncOperationPtr UnloadSceneAsync(const Scene& scene);

@@ -68,7 +68,9 @@ std::vector<SceneHandle> SceneSystem::Loaded() const {
     return out;
 }
 
-SceneHandle SceneSystem::active() const { return World::Current()->activeScene(); }
+SceneHandle SceneSystem::active() const {
+    return World::Current()->activeScene();
+}
 
 bool SceneSystem::SetActive(SceneHandle h) {
     const Record* r = Find(h);
@@ -83,14 +85,17 @@ bool SceneSystem::SetActive(SceneHandle h) {
 int SceneSystem::BuildIndexOf(std::string_view name) {
     const auto& list = buildList();
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (!list[i].name.empty() && (list[i].name == name || list[i].path == name)) return static_cast<int>(i);
+        if (!list[i].name.empty() && (list[i].name == name || list[i].path == name))
+            return static_cast<int>(i);
     return -1;
 }
 
 bool SceneSystem::ValidIndex(int buildIndex, const char* who) {
     const auto& list = buildList();
-    if (buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) && !list[buildIndex].path.empty()) return true;
-    Debug::LogError("{}: no scene with build index {} in build.json ({} scenes)", who, buildIndex, list.size());
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) && !list[buildIndex].path.empty())
+        return true;
+    Debug::LogError("{}: no scene with build index {} in build.json ({} scenes)", who, buildIndex,
+                    list.size());
     return false;
 }
 
@@ -166,7 +171,8 @@ void SceneSystem::Parse(Op& op) {
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects" && it.key() != "name") ctx.Error({}, fmt::format("unknown scene key '{}'", it.key()));
+        if (it.key() != "objects" && it.key() != "name")
+            ctx.Error({}, fmt::format("unknown scene key '{}'", it.key()));
     auto objects = doc.find("objects");
     if (objects == doc.end()) return;
     if (!objects->is_array()) {
@@ -185,7 +191,8 @@ void SceneSystem::Parse(Op& op) {
 void SceneSystem::Activate(Op& op) {
     World& w = *World::Current();
     if (op.mode == LoadSceneMode::Single)
-        for (SceneHandle h : Loaded()) DoUnload(h);
+        for (SceneHandle h : Loaded())
+            DoUnload(h);
     const BuildEntry entry = buildList()[static_cast<std::size_t>(op.buildIndex)];
     Add({op.handle, op.buildIndex, entry.name, entry.path, true});
     std::vector<GameObject*> roots;
@@ -237,8 +244,11 @@ void SceneSystem::FrameEnd() {
         Op op = std::move(front);
         _queue.pop_front();
         const Record* r = Find(op.handle);
-        if (r && r->loaded && Loaded().size() > 1) DoUnload(op.handle);
-        else if (r && r->loaded) Debug::LogWarning("SceneManager.UnloadSceneAsync: can't unload the last loaded scene '{}'", r->name);
+        if (r && r->loaded && Loaded().size() > 1)
+            DoUnload(op.handle);
+        else if (r && r->loaded)
+            Debug::LogWarning("SceneManager.UnloadSceneAsync: can't unload the last loaded scene '{}'",
+                              r->name);
         op.op->_progress = 1;
         op.op->_isDone = true;
         op.op->completed.Invoke(*op.op);

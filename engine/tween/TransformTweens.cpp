@@ -74,9 +74,15 @@ Tween Jump(Transform& t, P property, const Vector3& end, float jumpPower, int nu
 Tween TweenMove(Transform& t, const Vector3& end, float duration) {
     return Make(t, P::Position, F::Linear, Vector4(end, 0), duration, "TweenMove");
 }
-Tween TweenMoveX(Transform& t, float end, float duration) { return Axis(t, P::Position, 0, end, duration, "TweenMoveX"); }
-Tween TweenMoveY(Transform& t, float end, float duration) { return Axis(t, P::Position, 1, end, duration, "TweenMoveY"); }
-Tween TweenMoveZ(Transform& t, float end, float duration) { return Axis(t, P::Position, 2, end, duration, "TweenMoveZ"); }
+Tween TweenMoveX(Transform& t, float end, float duration) {
+    return Axis(t, P::Position, 0, end, duration, "TweenMoveX");
+}
+Tween TweenMoveY(Transform& t, float end, float duration) {
+    return Axis(t, P::Position, 1, end, duration, "TweenMoveY");
+}
+Tween TweenMoveZ(Transform& t, float end, float duration) {
+    return Axis(t, P::Position, 2, end, duration, "TweenMoveZ");
+}
 Tween TweenLocalMove(Transform& t, const Vector3& end, float duration) {
     return Make(t, P::LocalPosition, F::Linear, Vector4(end, 0), duration, "TweenLocalMove");
 }
@@ -97,7 +103,8 @@ Tween TweenLocalRotate(Transform& t, const Vector3& endEuler, float duration, Ro
     return Rotate(t, P::LocalRotation, endEuler, duration, mode, "TweenLocalRotate");
 }
 Tween TweenRotateQuaternion(Transform& t, const Quaternion& end, float duration) {
-    return Make(t, P::Rotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration, "TweenRotateQuaternion");
+    return Make(t, P::Rotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration,
+                "TweenRotateQuaternion");
 }
 Tween TweenLocalRotateQuaternion(Transform& t, const Quaternion& end, float duration) {
     return Make(t, P::LocalRotation, F::Linear, Vector4(end.x, end.y, end.z, end.w), duration,
@@ -107,10 +114,18 @@ Tween TweenLocalRotateQuaternion(Transform& t, const Quaternion& end, float dura
 Tween TweenScale(Transform& t, const Vector3& end, float duration) {
     return Make(t, P::LocalScale, F::Linear, Vector4(end, 0), duration, "TweenScale");
 }
-Tween TweenScale(Transform& t, float end, float duration) { return TweenScale(t, Vector3(end), duration); }
-Tween TweenScaleX(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 0, end, duration, "TweenScaleX"); }
-Tween TweenScaleY(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 1, end, duration, "TweenScaleY"); }
-Tween TweenScaleZ(Transform& t, float end, float duration) { return Axis(t, P::LocalScale, 2, end, duration, "TweenScaleZ"); }
+Tween TweenScale(Transform& t, float end, float duration) {
+    return TweenScale(t, Vector3(end), duration);
+}
+Tween TweenScaleX(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalScale, 0, end, duration, "TweenScaleX");
+}
+Tween TweenScaleY(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalScale, 1, end, duration, "TweenScaleY");
+}
+Tween TweenScaleZ(Transform& t, float end, float duration) {
+    return Axis(t, P::LocalScale, 2, end, duration, "TweenScaleZ");
+}
 
 Tween TweenPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato, float elasticity) {
     return Punch(t, P::LocalPosition, punch, duration, vibrato, elasticity, "TweenPunchPosition");
@@ -123,16 +138,20 @@ Tween TweenPunchRotation(Transform& t, const Vector3& punch, float duration, int
 }
 
 Tween TweenShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato, float randomness,
-                      bool fadeOut) {
+                         bool fadeOut) {
     return Shake(t, P::LocalPosition, duration, strength, vibrato, randomness, fadeOut, "TweenShakePosition");
 }
-Tween TweenShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
+                         bool fadeOut) {
     return TweenShakePosition(t, duration, Vector3(strength), vibrato, randomness, fadeOut);
 }
-Tween TweenShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, P::LocalScale, duration, Vector3(strength), vibrato, randomness, fadeOut, "TweenShakeScale");
+Tween TweenShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
+    return Shake(t, P::LocalScale, duration, Vector3(strength), vibrato, randomness, fadeOut,
+                 "TweenShakeScale");
 }
-Tween TweenShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween TweenShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
+                         bool fadeOut) {
     return Shake(t, P::LocalRotation, duration, Vector3(strength), vibrato, randomness, fadeOut,
                  "TweenShakeRotation");
 }
@@ -144,8 +163,8 @@ Tween TweenLocalJump(Transform& t, const Vector3& end, float jumpPower, int numJ
     return Jump(t, P::LocalPosition, end, jumpPower, numJumps, duration, "TweenLocalJump");
 }
 
-Tween TweenSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode mode, float speed, float frequency,
-               float depth) {
+Tween TweenSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode mode, float speed,
+                  float frequency, float depth) {
     const Vector3 a = glm::length(axis) > 1e-6f ? axis : Vec3::forward;
     Tween tw = Make(t, P::LocalPosition, F::Spiral, Vector4(a, 0), duration, "TweenSpiral");
     if (TweenCore* c = Tweener::Instance().Get(tw)) {
@@ -158,9 +177,17 @@ Tween TweenSpiral(Transform& t, float duration, const Vector3& axis, SpiralMode 
     return tw;
 }
 
-int KillTweens(const Object& target, bool complete) { return Tweens::Kill(target, complete); }
-int CompleteTweens(const Object& target) { return Tweens::Complete(target); }
-int PauseTweens(const Object& target) { return Tweens::Pause(target); }
-int PlayTweens(const Object& target) { return Tweens::Play(target); }
+int KillTweens(const Object& target, bool complete) {
+    return Tweens::Kill(target, complete);
+}
+int CompleteTweens(const Object& target) {
+    return Tweens::Complete(target);
+}
+int PauseTweens(const Object& target) {
+    return Tweens::Pause(target);
+}
+int PlayTweens(const Object& target) {
+    return Tweens::Play(target);
+}
 
 }  // namespace engine

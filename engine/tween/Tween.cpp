@@ -27,7 +27,8 @@ TweenCore* EditableSequence(TweenCore* c) {
 }
 
 void ShiftItems(TweenCore& seq, float by) {
-    for (TweenCold::Item& it : seq.cold->items) it.at += by;
+    for (TweenCold::Item& it : seq.cold->items)
+        it.at += by;
     seq.cold->lastItemAt += by;
     seq.duration += by;
 }
@@ -130,35 +131,40 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 
 Tween& Tween::OnStart(TweenCallback f) {
     if (TweenCore* c = Core()) {
-        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnStart : c->callbacks & ~TweenCore::kOnStart);
+        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnStart
+                                                   : c->callbacks & ~TweenCore::kOnStart);
         c->cold->onStart = std::move(f);
     }
     return *this;
 }
 Tween& Tween::OnUpdate(TweenCallback f) {
     if (TweenCore* c = Core()) {
-        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnUpdate : c->callbacks & ~TweenCore::kOnUpdate);
+        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnUpdate
+                                                   : c->callbacks & ~TweenCore::kOnUpdate);
         c->cold->onUpdate = std::move(f);
     }
     return *this;
 }
 Tween& Tween::OnStepComplete(TweenCallback f) {
     if (TweenCore* c = Core()) {
-        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnStepComplete : c->callbacks & ~TweenCore::kOnStepComplete);
+        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnStepComplete
+                                                   : c->callbacks & ~TweenCore::kOnStepComplete);
         c->cold->onStepComplete = std::move(f);
     }
     return *this;
 }
 Tween& Tween::OnComplete(TweenCallback f) {
     if (TweenCore* c = Core()) {
-        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnComplete : c->callbacks & ~TweenCore::kOnComplete);
+        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnComplete
+                                                   : c->callbacks & ~TweenCore::kOnComplete);
         c->cold->onComplete = std::move(f);
     }
     return *this;
 }
 Tween& Tween::OnKill(TweenCallback f) {
     if (TweenCore* c = Core()) {
-        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnKill : c->callbacks & ~TweenCore::kOnKill);
+        c->callbacks = static_cast<std::uint8_t>(f ? c->callbacks | TweenCore::kOnKill
+                                                   : c->callbacks & ~TweenCore::kOnKill);
         c->cold->onKill = std::move(f);
     }
     return *this;
@@ -247,7 +253,9 @@ void Tween::Restart() {
     if (TweenCore* c = Core(); c && !c->inSequence) Current()->Restart(*c);
 }
 
-bool Tween::IsActive() const { return Core() != nullptr; }
+bool Tween::IsActive() const {
+    return Core() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenCore* c = Core();

@@ -28,25 +28,32 @@ Tween TweenFade(CanvasGroup& g, float endAlpha, float duration) {
 
 Tween TweenAnchorPos(RectTransform& rt, const Vector2& end, float duration) {
     return Tweens::To(
-        &rt.transform(), [&rt] { return rt.anchoredPosition(); }, [&rt](Vector2 p) { rt.SetAnchoredPosition(p); },
-        end, duration);
+        &rt.transform(), [&rt] { return rt.anchoredPosition(); },
+        [&rt](Vector2 p) { rt.SetAnchoredPosition(p); }, end, duration);
 }
 
 Tween TweenAnchorPosX(RectTransform& rt, float end, float duration) {
     return Tweens::To(
         &rt.transform(), [&rt] { return rt.anchoredPosition().x; },
-        [&rt](float x) { rt.SetAnchoredPosition({x, rt.anchoredPosition().y}); }, end, duration);
+        [&rt](float x) {
+            rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
+        },
+        end, duration);
 }
 
 Tween TweenAnchorPosY(RectTransform& rt, float end, float duration) {
     return Tweens::To(
         &rt.transform(), [&rt] { return rt.anchoredPosition().y; },
-        [&rt](float y) { rt.SetAnchoredPosition({rt.anchoredPosition().x, y}); }, end, duration);
+        [&rt](float y) {
+            rt.SetAnchoredPosition({rt.anchoredPosition().x, y});
+        },
+        end, duration);
 }
 
 Tween TweenSizeDelta(RectTransform& rt, const Vector2& end, float duration) {
     return Tweens::To(
-        &rt.transform(), [&rt] { return rt.sizeDelta(); }, [&rt](Vector2 s) { rt.SetSizeDelta(s); }, end, duration);
+        &rt.transform(), [&rt] { return rt.sizeDelta(); }, [&rt](Vector2 s) { rt.SetSizeDelta(s); }, end,
+        duration);
 }
 
 }  // namespace engine

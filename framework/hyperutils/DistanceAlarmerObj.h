@@ -11,7 +11,8 @@ namespace HyperUtils::DistanceAlarmer {
 
 // Tells its observers when a target comes near: Process_End_Start every frame the target is within
 // 1.35 units, then Process_End_Finish once it is within the given distance. One SetTarget per cycle.
-class DistanceAlarmerObj : public EComponent, public Tolvic::StateMachine::IStateObject<States::Ibase_dAlarmer> {
+class DistanceAlarmerObj : public EComponent,
+                           public Tolvic::StateMachine::IStateObject<States::Ibase_dAlarmer> {
 public:
     static constexpr float kNearDistance = 1.35f;
 

@@ -17,7 +17,8 @@ public:
 };
 
 // Hooks do nothing unless a state says otherwise.
-class Abase_dAlarmer : public Tolvic::StateMachine::ABaseState<DistanceAlarmerObj, Abase_dAlarmer, Ibase_dAlarmer> {
+class Abase_dAlarmer
+    : public Tolvic::StateMachine::ABaseState<DistanceAlarmerObj, Abase_dAlarmer, Ibase_dAlarmer> {
 public:
     using ABaseState::ABaseState;
     void OnSetTarget(engine::Ptr<engine::Transform>, float) override {}

@@ -30,7 +30,8 @@ engine::Routine Utilities::FramedMethod(std::function<void()> action) {
 
 engine::Routine Utilities::N_FramedMethod(int frameSkip, std::function<void()> action) {
     const int frames = std::max(1, frameSkip);
-    for (int i = 0; i < frames; ++i) co_await engine::EndOfFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await engine::EndOfFrame();
     if (action) action();
 }
 
@@ -63,12 +64,14 @@ std::string Utilities::GenerateRandomString(int size) {
     static constexpr std::string_view kChars = "qwertyuiopasdfghjklzxcvbnm1234567890_";
     std::string out;
     for (int i = 0; i < size; ++i)
-        out.push_back(kChars[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kChars.size())))]);
+        out.push_back(
+            kChars[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kChars.size())))]);
     return out;
 }
 
 engine::Color Utilities::ConvertColor(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1.0f};
 }
 
 void Utilities::SetPosition(engine::Transform& transform, float x, float y, float z, bool local) {
@@ -90,28 +93,38 @@ void SetAxis(engine::Transform& t, float value, bool local) {
 }
 }  // namespace
 
-void Utilities::SetXPosition(engine::Transform& t, float value, bool local) { SetAxis<0>(t, value, local); }
-void Utilities::SetYPosition(engine::Transform& t, float value, bool local) { SetAxis<1>(t, value, local); }
-void Utilities::SetZPosition(engine::Transform& t, float value, bool local) { SetAxis<2>(t, value, local); }
+void Utilities::SetXPosition(engine::Transform& t, float value, bool local) {
+    SetAxis<0>(t, value, local);
+}
+void Utilities::SetYPosition(engine::Transform& t, float value, bool local) {
+    SetAxis<1>(t, value, local);
+}
+void Utilities::SetZPosition(engine::Transform& t, float value, bool local) {
+    SetAxis<2>(t, value, local);
+}
 
 void Utilities::ClearContainer(engine::Transform& container) {
-    for (engine::Transform* child : container.children()) engine::Destroy(&child->gameObject());
+    for (engine::Transform* child : container.children())
+        engine::Destroy(&child->gameObject());
 }
 
 void Utilities::SetLayerRecursively(engine::GameObject* object, int layer) {
     if (!object) return;
     object->SetLayer(layer);
-    for (engine::Transform* child : object->transform().children()) SetLayerRecursively(&child->gameObject(), layer);
+    for (engine::Transform* child : object->transform().children())
+        SetLayerRecursively(&child->gameObject(), layer);
 }
 
 void Utilities::ActivateGoRecursively(engine::GameObject* object, bool active) {
     if (!object) return;
     object->SetActive(active);
-    for (engine::Transform* child : object->transform().children()) ActivateGoRecursively(&child->gameObject(), active);
+    for (engine::Transform* child : object->transform().children())
+        ActivateGoRecursively(&child->gameObject(), active);
 }
 
 float Utilities::CalculateDistanceByAspect(engine::Vector2 screenSize, engine::Vector2 minMaxPosY) {
-    return minMaxPosY.x + (screenSize.x / screenSize.y - 1.3333334f) * (minMaxPosY.y - minMaxPosY.x) / 0.44444445f;
+    return minMaxPosY.x +
+           (screenSize.x / screenSize.y - 1.3333334f) * (minMaxPosY.y - minMaxPosY.x) / 0.44444445f;
 }
 
 void Utilities::ShowExecutionTime(const std::function<void()>& action) {

@@ -86,7 +86,8 @@ void PhaserObj::Init(const TessikGameConfig& remoteData) {
     if (data.SavedData.empty()) {
         engine::Debug::Log("PHASER: the profile holds no saved data; the profile starts again");
         Profile().KillSavedData();
-    } else if (data.IndexOfCurrectMechanicPlayed < 0 || data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
+    } else if (data.IndexOfCurrectMechanicPlayed < 0 ||
+               data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
         // A shorter remote level list must not cost the player the lobby, eggs and body items saved in
         // the profile: only the position in the list starts again.
         engine::Debug::LogWarning(

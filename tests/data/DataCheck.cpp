@@ -29,7 +29,8 @@ std::vector<std::string> CheckAllData() {
     for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i) {
         for (const auto& root : engine::ReadSceneUnwoken(i))
             if (root)
-                for (auto& p : engine::ValidateTree(*root)) problems.push_back("scene " + std::to_string(i) + ": " + p);
+                for (auto& p : engine::ValidateTree(*root))
+                    problems.push_back("scene " + std::to_string(i) + ": " + p);
     }
     // The build list names scenes by path; every scene file must be one of them.
     {
@@ -37,7 +38,8 @@ std::vector<std::string> CheckAllData() {
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_object() && doc["scenes"].is_array())
             for (const auto& s : doc["scenes"])
-                if (s.is_string()) listed.push_back(fs::path(s.get<std::string>()).lexically_normal().generic_string());
+                if (s.is_string())
+                    listed.push_back(fs::path(s.get<std::string>()).lexically_normal().generic_string());
     }
     std::error_code ec;
     if (fs::is_directory(data / "scenes", ec)) {
@@ -52,9 +54,12 @@ std::vector<std::string> CheckAllData() {
         engine::Ptr<engine::Object> o = engine::Resources::Load(path);
         if (!o) continue;  // already reported
         std::vector<std::string> found;
-        if (auto* go = dynamic_cast<engine::GameObject*>(o.get())) found = engine::ValidateTree(*go);
-        else found = engine::ValidateAsset(*o);
-        for (auto& p : found) problems.push_back("resources/" + path + ": " + p);
+        if (auto* go = dynamic_cast<engine::GameObject*>(o.get()))
+            found = engine::ValidateTree(*go);
+        else
+            found = engine::ValidateAsset(*o);
+        for (auto& p : found)
+            problems.push_back("resources/" + path + ": " + p);
     }
     // Anything else in JSON must at least parse (remote configuration, layouts).
     for (const auto& f : fs::recursive_directory_iterator(data, ec)) {

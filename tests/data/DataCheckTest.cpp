@@ -1,6 +1,6 @@
+#include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 #include "tests/data/DataCheck.h"
-#include "engine/scene/SceneManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace datacheck {
@@ -8,7 +8,8 @@ namespace {
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string s;
-    for (const auto& l : lines) s += l + "\n";
+    for (const auto& l : lines)
+        s += l + "\n";
     return s;
 }
 
@@ -41,7 +42,8 @@ TEST_F(DataCheckOnFixturesTest, BrokenFilesAreReported) {
     const std::string all = Join(CheckAllData());
     EXPECT_NE(all.find("scenes/Malformed.json: malformed JSON"), std::string::npos) << all;
     EXPECT_NE(all.find("resources/bad/Malformed.json: malformed JSON"), std::string::npos) << all;
-    EXPECT_NE(all.find("scenes/Broken.json: BadType: unknown component type 'Nope'"), std::string::npos) << all;
+    EXPECT_NE(all.find("scenes/Broken.json: BadType: unknown component type 'Nope'"), std::string::npos)
+        << all;
 }
 
 }  // namespace

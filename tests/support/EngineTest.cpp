@@ -12,11 +12,14 @@ LogCapture::LogCapture() {
     Debug::logMessageReceived().AddListener(_listener);
 }
 
-LogCapture::~LogCapture() { Debug::logMessageReceived().RemoveListener(_listener); }
+LogCapture::~LogCapture() {
+    Debug::logMessageReceived().RemoveListener(_listener);
+}
 
 int LogCapture::Count(LogType type) const {
     int n = 0;
-    for (const auto& e : _entries) n += e.type == type;
+    for (const auto& e : _entries)
+        n += e.type == type;
     return n;
 }
 
@@ -28,7 +31,8 @@ bool LogCapture::Contains(std::string_view text) const {
 
 int LogCapture::Problems() const {
     int n = 0;
-    for (const auto& e : _entries) n += e.type != LogType::Log;
+    for (const auto& e : _entries)
+        n += e.type != LogType::Log;
     return n;
 }
 
@@ -45,9 +49,15 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(_path, ec);
 }
 
-std::filesystem::path EngineTest::DataDir() const { return RepositoryDataDir(); }
-std::filesystem::path EngineTest::RepositoryDataDir() { return GORVANE_TEST_DATA_DIR; }
-std::filesystem::path EngineTest::FixturesDir() { return GORVANE_TEST_FIXTURES; }
+std::filesystem::path EngineTest::DataDir() const {
+    return RepositoryDataDir();
+}
+std::filesystem::path EngineTest::RepositoryDataDir() {
+    return GORVANE_TEST_DATA_DIR;
+}
+std::filesystem::path EngineTest::FixturesDir() {
+    return GORVANE_TEST_FIXTURES;
+}
 
 void EngineTest::SetUp() {
     Debug::SetEcho(std::getenv("GORVANE_TEST_ECHO") != nullptr);
@@ -59,10 +69,13 @@ void EngineTest::SetUp() {
     RegisterSceneTypes();
 }
 
-void EngineTest::TearDown() { _engine.reset(); }
+void EngineTest::TearDown() {
+    _engine.reset();
+}
 
 void EngineTest::Step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) _engine->Step(dt);
+    for (int i = 0; i < frames; ++i)
+        _engine->Step(dt);
 }
 
 }  // namespace engine::testing

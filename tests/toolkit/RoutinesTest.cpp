@@ -58,9 +58,11 @@ TEST_F(RoutinesTest, PositionLerpClampsTheLastStepAndEndsOnTheFollowingFrame) {
 TEST_F(RoutinesTest, CustomLerpSeesTheUnclampedFraction) {
     Step(1, 0.25f);
     std::vector<float> ts;
-    auto h = CoroutinesEx::DoCustomLerp(_owner, 1.0f, std::function<void(float)>([&](float t) { ts.push_back(t); }));
+    auto h = CoroutinesEx::DoCustomLerp(_owner, 1.0f,
+                                        std::function<void(float)>([&](float t) { ts.push_back(t); }));
     Step(6, 0.25f);
-    EXPECT_THAT(ts, ElementsAre(FloatEq(0.25f), FloatEq(0.5f), FloatEq(0.75f), FloatEq(1.0f), FloatEq(1.25f)));
+    EXPECT_THAT(ts,
+                ElementsAre(FloatEq(0.25f), FloatEq(0.5f), FloatEq(0.75f), FloatEq(1.0f), FloatEq(1.25f)));
     EXPECT_FALSE(h->IsRunning());
 
     ts.clear();
@@ -97,10 +99,11 @@ TEST_F(RoutinesTest, WaitFramesEndsOnTheThirdFrameAfterLaunch) {
 TEST_F(RoutinesTest, DoForYieldsEachReturnedWait) {
     int steps = 0, ends = 0;
     auto h = CustomCoroutine::Create(_owner);
-    h->SetRoutine(CustomCoroutine::DoFor(3, [&]() -> RoutineWait {
-         ++steps;
-         return engine::WaitForSeconds(0.5f);
-     }))
+    h->SetRoutine(CustomCoroutine::DoFor(3,
+                                         [&]() -> RoutineWait {
+                                             ++steps;
+                                             return engine::WaitForSeconds(0.5f);
+                                         }))
         .ContinueWith([&] { ++ends; })
         .Launch();
     EXPECT_EQ(steps, 1);
@@ -117,10 +120,11 @@ TEST_F(RoutinesTest, DoForYieldsEachReturnedWait) {
 TEST_F(RoutinesTest, RoutineDroppedWithItsOwnerReportsNotRunningAndRelaunchesFresh) {
     int ends = 0, frames = 0;
     auto h = CustomCoroutine::Create(_owner);
-    h->SetRoutine(CustomCoroutine::DoFor(4, [&] {
-         ++frames;
-         return RoutineWait{};
-     }))
+    h->SetRoutine(CustomCoroutine::DoFor(4,
+                                         [&] {
+                                             ++frames;
+                                             return RoutineWait{};
+                                         }))
         .ContinueWith([&] { ++ends; })
         .Launch();
     Step(1);

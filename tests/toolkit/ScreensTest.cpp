@@ -44,7 +44,8 @@ protected:
         auto m = go->AddComponent<UIManager>();
         m->rootCanvasTransform = Ptr<engine::Transform>(go->transform());
         m->preCreateAll = preCreateAll;
-        for (const auto& t : _templates) m->templatesArr.push_back(t);
+        for (const auto& t : _templates)
+            m->templatesArr.push_back(t);
         go->SetActive(true);
         return m;
     }

@@ -60,10 +60,12 @@ protected:
         return r;
     }
     // A skin template with its own copy of the named bones.
-    static Ptr<SkinnedMeshRenderer> SkinTemplate(const std::string& name, const std::vector<std::string>& boneNames) {
+    static Ptr<SkinnedMeshRenderer> SkinTemplate(const std::string& name,
+                                                 const std::vector<std::string>& boneNames) {
         auto root = GameObject::Create(name);
         std::vector<Ptr<Transform>> bones;
-        for (const auto& b : boneNames) bones.push_back(Bone(b, root));
+        for (const auto& b : boneNames)
+            bones.push_back(Bone(b, root));
         auto r = root->AddComponent<SkinnedMeshRenderer>();
         r->SetBones(bones);
         return r;

@@ -83,9 +83,7 @@ protected:
         go->SetActive(true);
         return m;
     }
-    static std::vector<Ptr<Probe>> Probes(UIWindowBase* w) {
-        return w->GetComponentsInChildren<Probe>(true);
-    }
+    static std::vector<Ptr<Probe>> Probes(UIWindowBase* w) { return w->GetComponentsInChildren<Probe>(true); }
 
     Ptr<ShopWindow> _shopTemplate;
 };

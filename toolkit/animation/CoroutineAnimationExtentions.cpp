@@ -19,7 +19,9 @@ void CoroutineImageAnimationExtention::ResetState() {
     if (image) image->SetColor(startColor);
 }
 
-void CoroutineSpriteAnimationExtention::Init() { spriteRenderer = GetComponent<engine::SpriteRenderer>(); }
+void CoroutineSpriteAnimationExtention::Init() {
+    spriteRenderer = GetComponent<engine::SpriteRenderer>();
+}
 void CoroutineSpriteAnimationExtention::SetTime(float t) {
     TintAlong(spriteRenderer, gradient, t);
 }

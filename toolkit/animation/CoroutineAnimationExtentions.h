@@ -71,7 +71,7 @@ private:
     void WriteColor(const engine::Color& c);
 
     engine::Color startColor;
-    engine::Ptr<engine::Text> label;              // the UI label, used whenever it exists
+    engine::Ptr<engine::Text> label;               // the UI label, used whenever it exists
     engine::Ptr<engine::TextRenderer> worldLabel;  // the world-space label
 };
 

@@ -15,10 +15,14 @@ CoroutineAnimationsUpdater::CoroutineAnimationsUpdater() {
 
 CoroutineAnimationsUpdater::List* CoroutineAnimationsUpdater::ListOf(Animation::UpdateMethod method) {
     switch (method) {
-        case Animation::UpdateMethod::Frame: return &updateAnimations;
-        case Animation::UpdateMethod::LateFrame: return &lateUpdateAnimations;
-        case Animation::UpdateMethod::FixedStep: return &fixedUpdateAnimations;
-        case Animation::UpdateMethod::RealtimeFrame: return &realtimeUpdateAnimations;
+        case Animation::UpdateMethod::Frame:
+            return &updateAnimations;
+        case Animation::UpdateMethod::LateFrame:
+            return &lateUpdateAnimations;
+        case Animation::UpdateMethod::FixedStep:
+            return &fixedUpdateAnimations;
+        case Animation::UpdateMethod::RealtimeFrame:
+            return &realtimeUpdateAnimations;
     }
     return nullptr;
 }
@@ -50,7 +54,8 @@ void CoroutineAnimationsUpdater::Pass(List& list) {
         if (e.raw->IsPlaying() && e.raw->CurrAnimationTime() < 1) continue;
         // The entry may have moved if a listener appended to this list; find it from here.
         std::size_t at = i;
-        while (at < list.size() && list[at].raw != e.raw) ++at;
+        while (at < list.size() && list[at].raw != e.raw)
+            ++at;
         if (at == list.size()) continue;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
         --i;
@@ -62,11 +67,16 @@ void CoroutineAnimationsUpdater::Update() {
     Pass(updateAnimations);
     Pass(realtimeUpdateAnimations);
 }
-void CoroutineAnimationsUpdater::LateUpdate() { Pass(lateUpdateAnimations); }
-void CoroutineAnimationsUpdater::FixedUpdate() { Pass(fixedUpdateAnimations); }
+void CoroutineAnimationsUpdater::LateUpdate() {
+    Pass(lateUpdateAnimations);
+}
+void CoroutineAnimationsUpdater::FixedUpdate() {
+    Pass(fixedUpdateAnimations);
+}
 
 void CoroutineAnimationsUpdater::ForceClean() {
-    for (List* list : {&updateAnimations, &lateUpdateAnimations, &fixedUpdateAnimations, &realtimeUpdateAnimations}) {
+    for (List* list :
+         {&updateAnimations, &lateUpdateAnimations, &fixedUpdateAnimations, &realtimeUpdateAnimations}) {
         // Taken out first: end listeners may start animations again into the fresh list.
         List ending;
         ending.swap(*list);

@@ -35,7 +35,8 @@ LES_MaterialProperty::CustomRenderer& LES_MaterialProperty::RecordFor(engine::Re
     return made;
 }
 
-const LES_MaterialProperty::CustomRenderer* LES_MaterialProperty::RecordOf(const engine::Renderer& renderer) const {
+const LES_MaterialProperty::CustomRenderer* LES_MaterialProperty::RecordOf(
+    const engine::Renderer& renderer) const {
     auto it = redererToCustomRenderer.find(renderer.handle());
     return it == redererToCustomRenderer.end() ? nullptr : it->second;
 }
@@ -44,20 +45,23 @@ void LES_MaterialProperty::Init() {
     if (isInited) return;
     isInited = true;
     effectsNames.resize(effectsList.size());
-    for (std::size_t i = 0; i < effectsList.size(); ++i) effectsNames[i] = effectsList[i].effectName;
+    for (std::size_t i = 0; i < effectsList.size(); ++i)
+        effectsNames[i] = effectsList[i].effectName;
     groupToCRenderers.clear();
     redererToCustomRenderer.clear();
     allCustomRenderers.clear();
     auto records = [this](const std::vector<engine::Ptr<engine::Renderer>>& list) {
         CRendererList out;
         for (const auto& r : list)
-            if (engine::Renderer* renderer = r.get()) out.push_back(&RecordFor(*renderer));  // holes are skipped
+            if (engine::Renderer* renderer = r.get())
+                out.push_back(&RecordFor(*renderer));  // holes are skipped
         return out;
     };
     groupToCRenderers[0] = records(renderersList);
     for (std::size_t k = 0; k < rendererGroups.size(); ++k)
         groupToCRenderers[static_cast<int>(k) + 1] = records(rendererGroups[k].renderersList);
-    for (MaterialPropertyEffect& e : effectsList) e.Init();
+    for (MaterialPropertyEffect& e : effectsList)
+        e.Init();
     activeEffects.reserve(8);
 }
 
@@ -79,13 +83,20 @@ void LES_MaterialProperty::OnLocalEventRecieved(ModelMatEventContainer& containe
         for (const auto& list : effect.renderersListIds) {
             auto it = groupToCRenderers.find(list.groupId);
             if (it == groupToCRenderers.end()) {
-                engine::Debug::LogWarning("Something went wrong. While execute event in ModelMaterialComponent");
+                engine::Debug::LogWarning(
+                    "Something went wrong. While execute event in ModelMaterialComponent");
                 continue;
             }
             switch (list.playType) {
-                case PlayType::Play01: RunEffect(it->second, effect.effectId, true); break;
-                case PlayType::Set1: SetAt(it->second, effect.effectId, 1); break;
-                case PlayType::Set0: SetAt(it->second, effect.effectId, 0); break;
+                case PlayType::Play01:
+                    RunEffect(it->second, effect.effectId, true);
+                    break;
+                case PlayType::Set1:
+                    SetAt(it->second, effect.effectId, 1);
+                    break;
+                case PlayType::Set0:
+                    SetAt(it->second, effect.effectId, 0);
+                    break;
             }
         }
     }
@@ -96,14 +107,16 @@ void LES_MaterialProperty::SetAt(const CRendererList& group, int effectId, float
     const MaterialPropertyEffect& effect = effectsList[static_cast<std::size_t>(effectId)];
     const float value = effect.ValueAt(t);
     // No ownership taken: a run owning the property overwrites this on its next step.
-    for (CustomRenderer* r : group) r->SetFloat(effect.PropertyHashID, value);
+    for (CustomRenderer* r : group)
+        r->SetFloat(effect.PropertyHashID, value);
 }
 
 void LES_MaterialProperty::RunEffect(const CRendererList& group, int effectId, bool /*updateWriteAllow*/) {
     if (!EffectIdValid(effectId)) return;
     const int runId = GetNextCoroutineID();
     const int property = effectsList[static_cast<std::size_t>(effectId)].PropertyHashID;
-    for (CustomRenderer* r : group) r->SetCoroutineOwner(property, runId);
+    for (CustomRenderer* r : group)
+        r->SetCoroutineOwner(property, runId);
     activeEffects.push_back({0, runId, nullptr, &group, effectId});
 }
 
@@ -119,7 +132,8 @@ void LES_MaterialProperty::ResetCustomRenderers() {
     for (const auto& record : allCustomRenderers) {
         std::vector<int> seen;
         seen.reserve(record->Owners().size());
-        for (const auto& [property, owner] : record->Owners()) seen.push_back(property);
+        for (const auto& [property, owner] : record->Owners())
+            seen.push_back(property);
         for (int property : seen) {
             record->SetCoroutineOwner(property, -1);
             record->SetFloat(property, 0);
@@ -127,7 +141,8 @@ void LES_MaterialProperty::ResetCustomRenderers() {
     }
 }
 
-void LES_MaterialProperty::SerRendererWriteAllow(engine::Renderer& renderer, bool isAllow, bool /*instantSet*/) {
+void LES_MaterialProperty::SerRendererWriteAllow(engine::Renderer& renderer, bool isAllow,
+                                                 bool /*instantSet*/) {
     RecordFor(renderer).SetAllowWriteTag(isAllow);
 }
 

@@ -8,7 +8,8 @@ namespace Quarn::Events::Components {
 
 namespace {
 void WarnNoTemplate(const engine::GameObject& go) {
-    engine::Debug::LogWarning("Object {0}. The particle cannot be created because the prefab is null.", go.name());
+    engine::Debug::LogWarning("Object {0}. The particle cannot be created because the prefab is null.",
+                              go.name());
 }
 }  // namespace
 
@@ -39,7 +40,8 @@ void LES_ParticlesPoolSpawner::OnLocalEventRecieved(ModelFXEventContainer& conta
             WarnNoTemplate(gameObject());
             continue;
         }
-        engine::Ptr<engine::Transform> spawned = Pool::RawFXPool::Instance()->UniversalSpawnParticle(fx.particle, position);
+        engine::Ptr<engine::Transform> spawned =
+            Pool::RawFXPool::Instance()->UniversalSpawnParticle(fx.particle, position);
         if (!spawned) continue;
         const engine::Vector3 scale = fx.overrideScale ? fx.fxScale : fx.particle->transform().localScale();
         if (fx.scaleMode == ModelFXEventContainer::ScaleMode::Container) {

@@ -13,7 +13,8 @@ void LES_TriggerSender::Awake() {
         TriggerSenderContainer& c = events[i];
         c.HashEventCode();
         const int index = static_cast<int>(i);
-        c.SetCallback(LESCallback::Bound(this, [this, index] { Handle(events[static_cast<std::size_t>(index)]); }));
+        c.SetCallback(
+            LESCallback::Bound(this, [this, index] { Handle(events[static_cast<std::size_t>(index)]); }));
         if (c.EventHashCode() != 0) enumListenersList[c.EventHashCode()].push_back(index);
     }
 }
@@ -22,13 +23,15 @@ void LES_TriggerSender::RecieveEvent(std::int64_t eventHashCode, bool enter) {
     isEnter = enter;
     auto it = enumListenersList.find(eventHashCode);
     if (it == enumListenersList.end()) return;
-    for (int index : it->second) events[static_cast<std::size_t>(index)].Callback()();
+    for (int index : it->second)
+        events[static_cast<std::size_t>(index)].Callback()();
 }
 
 void LES_TriggerSender::Handle(const TriggerSenderContainer& container) const {
     const engine::Ptr<LESAggregator> hub = CurrEventService();
     if (!hub) return;
-    for (const auto& s : isEnter ? container.onEnterEvents : container.onExitEvents) s.DoEventByHashCode(hub);
+    for (const auto& s : isEnter ? container.onEnterEvents : container.onExitEvents)
+        s.DoEventByHashCode(hub);
 }
 
 void LES_TriggerActor::Awake() {

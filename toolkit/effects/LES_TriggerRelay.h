@@ -17,8 +17,10 @@ struct TriggerSenderContainer : LESContainerBase {
     std::vector<Data::LESDoEventSelector> onExitEvents;
 
     void OnHashEventCode() override {
-        for (auto& s : onEnterEvents) s.HashEventCode();
-        for (auto& s : onExitEvents) s.HashEventCode();
+        for (auto& s : onEnterEvents)
+            s.HashEventCode();
+        for (auto& s : onExitEvents)
+            s.HashEventCode();
     }
 
     template <class V>

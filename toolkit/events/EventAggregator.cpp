@@ -34,15 +34,20 @@ void RegisterStaticContainer(void (*cleanupAll)()) {
 void EventAggregator::ForceClean() {
     // A copy: a clean-up can not add containers, but stay safe if one ever does.
     const std::vector<void (*)()> all = Bus().cleanupContainersEvent;
-    for (auto* cleanup : all) cleanup();
+    for (auto* cleanup : all)
+        cleanup();
 }
 
 void EventAggregator::ClearGlobalListeners(const engine::Scene&) {
     if (Bus().forceCleanOnSceneUnloaded) ForceClean();
 }
 
-bool EventAggregator::ForceCleanOnSceneUnloaded() { return Bus().forceCleanOnSceneUnloaded; }
-void EventAggregator::SetForceCleanOnSceneUnloaded(bool value) { Bus().forceCleanOnSceneUnloaded = value; }
+bool EventAggregator::ForceCleanOnSceneUnloaded() {
+    return Bus().forceCleanOnSceneUnloaded;
+}
+void EventAggregator::SetForceCleanOnSceneUnloaded(bool value) {
+    Bus().forceCleanOnSceneUnloaded = value;
+}
 
 void EventAggregator::HookSceneUnloaded() {
     if (!engine::Engine::Exists()) return;

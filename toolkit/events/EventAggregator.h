@@ -10,7 +10,8 @@ namespace Quarn::Events {
 class EventAggregator {
 public:
     template <class T>
-    static void AddListener(const Data::ListenerKey& listener, typename Data::StaticEventContainer<T>::Handler handler) {
+    static void AddListener(const Data::ListenerKey& listener,
+                            typename Data::StaticEventContainer<T>::Handler handler) {
         HookSceneUnloaded();
         Data::StaticEventContainer<T>::AddListener(listener, std::move(handler));
     }

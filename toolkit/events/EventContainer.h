@@ -53,7 +53,8 @@ public:
     void CleanDeadReferences() {
         for (const Entry& e : listenersHashSet)
             if (e.IsDead()) deadReferences.push_back(e);
-        for (const Entry& e : deadReferences) RemoveListener(e);
+        for (const Entry& e : deadReferences)
+            RemoveListener(e);
         deadReferences.clear();
     }
 

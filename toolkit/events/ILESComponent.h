@@ -40,7 +40,7 @@ class ILESContainer {
 public:
     virtual ~ILESContainer() = default;
     virtual const LESCallback& Callback() const = 0;
-    virtual std::int32_t EnumType() const = 0;  // 0 without a value
+    virtual std::int32_t EnumType() const = 0;   // 0 without a value
     virtual EnumValue GetEnumValue() const = 0;  // empty without a value
     virtual std::int64_t EventHashCode() const = 0;
     virtual void SetCallback(LESCallback callback) = 0;

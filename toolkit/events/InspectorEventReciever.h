@@ -20,7 +20,8 @@ class InspectorEventReciever final : public ILESComponent,
     static_assert(std::is_enum_v<T>, "InspectorEventReciever answers one enumeration value");
 
 public:
-    InspectorEventReciever(T value, LESCallback callback) : _callback(std::move(callback)), _enumValue(value) {}
+    InspectorEventReciever(T value, LESCallback callback)
+        : _callback(std::move(callback)), _enumValue(value) {}
 
     int ContainersCount() const override { return 1; }
     ILESContainer* GetContainer(int) override { return this; }

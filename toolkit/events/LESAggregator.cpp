@@ -47,7 +47,8 @@ void LESAggregator::Initialize() {
 
 void LESAggregator::CollectChildComponents(bool addComponentsAndSubscribe) {
     if (_duplicate) return;
-    Utils::LESUtils::CollectListeners(this, gameObject(), onActiveteAddComponentsList, addComponentsAndSubscribe);
+    Utils::LESUtils::CollectListeners(this, gameObject(), onActiveteAddComponentsList,
+                                      addComponentsAndSubscribe);
     if (addComponentsAndSubscribe) AddNewComponents(onActiveteAddComponentsList);
 }
 
@@ -64,7 +65,8 @@ void LESAggregator::SetParentService(engine::Ptr<LESAggregator> parent) {
     }
     if (_rootEventService.handle() != oldRoot.handle()) {
         for (std::size_t i = 0; i < childAgregators.size(); ++i)
-            if (LESAggregator* child = childAgregators[i].get()) child->SetParentService(engine::Ptr<LESAggregator>(this));
+            if (LESAggregator* child = childAgregators[i].get())
+                child->SetParentService(engine::Ptr<LESAggregator>(this));
     }
 }
 
@@ -75,7 +77,8 @@ void LESAggregator::ForceClean() {
 
 int LESAggregator::AggregatorsCount() const {
     int n = 0;
-    for (const auto& c : childAgregators) n += c ? 1 : 0;
+    for (const auto& c : childAgregators)
+        n += c ? 1 : 0;
     return n;
 }
 
@@ -99,7 +102,8 @@ bool LESAggregator::CanAdd(ILESComponent& component) {
 bool LESAggregator::IsAncestor(const LESAggregator& hub) const {
     // Bounded: links are only ever set by SetParentService, which refuses cycles through CanAdd.
     int guard = 0;
-    for (LESAggregator* p = _parentEventService.get(); p && guard < 4096; p = p->_parentEventService.get(), ++guard)
+    for (LESAggregator* p = _parentEventService.get(); p && guard < 4096;
+         p = p->_parentEventService.get(), ++guard)
         if (p == &hub) return true;
     return false;
 }
@@ -162,7 +166,8 @@ void LESAggregator::Awake() {
     if (!IsPrimaryOnObject()) {
         // Two hubs on one object would collect each other without end: the first one stays.
         _duplicate = true;
-        engine::Debug::LogWarning("Only one LESAggregator per object: {0} keeps its first one", gameObject().name());
+        engine::Debug::LogWarning("Only one LESAggregator per object: {0} keeps its first one",
+                                  gameObject().name());
         engine::Destroy(this);
         return;
     }

@@ -5,7 +5,8 @@
 namespace Quarn::Events {
 
 void LESCodeEventsAggregatorBase::CleanCodeEvents() {
-    for (auto& entry : listenersList) entry.second->CleanupAll();
+    for (auto& entry : listenersList)
+        entry.second->CleanupAll();
 }
 
 void LESCodeEventsAggregatorBase::ClearGlobalListeners(const engine::Scene&) {

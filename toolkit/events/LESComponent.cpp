@@ -32,7 +32,8 @@ bool LESComposite::HasComponent(const ILESComponent& component) const {
 
 int LESComposite::ComponentsCount() const {
     int n = 0;
-    for (const Member& m : componentsHash) n += m.IsAlive() ? 1 : 0;
+    for (const Member& m : componentsHash)
+        n += m.IsAlive() ? 1 : 0;
     return n;
 }
 
@@ -59,7 +60,9 @@ void LESComposite::AddMember(ILESComponent& component, std::shared_ptr<ILESCompo
     componentsHash.push_back({&component, HandleOf(component), std::move(keep)});
 }
 
-void LESComposite::AddComponent(ILESComponent& component) { AddMember(component, nullptr); }
+void LESComposite::AddComponent(ILESComponent& component) {
+    AddMember(component, nullptr);
+}
 
 void LESComposite::AddComponent(std::shared_ptr<ILESComponent> component) {
     if (!component) return;
@@ -82,9 +85,8 @@ void LESComposite::AddNewComponents(const std::vector<engine::Ptr<LESComponent>>
 
 void LESComposite::RemoveComponent(ILESComponent& component) {
     const engine::ObjectHandle h = HandleOf(component);
-    auto it = std::find_if(componentsHash.begin(), componentsHash.end(), [&](const Member& m) {
-        return Same(component, h, m.raw, m.handle);
-    });
+    auto it = std::find_if(componentsHash.begin(), componentsHash.end(),
+                           [&](const Member& m) { return Same(component, h, m.raw, m.handle); });
     if (it == componentsHash.end()) return;
     Member kept = *it;  // a plain member stays alive through its own removal hooks
     OnRemoveComponent(component);

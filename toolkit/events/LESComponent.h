@@ -46,8 +46,8 @@ public:
 protected:
     struct Member {
         ILESComponent* raw = nullptr;
-        engine::ObjectHandle handle{};          // null for plain members
-        std::shared_ptr<ILESComponent> keep;   // plain members added with shared ownership
+        engine::ObjectHandle handle{};        // null for plain members
+        std::shared_ptr<ILESComponent> keep;  // plain members added with shared ownership
         bool IsAlive() const;
     };
     // Refusals logged here; true when the component may join.

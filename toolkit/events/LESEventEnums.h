@@ -15,7 +15,14 @@ enum class GeneratedEnum_5250000911746785754 { OnPurchaseButtonClick = 0, OnOpen
 ENGINE_ENUM_NAMES(GeneratedEnum_5250000911746785754, OnPurchaseButtonClick, OnOpenNewItem)
 
 // Declaration order differs from the numbers: the numbers are what ids use.
-enum class UI_Feedbacks_Button { SetDisable = 0, SetEnable = 1, SetAction = 5, DoClick = 2, DoShow = 3, DoHide = 4 };
+enum class UI_Feedbacks_Button {
+    SetDisable = 0,
+    SetEnable = 1,
+    SetAction = 5,
+    DoClick = 2,
+    DoShow = 3,
+    DoHide = 4
+};
 ENGINE_ENUM_NAMES(UI_Feedbacks_Button, SetDisable, SetEnable, SetAction, DoClick, DoShow, DoHide)
 
 }  // namespace Quarn::Generated::Enums

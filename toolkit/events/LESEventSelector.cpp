@@ -12,7 +12,8 @@ Events::EnumValue LESEventSelector::GetEnumValue() const {
         _resolved = {};
         if (!_resolvedText.empty() && !LESEnumTypes::Parse(_resolvedText, _resolved)) {
             _resolved = {};
-            engine::Debug::LogWarning("Unknown local event value \"{0}\": the selector stays empty", _resolvedText);
+            engine::Debug::LogWarning("Unknown local event value \"{0}\": the selector stays empty",
+                                      _resolvedText);
         }
     }
     return _resolved;

@@ -17,8 +17,9 @@ class LESListenerBase : public LESCodeEventsListenerBase, public ILESListener {
 public:
     int ContainersCount() const override { return static_cast<int>(events.size()); }
     ILESContainer* GetContainer(int index) override {
-        return index >= 0 && static_cast<std::size_t>(index) < events.size() ? &events[static_cast<std::size_t>(index)]
-                                                                             : nullptr;
+        return index >= 0 && static_cast<std::size_t>(index) < events.size()
+                   ? &events[static_cast<std::size_t>(index)]
+                   : nullptr;
     }
     // Binds once: a container that already has a callback keeps it and its id.
     void HashCallbacks() override {

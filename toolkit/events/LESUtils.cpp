@@ -6,7 +6,7 @@
 namespace Quarn::Events::Utils {
 
 engine::Ptr<LESAggregator> LESUtils::GetAggregatorByEventLevel(const engine::Ptr<LESAggregator>& hub,
-                                                              Data::EventLevel level) {
+                                                               Data::EventLevel level) {
     if (!hub) return {};
     switch (level) {
         case Data::EventLevel::Parent:
@@ -47,8 +47,10 @@ void LESUtils::Walk(LESAggregator* collecting, const engine::GameObject& go,
         }
         return;
     }
-    for (Composite::LESComponent* les : found) list.emplace_back(les);
-    for (const engine::Transform* child : go.transform().children()) Walk(collecting, child->gameObject(), list, add);
+    for (Composite::LESComponent* les : found)
+        list.emplace_back(les);
+    for (const engine::Transform* child : go.transform().children())
+        Walk(collecting, child->gameObject(), list, add);
 }
 
 }  // namespace Quarn::Events::Utils

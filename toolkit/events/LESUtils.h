@@ -16,7 +16,7 @@ class LESUtils {
 public:
     // The hub itself, its parent or its root; a missing link falls back to the hub itself.
     static engine::Ptr<LESAggregator> GetAggregatorByEventLevel(const engine::Ptr<LESAggregator>& hub,
-                                                               Data::EventLevel level);
+                                                                Data::EventLevel level);
 
     // Clears `list` and fills it from `start` down: an object's LESComponents in their order (the
     // collecting hub left out); an object holding a hub gives only its hub, which collects its own

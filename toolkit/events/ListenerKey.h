@@ -16,9 +16,11 @@ public:
         : _address(object), _handle(object ? object->handle() : engine::ObjectHandle{}) {}
     ListenerKey(const engine::Object& object) : ListenerKey(&object) {}  // NOLINT
     template <class T>
-    ListenerKey(const engine::Ptr<T>& object) : ListenerKey(static_cast<const engine::Object*>(object.get())) {}  // NOLINT
+    ListenerKey(const engine::Ptr<T>& object)
+        : ListenerKey(static_cast<const engine::Object*>(object.get())) {}  // NOLINT
     template <class T>
-    ListenerKey(const std::shared_ptr<T>& object) : _address(object.get()), _weak(object), _shared(true) {}  // NOLINT
+    ListenerKey(const std::shared_ptr<T>& object)
+        : _address(object.get()), _weak(object), _shared(true) {}  // NOLINT
 
     bool IsDead() const {
         if (_shared) return _weak.expired();

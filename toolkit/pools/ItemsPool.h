@@ -49,15 +49,17 @@ public:
                                const engine::Quaternion& rotation) {
         const int n = static_cast<int>(referencesListByAddedOrder.size());
         if (addOrderIndex >= 0 && addOrderIndex < n)
-            return GetItem(referencesListByAddedOrder[static_cast<std::size_t>(addOrderIndex)], position, rotation);
+            return GetItem(referencesListByAddedOrder[static_cast<std::size_t>(addOrderIndex)], position,
+                           rotation);
         const std::string& name = detail::ShortTypeName<TItem>();
         if (n > 0)
             engine::Debug::LogWarning(
-                "Can't create instante of {0}, with {1} index, because inner list count less or higher  then {2}.",
+                "Can't create instante of {0}, with {1} index, because inner list count less or higher  then "
+                "{2}.",
                 name, addOrderIndex, addOrderIndex);
         else
-            engine::Debug::LogWarning("Can't create instante of {0}, because pool dont have prefabs with {0} class type.",
-                                      name);
+            engine::Debug::LogWarning(
+                "Can't create instante of {0}, because pool dont have prefabs with {0} class type.", name);
         return {};
     }
     engine::Ptr<TItem> GetItem(const engine::Ptr<TItem>& reference) {
@@ -67,17 +69,18 @@ public:
                                const engine::Quaternion& rotation) {
         return GetItem(reference, position, rotation, nullptr, true);
     }
-    engine::Ptr<TItem> GetItem(const engine::Ptr<TItem>& reference, const engine::Ptr<engine::Transform>& parent,
-                               bool instantiateInWorldSpace) {
+    engine::Ptr<TItem> GetItem(const engine::Ptr<TItem>& reference,
+                               const engine::Ptr<engine::Transform>& parent, bool instantiateInWorldSpace) {
         return GetItem(reference, V3Zero, QIdentity, parent, instantiateInWorldSpace);
     }
     engine::Ptr<TItem> GetItem(const engine::Ptr<TItem>& reference, const engine::Vector3& position,
-                               const engine::Quaternion& rotation, const engine::Ptr<engine::Transform>& parent,
-                               bool instantiateInWorldSpace);
+                               const engine::Quaternion& rotation,
+                               const engine::Ptr<engine::Transform>& parent, bool instantiateInWorldSpace);
 
     Interfaces::IPoolableItem* GetItem(Interfaces::IPoolableItem& reference, const engine::Vector3& position,
                                        const engine::Quaternion& rotation) override {
-        if (auto* item = dynamic_cast<TItem*>(&reference)) return GetItem(engine::Ptr<TItem>(item), position, rotation).get();
+        if (auto* item = dynamic_cast<TItem*>(&reference))
+            return GetItem(engine::Ptr<TItem>(item), position, rotation).get();
         engine::Debug::LogWarning("Can't cteate {0} in {1} pool.", Singleton::FullTypeName(typeid(reference)),
                                   Singleton::FullTypeName<TItem>());
         return nullptr;
@@ -94,7 +97,8 @@ public:
             return {};
         }
         if (auto it = templatesPool.find(id); it != templatesPool.end()) return it->second.reference;
-        engine::Debug::LogWarning("Prefab by {0}ID not founded in ItemsPool<{1}>", id, detail::ShortTypeName<TItem>());
+        engine::Debug::LogWarning("Prefab by {0}ID not founded in ItemsPool<{1}>", id,
+                                  detail::ShortTypeName<TItem>());
         return {};
     }
 
@@ -107,7 +111,8 @@ public:
         it->second.items.clear();
     }
     void DestroyAll() {
-        for (auto& [id, entry] : templatesPool) DestroyByTemplateRef(entry.reference);
+        for (auto& [id, entry] : templatesPool)
+            DestroyByTemplateRef(entry.reference);
     }
 
     void ReturnAllToPool() override {
@@ -134,7 +139,9 @@ public:
         return info;
     }
 
-    const std::vector<engine::Ptr<TItem>>& ReferencesListByAddedOrder() const { return referencesListByAddedOrder; }
+    const std::vector<engine::Ptr<TItem>>& ReferencesListByAddedOrder() const {
+        return referencesListByAddedOrder;
+    }
     // The instances of a template (empty for one the pool has not met).
     const std::vector<engine::Ptr<TItem>>& ItemsOf(const engine::Ptr<TItem>& reference) const {
         static const std::vector<engine::Ptr<TItem>> none;
@@ -165,7 +172,8 @@ private:
         return it->second;
     }
 
-    engine::Ptr<TItem> InstantiateReference(const engine::Ptr<TItem>& reference, const engine::Vector3& position,
+    engine::Ptr<TItem> InstantiateReference(const engine::Ptr<TItem>& reference,
+                                            const engine::Vector3& position,
                                             const engine::Quaternion& rotation) {
         const int id = GetTemplateID(*reference);
         engine::Ptr<TItem> made = Master()->InstantiateObj(reference, position, rotation);
@@ -189,7 +197,8 @@ private:
 };
 
 template <class TItem>
-engine::Ptr<TItem> ItemsPool<TItem>::GetItem(const engine::Ptr<TItem>& reference, const engine::Vector3& position,
+engine::Ptr<TItem> ItemsPool<TItem>::GetItem(const engine::Ptr<TItem>& reference,
+                                             const engine::Vector3& position,
                                              const engine::Quaternion& rotation,
                                              const engine::Ptr<engine::Transform>& parent,
                                              bool instantiateInWorldSpace) {
@@ -233,7 +242,8 @@ void ItemsPool<TItem>::PreCreateItems(const engine::Ptr<TItem>& reference, int c
         return;
     }
     TrySaveReference(reference, GetTemplateID(*reference));
-    for (int i = 0; i < count; ++i) InstantiateReference(reference, V3Zero, QIdentity);
+    for (int i = 0; i < count; ++i)
+        InstantiateReference(reference, V3Zero, QIdentity);
 }
 
 template <class TItem>

@@ -36,7 +36,8 @@ void PoolsMaster::PrespawnPoolledItem(Interfaces::IPoolableItem& reference, int 
     if (Interfaces::IItemsPool* pool = GetPool(reference))
         pool->PreCreateItems(reference, count);
     else
-        engine::Debug::LogWarning("Can't create generic pool for {0}", Singleton::FullTypeName(typeid(reference)));
+        engine::Debug::LogWarning("Can't create generic pool for {0}",
+                                  Singleton::FullTypeName(typeid(reference)));
 }
 
 void PoolsMaster::PrespawnPoolledRawParticle(const engine::Ptr<engine::ParticleSystem>& effect, int count) {
@@ -61,12 +62,15 @@ void PoolsMaster::RegisterPool(Interfaces::IItemsPool& pool) {
     _poolOrder.push_back(pool.ClassType());
 }
 
-void PoolsMaster::DestroyItem(engine::GameObject& item) { engine::Destroy(engine::Ptr<engine::GameObject>(&item)); }
+void PoolsMaster::DestroyItem(engine::GameObject& item) {
+    engine::Destroy(engine::Ptr<engine::GameObject>(&item));
+}
 
 void PoolsMaster::ReturnAllToPool() {
     if (!rawFXPool) rawFXPool = RawFXPool::Instance();
     rawFXPool->ReturnAllToPool();
-    for (const std::type_index& type : _poolOrder) pools.at(type)->ReturnAllToPool();
+    for (const std::type_index& type : _poolOrder)
+        pools.at(type)->ReturnAllToPool();
 }
 
 }  // namespace Quarn::Pool

@@ -15,16 +15,18 @@ bool IsGone(const engine::Ptr<engine::ParticleSystem>& p) {
 }
 }  // namespace
 
-RawFXPool::RawFXPool() { activeParticles.reserve(512); }
+RawFXPool::RawFXPool() {
+    activeParticles.reserve(512);
+}
 
-engine::Ptr<engine::Transform> RawFXPool::UniversalSpawnParticle(const engine::Ptr<engine::ParticleSystem>& particle,
-                                                                 const engine::Vector3& position) {
+engine::Ptr<engine::Transform> RawFXPool::UniversalSpawnParticle(
+    const engine::Ptr<engine::ParticleSystem>& particle, const engine::Vector3& position) {
     return UniversalSpawnParticle(particle, position, engine::kIdentity);
 }
 
-engine::Ptr<engine::Transform> RawFXPool::UniversalSpawnParticle(const engine::Ptr<engine::ParticleSystem>& particle,
-                                                                 const engine::Vector3& position,
-                                                                 const engine::Quaternion& rotation) {
+engine::Ptr<engine::Transform> RawFXPool::UniversalSpawnParticle(
+    const engine::Ptr<engine::ParticleSystem>& particle, const engine::Vector3& position,
+    const engine::Quaternion& rotation) {
     if (!particle) return {};
     // An effect template that is a poolable item goes through its class's pool.
     for (const auto& c : particle->gameObject().components()) {
@@ -125,7 +127,8 @@ void RawFXPool::ReturnAllToPool() {
     StopAllCoroutines();
     for (auto& [id, list] : itemsPool) {
         DropDestroyed(list);
-        for (auto& fx : list) fx->gameObject().SetActive(false);
+        for (auto& fx : list)
+            fx->gameObject().SetActive(false);
     }
 }
 
@@ -134,7 +137,8 @@ Data::PoolDebugInfo RawFXPool::GetDebugInfo() const {
     info.className = PoolsMaster::RawFXName;
     for (const auto& [id, list] : itemsPool)
         for (const auto& p : list)
-            if (const engine::ParticleSystem* fx = p.get()) (fx->isPlaying() ? info.active : info.inactive) += 1;
+            if (const engine::ParticleSystem* fx = p.get())
+                (fx->isPlaying() ? info.active : info.inactive) += 1;
     return info;
 }
 

@@ -21,7 +21,8 @@ public:
                                                           const engine::Vector3& position,
                                                           const engine::Quaternion& rotation);
     engine::Ptr<engine::Transform> SpawnParticle(const engine::Ptr<engine::ParticleSystem>& particle,
-                                                 const engine::Vector3& position, const engine::Quaternion& rotation);
+                                                 const engine::Vector3& position,
+                                                 const engine::Quaternion& rotation);
     // The position-only raw spawn: the identity rotation.
     engine::Ptr<engine::Transform> SpawnParticle(const engine::Ptr<engine::ParticleSystem>& particle,
                                                  const engine::Vector3& position);

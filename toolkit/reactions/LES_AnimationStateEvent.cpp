@@ -13,9 +13,12 @@ bool LES_AnimationStateEvent::TryFindLESAnimator() {
     if (!animator) return false;
     _lesAnimatorHash = animator->GetComponent<LES_Animator>();
     if (!_lesAnimatorHash) return false;
-    for (auto& s : enterEventsList) s.HashEventCode();
-    for (auto& s : exitEventsList) s.HashEventCode();
-    for (auto& s : updateEventsList) s.HashEventCode();
+    for (auto& s : enterEventsList)
+        s.HashEventCode();
+    for (auto& s : exitEventsList)
+        s.HashEventCode();
+    for (auto& s : updateEventsList)
+        s.HashEventCode();
     return true;
 }
 
@@ -23,17 +26,20 @@ void LES_AnimationStateEvent::Raise(const Data::LESDoEventSelector& selector) co
     if (LES_Animator* les = _lesAnimatorHash.get()) selector.DoEventByHashCode(les->CurrEventService());
 }
 
-void LES_AnimationStateEvent::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
+void LES_AnimationStateEvent::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&,
+                                           int) {
     _currAnimator = engine::Ptr<engine::Animator>(&animator);
     prevTime = -1;
     currIndex = 0;
     if (!onEnterEvent || !TryFindLESAnimator()) return;
-    for (const auto& s : enterEventsList) Raise(s);
+    for (const auto& s : enterEventsList)
+        Raise(s);
 }
 
 void LES_AnimationStateEvent::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
     if (!onExitEvent || !TryFindLESAnimator()) return;
-    for (const auto& s : exitEventsList) Raise(s);
+    for (const auto& s : exitEventsList)
+        Raise(s);
 }
 
 void LES_AnimationStateEvent::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo& info, int) {
@@ -43,7 +49,8 @@ void LES_AnimationStateEvent::OnStateUpdate(engine::Animator&, const engine::Ani
     const float t = std::fmod(info.normalizedTime, 1.0f);
     if (t < prevTime) {
         // The state time wrapped: what the ending cycle still owed fires first.
-        for (int i = currIndex; i < count; ++i) Raise(updateEventsList[static_cast<std::size_t>(i)]);
+        for (int i = currIndex; i < count; ++i)
+            Raise(updateEventsList[static_cast<std::size_t>(i)]);
         currIndex = 0;
     }
     while (currIndex < count && t >= updateEventsList[static_cast<std::size_t>(currIndex)].eventTime) {

@@ -10,7 +10,8 @@ void LES_Animator::OnLocalServiceConnectChanged(bool isActive) {
     isInited = true;
     myAnimator = GetComponent<engine::Animator>();
     for (AnimatorEventContainer& c : events)
-        for (SetData& data : c.setParamaters) data.Init();
+        for (SetData& data : c.setParamaters)
+            data.Init();
 }
 
 void LES_Animator::OnLocalEventRecieved(AnimatorEventContainer& container) {
@@ -19,9 +20,15 @@ void LES_Animator::OnLocalEventRecieved(AnimatorEventContainer& container) {
     using Kind = engine::AnimatorControllerParameterType;
     for (const SetData& data : container.setParamaters) {
         switch (data.parameterType) {
-            case Kind::Float: animator->SetFloat(data.ParameterID(), data.floatValue); break;
-            case Kind::Int: animator->SetInteger(data.ParameterID(), data.intValue); break;
-            case Kind::Bool: animator->SetBool(data.ParameterID(), data.boolValue); break;
+            case Kind::Float:
+                animator->SetFloat(data.ParameterID(), data.floatValue);
+                break;
+            case Kind::Int:
+                animator->SetInteger(data.ParameterID(), data.intValue);
+                break;
+            case Kind::Bool:
+                animator->SetBool(data.ParameterID(), data.boolValue);
+                break;
             case Kind::Trigger:
                 if (data.setTrigger)
                     animator->SetTrigger(data.ParameterID());
@@ -29,7 +36,8 @@ void LES_Animator::OnLocalEventRecieved(AnimatorEventContainer& container) {
                     animator->ResetTrigger(data.ParameterID());
                 break;
             default:
-                engine::Debug::LogWarning("Not implemented received parameter: {0}", static_cast<int>(data.parameterType));
+                engine::Debug::LogWarning("Not implemented received parameter: {0}",
+                                          static_cast<int>(data.parameterType));
                 break;
         }
     }

@@ -21,7 +21,8 @@ void LES_CoroutineAnimation::OnDestroy() {
     LESListenerBase::OnDestroy();
 }
 
-void LES_CoroutineAnimation::Subscribe(Animation::CoroutineAnimation& animation, bool toEnd, bool toProgress) {
+void LES_CoroutineAnimation::Subscribe(Animation::CoroutineAnimation& animation, bool toEnd,
+                                       bool toProgress) {
     const engine::Ptr<Animation::CoroutineAnimation> target(&animation);
     for (const Subscription& s : _subscriptions)
         if (s.animation == target) return;
@@ -31,7 +32,8 @@ void LES_CoroutineAnimation::Subscribe(Animation::CoroutineAnimation& animation,
         animation.OnAnimationEnd.AddListener(s.end);
     }
     if (toProgress) {
-        s.progress = engine::Delegate<void(float)>::Bound(this, [this, target](float p) { OnProgress(target, p); });
+        s.progress =
+            engine::Delegate<void(float)>::Bound(this, [this, target](float p) { OnProgress(target, p); });
         animation.OnProgressEvent.AddListener(s.progress);
     }
     _subscriptions.push_back(std::move(s));
@@ -44,13 +46,20 @@ void LES_CoroutineAnimation::OnLocalEventRecieved(ModelCoAnimEventContainer& con
     Animation::CoroutineAnimation* animation = target.get();
     if (!animation) return;
     switch (container.action) {
-        case ActionType::Play: Play(*animation, container); break;
-        case ActionType::Stop: Stop(*animation); break;
-        case ActionType::StopAndReset: StopAndReset(*animation); break;
+        case ActionType::Play:
+            Play(*animation, container);
+            break;
+        case ActionType::Stop:
+            Stop(*animation);
+            break;
+        case ActionType::StopAndReset:
+            StopAndReset(*animation);
+            break;
     }
 }
 
-void LES_CoroutineAnimation::Play(Animation::CoroutineAnimation& animation, ModelCoAnimEventContainer& container) {
+void LES_CoroutineAnimation::Play(Animation::CoroutineAnimation& animation,
+                                  ModelCoAnimEventContainer& container) {
     animation.SetPlaybackSpeed(1);
     animation.Resume();
     // Arming follows the start: the step taken inside the start still belongs to the previous play.

@@ -34,7 +34,8 @@ struct ModelCoAnimEventContainer : LESContainerBase {
 
     void OnHashEventCode() override {
         onDoneEvent.HashEventCode();
-        for (auto& p : progressEvents) p.onDoneEvent.HashEventCode();
+        for (auto& p : progressEvents)
+            p.onDoneEvent.HashEventCode();
     }
 
     template <class V>

@@ -13,12 +13,17 @@ void LES_GObjActivator::OnLocalEventRecieved(ModelObjEventContainer& container) 
             for (const auto& go : container.deactivateObjsList)
                 if (go) go->SetActive(false);
             break;
-        case Actions::WhiteList: ApplyList(container.activateObjsList, true); break;
-        case Actions::BlackList: ApplyList(container.deactivateObjsList, false); break;
+        case Actions::WhiteList:
+            ApplyList(container.activateObjsList, true);
+            break;
+        case Actions::BlackList:
+            ApplyList(container.deactivateObjsList, false);
+            break;
     }
 }
 
-void LES_GObjActivator::ApplyList(const std::vector<engine::Ptr<engine::GameObject>>& chosen, bool activeWhenChosen) {
+void LES_GObjActivator::ApplyList(const std::vector<engine::Ptr<engine::GameObject>>& chosen,
+                                  bool activeWhenChosen) {
     _chosen.clear();
     for (const auto& go : chosen)
         if (const engine::GameObject* g = go.get()) _chosen.push_back(g);

@@ -17,7 +17,9 @@ Handle Start(Ptr<Behaviour> owner, CustomCoroutine::RoutineBody body) {
 }
 }  // namespace
 
-Handle DoWait(Ptr<Behaviour> owner, float time) { return Start(owner, CustomCoroutine::DoWait(time)); }
+Handle DoWait(Ptr<Behaviour> owner, float time) {
+    return Start(owner, CustomCoroutine::DoWait(time));
+}
 
 Handle DoWaitFrames(Ptr<Behaviour> owner, int frames) {
     return Start(owner, CustomCoroutine::DoWaitFrames(frames));
@@ -40,7 +42,8 @@ Handle DoLerpPosition(Ptr<Behaviour> owner, TransformPtr target, float duration,
     return DoLerpPosition(owner, target, duration, from, to);
 }
 
-Handle DoLerpPositionLocal(Ptr<Behaviour> owner, TransformPtr target, float duration, Vector3 from, Vector3 to) {
+Handle DoLerpPositionLocal(Ptr<Behaviour> owner, TransformPtr target, float duration, Vector3 from,
+                           Vector3 to) {
     return Start(owner, CustomCoroutine::DoLerpPositionLocalCo(target, duration, from, to));
 }
 
@@ -49,7 +52,8 @@ Handle DoLerpPositionLocal(Ptr<Behaviour> owner, TransformPtr target, float dura
     return DoLerpPositionLocal(owner, target, duration, from, to);
 }
 
-Handle DoLerpRotation(Ptr<Behaviour> owner, TransformPtr target, float duration, Quaternion from, Quaternion to) {
+Handle DoLerpRotation(Ptr<Behaviour> owner, TransformPtr target, float duration, Quaternion from,
+                      Quaternion to) {
     return Start(owner, CustomCoroutine::DoLerpRotationCo(target, duration, from, to));
 }
 

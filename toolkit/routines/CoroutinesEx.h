@@ -15,10 +15,12 @@ using TransformPtr = engine::Ptr<engine::Transform>;
 Handle DoWait(engine::Ptr<engine::Behaviour> owner, float time);
 Handle DoWaitFrames(engine::Ptr<engine::Behaviour> owner, int frames);
 Handle DoCustomLerp(engine::Ptr<engine::Behaviour> owner, float duration, std::function<void(float)> action);
-Handle DoCustomLerp(engine::Ptr<engine::Behaviour> owner, float duration, std::function<RoutineWait(float)> step);
+Handle DoCustomLerp(engine::Ptr<engine::Behaviour> owner, float duration,
+                    std::function<RoutineWait(float)> step);
 Handle DoLerpPosition(engine::Ptr<engine::Behaviour> owner, TransformPtr target, float duration,
                       engine::Vector3 from, engine::Vector3 to);
-Handle DoLerpPosition(engine::Ptr<engine::Behaviour> owner, TransformPtr target, float duration, engine::Vector3 to);
+Handle DoLerpPosition(engine::Ptr<engine::Behaviour> owner, TransformPtr target, float duration,
+                      engine::Vector3 to);
 Handle DoLerpPositionLocal(engine::Ptr<engine::Behaviour> owner, TransformPtr target, float duration,
                            engine::Vector3 from, engine::Vector3 to);
 Handle DoLerpPositionLocal(engine::Ptr<engine::Behaviour> owner, TransformPtr target, float duration,

@@ -30,12 +30,14 @@ Routine WaitBody(Self self, float time) {
 }
 
 Routine WaitFramesBody(Self self, int frames) {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await engine::NextFrame();
     End(self);
 }
 
 Routine ForBody(Self self, int count, std::function<RoutineWait()> step) {
-    for (int i = 0; i < count; ++i) co_await (step ? step() : RoutineWait{});
+    for (int i = 0; i < count; ++i)
+        co_await (step ? step() : RoutineWait{});
     End(self);
 }
 
@@ -71,8 +73,8 @@ CustomCoroutine::RoutineBody VectorLerp(Ptr<Transform> target, float duration, V
 
 using RotationWrite = void (*)(Transform&, const Quaternion&);
 
-CustomCoroutine::RoutineBody RotationLerp(Ptr<Transform> target, float duration, Quaternion from, Quaternion to,
-                                          RotationWrite write) {
+CustomCoroutine::RoutineBody RotationLerp(Ptr<Transform> target, float duration, Quaternion from,
+                                          Quaternion to, RotationWrite write) {
     return [=](Self self) {
         return LerpBody(std::move(self), duration, EveryFrame([=](float t) {
                             if (Transform* tr = target.get()) write(*tr, Nlerp(from, to, t));
@@ -85,8 +87,8 @@ CustomCoroutine::RoutineBody RotationLerp(Ptr<Transform> target, float duration,
 Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
     t = engine::Mathf::Clamp01(t);
     const Quaternion end = glm::dot(a, b) < 0 ? -b : b;
-    return glm::normalize(Quaternion(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t,
-                                     a.z + (end.z - a.z) * t));
+    return glm::normalize(Quaternion(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t,
+                                     a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t));
 }
 
 std::shared_ptr<CustomCoroutine> CustomCoroutine::Create(Ptr<engine::Behaviour> rootComponent) {
@@ -108,7 +110,9 @@ CustomCoroutine& CustomCoroutine::Launch() {
     return *this;
 }
 
-bool CustomCoroutine::IsRunning() const { return _activeCoroutine && _activeCoroutine.IsRunning(); }
+bool CustomCoroutine::IsRunning() const {
+    return _activeCoroutine && _activeCoroutine.IsRunning();
+}
 
 CustomCoroutine& CustomCoroutine::ContinueWith(Callback callback) {
     _continueWith = std::move(callback);
@@ -139,40 +143,44 @@ CustomCoroutine::RoutineBody CustomCoroutine::DoFor(int count, std::function<Rou
     return [count, step = std::move(step)](Self self) { return ForBody(std::move(self), count, step); };
 }
 
-CustomCoroutine::RoutineBody CustomCoroutine::DoLerpCustomCo(float duration, std::function<void(float)> action) {
+CustomCoroutine::RoutineBody CustomCoroutine::DoLerpCustomCo(float duration,
+                                                             std::function<void(float)> action) {
     return [duration, step = EveryFrame(std::move(action))](Self self) {
         return LerpBody(std::move(self), duration, step);
     };
 }
 
-CustomCoroutine::RoutineBody CustomCoroutine::DoLerpCustomCo(float duration, std::function<RoutineWait(float)> step) {
+CustomCoroutine::RoutineBody CustomCoroutine::DoLerpCustomCo(float duration,
+                                                             std::function<RoutineWait(float)> step) {
     return [duration, step = std::move(step)](Self self) {
         return LerpBody(std::move(self), duration, step ? step : EveryFrame({}));
     };
 }
 
-CustomCoroutine::RoutineBody CustomCoroutine::DoLerpPositionCo(Ptr<Transform> target, float duration, Vector3 from,
-                                                              Vector3 to) {
+CustomCoroutine::RoutineBody CustomCoroutine::DoLerpPositionCo(Ptr<Transform> target, float duration,
+                                                               Vector3 from, Vector3 to) {
     return VectorLerp(target, duration, from, to, [](Transform& t, const Vector3& v) { t.SetPosition(v); });
 }
 
 CustomCoroutine::RoutineBody CustomCoroutine::DoLerpPositionLocalCo(Ptr<Transform> target, float duration,
-                                                                   Vector3 from, Vector3 to) {
-    return VectorLerp(target, duration, from, to, [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+                                                                    Vector3 from, Vector3 to) {
+    return VectorLerp(target, duration, from, to,
+                      [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
 }
 
-CustomCoroutine::RoutineBody CustomCoroutine::DoLerpScaleLocalCo(Ptr<Transform> target, float duration, Vector3 from,
-                                                                Vector3 to) {
+CustomCoroutine::RoutineBody CustomCoroutine::DoLerpScaleLocalCo(Ptr<Transform> target, float duration,
+                                                                 Vector3 from, Vector3 to) {
     return VectorLerp(target, duration, from, to, [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
 CustomCoroutine::RoutineBody CustomCoroutine::DoLerpRotationCo(Ptr<Transform> target, float duration,
-                                                              Quaternion from, Quaternion to) {
-    return RotationLerp(target, duration, from, to, [](Transform& t, const Quaternion& q) { t.SetRotation(q); });
+                                                               Quaternion from, Quaternion to) {
+    return RotationLerp(target, duration, from, to,
+                        [](Transform& t, const Quaternion& q) { t.SetRotation(q); });
 }
 
 CustomCoroutine::RoutineBody CustomCoroutine::DoLerpRotationLocalCo(Ptr<Transform> target, float duration,
-                                                                   Quaternion from, Quaternion to) {
+                                                                    Quaternion from, Quaternion to) {
     return RotationLerp(target, duration, from, to,
                         [](Transform& t, const Quaternion& q) { t.SetLocalRotation(q); });
 }

@@ -29,7 +29,9 @@ public:
     CustomCoroutine& Launch();
     // Follows the engine's own record, so a routine dropped with its owner's object reads as ended.
     bool IsRunning() const;
-    engine::RoutineHandle ActiveCoroutine() const { return IsRunning() ? _activeCoroutine : engine::RoutineHandle{}; }
+    engine::RoutineHandle ActiveCoroutine() const {
+        return IsRunning() ? _activeCoroutine : engine::RoutineHandle{};
+    }
     CustomCoroutine& ContinueWith(Callback callback);
     // Ends the routine without its continuation.
     void Stop();

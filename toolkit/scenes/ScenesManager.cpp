@@ -23,8 +23,10 @@ bool ScenesManager::LoadScene(int scene, engine::LoadSceneMode mode, Callback ca
     return true;
 }
 
-engine::Routine ScenesManager::WaitLoad(engine::AsyncOperationPtr op, engine::LoadSceneMode mode, Callback callback) {
-    while (!op->isDone()) co_await engine::NextFrame{};
+engine::Routine ScenesManager::WaitLoad(engine::AsyncOperationPtr op, engine::LoadSceneMode mode,
+                                        Callback callback) {
+    while (!op->isDone())
+        co_await engine::NextFrame{};
     loadRoutine = {};
     if (mode == engine::LoadSceneMode::Single) loadedScenes.clear();
     loadedScenes.insert(currLoadingSceneIndex);
@@ -43,7 +45,8 @@ void ScenesManager::UnloadScene(int scene, Callback callback) {
 }
 
 engine::Routine ScenesManager::WaitUnload(engine::AsyncOperationPtr op, int scene, Callback callback) {
-    while (!op->isDone()) co_await engine::NextFrame{};
+    while (!op->isDone())
+        co_await engine::NextFrame{};
     unloadRoutine = {};
     // The index this unload was for, not the latest one asked for.
     loadedScenes.erase(scene);

@@ -38,8 +38,8 @@ protected:
     bool RegisterInstance() {
         if (T* live = m_instance.get()) {
             if (&live->gameObject() == &gameObject()) return live == static_cast<T*>(this);
-            engine::Debug::Log("Singleton {0} already exist. This gameobject {1} will destroyed.", FullTypeName<T>(),
-                               gameObject().name());
+            engine::Debug::Log("Singleton {0} already exist. This gameobject {1} will destroyed.",
+                               FullTypeName<T>(), gameObject().name());
             _doomed = true;
             engine::Destroy(&gameObject());
             return false;

@@ -25,8 +25,10 @@ void CharacterSkinComponent::SkinData::Unequip() const {
     CharacterSkinComponent* owner = rootSkinCtrl.get();
     if (!owner) return;
     if (isSub) {
-        if (!mesh) owner->CheckSubSkinsForNulls();
-        else owner->UnequipSubSkinByMeshHashcode(MeshHashCode());
+        if (!mesh)
+            owner->CheckSubSkinsForNulls();
+        else
+            owner->UnequipSubSkinByMeshHashcode(MeshHashCode());
     } else if (mesh) {
         owner->UnequipSkin(skinType);
     }
@@ -45,7 +47,8 @@ Ptr<SkinnedMeshRenderer> CharacterSkinComponent::DefaultRenderer(int slot) const
     return defaultSkinRenderers[static_cast<std::size_t>(slot)];
 }
 
-Ptr<SkinnedMeshRenderer> CharacterSkinComponent::EquipSkin(SkinType slot, const Ptr<SkinnedMeshRenderer>& skinTemplate,
+Ptr<SkinnedMeshRenderer> CharacterSkinComponent::EquipSkin(SkinType slot,
+                                                           const Ptr<SkinnedMeshRenderer>& skinTemplate,
                                                            bool isSub) {
     Init();
     if (!skinTemplate) {
@@ -110,13 +113,16 @@ void CharacterSkinComponent::UnequipSubSkinByIndex(int index) {
 }
 
 void CharacterSkinComponent::UnequipAll() {
-    for (int i = 0; i < static_cast<int>(equipedSkins.size()); ++i) UnequipSkin(static_cast<SkinType>(i));
+    for (int i = 0; i < static_cast<int>(equipedSkins.size()); ++i)
+        UnequipSkin(static_cast<SkinType>(i));
     const std::size_t subs = _subSkins.size();
-    for (std::size_t i = 0; i < subs; ++i) UnequipSubSkinByIndex(0);
+    for (std::size_t i = 0; i < subs; ++i)
+        UnequipSubSkinByIndex(0);
 }
 
 void CharacterSkinComponent::EquipMultiplySkins(const std::vector<SkinPreset>& presets) {
-    for (const SkinPreset& p : presets) EquipSkin(p.type, p.skinTemplate, p.isSub);
+    for (const SkinPreset& p : presets)
+        EquipSkin(p.type, p.skinTemplate, p.isSub);
 }
 
 bool CharacterSkinComponent::HasSkin(SkinType slot) const {

@@ -33,9 +33,10 @@ public:
         legs = 13,
         torso = 14,
     };
-    ENGINE_NESTED_ENUM_NAMES(SkinType, TentacleTopLeft, TentacleTopRight, TentacleBottomLeft, TentacleBottomRight,
-                             TentacleTopLeft_1, TentacleTopRight_1, TentacleTopLeft_2, TentacleTopRight_2,
-                             TentacleTopLeft_3, TentacleTopRight_3, hand_left, hand_right, head, legs, torso)
+    ENGINE_NESTED_ENUM_NAMES(SkinType, TentacleTopLeft, TentacleTopRight, TentacleBottomLeft,
+                             TentacleBottomRight, TentacleTopLeft_1, TentacleTopRight_1, TentacleTopLeft_2,
+                             TentacleTopRight_2, TentacleTopLeft_3, TentacleTopRight_3, hand_left, hand_right,
+                             head, legs, torso)
     static constexpr int kSlotCount = 15;
     // Every equipped skin goes on this layer.
     static constexpr int kSkinLayer = 13;
@@ -68,9 +69,8 @@ public:
     void Awake() override { Init(); }
     void Init();
 
-    engine::Ptr<engine::SkinnedMeshRenderer> EquipSkin(SkinType slot,
-                                                       const engine::Ptr<engine::SkinnedMeshRenderer>& skinTemplate,
-                                                       bool isSub);
+    engine::Ptr<engine::SkinnedMeshRenderer> EquipSkin(
+        SkinType slot, const engine::Ptr<engine::SkinnedMeshRenderer>& skinTemplate, bool isSub);
     void UnequipSkin(SkinType slot);
     void UnequipSubSkinByMesh(const engine::Ptr<engine::SkinnedMeshRenderer>& mesh);
     void UnequipSubSkinByMeshHashcode(int hashcode);
@@ -86,7 +86,9 @@ public:
                          bool clearList) const;
 
     const std::vector<SkinData>& subSkins() const { return _subSkins; }
-    const std::unordered_map<std::string, engine::Ptr<engine::Transform>>& boneMap() const { return _boneMap; }
+    const std::unordered_map<std::string, engine::Ptr<engine::Transform>>& boneMap() const {
+        return _boneMap;
+    }
 
     bool useMultiplyRigSystem = false;
     std::vector<engine::Ptr<engine::SkinnedMeshRenderer>> defaultSkinRenderers;

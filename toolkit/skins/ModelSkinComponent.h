@@ -20,13 +20,14 @@ namespace Quarn::ModelSkinComponent {
 class IModelSkin {
 public:
     virtual ~IModelSkin() = default;
-    virtual engine::Ptr<engine::SkinnedMeshRenderer> EquipSkin(int index,
-                                                               const engine::Ptr<engine::SkinnedMeshRenderer>& tmpl,
-                                                               bool isSub) = 0;
+    virtual engine::Ptr<engine::SkinnedMeshRenderer> EquipSkin(
+        int index, const engine::Ptr<engine::SkinnedMeshRenderer>& tmpl, bool isSub) = 0;
     virtual bool HasSkin(int index) const = 0;
     virtual bool HasSubSkin(const engine::Ptr<engine::SkinnedMeshRenderer>& mesh) const = 0;
-    virtual bool TryGetDefaultRenderer(int index, engine::Ptr<engine::SkinnedMeshRenderer>& renderer) const = 0;
-    virtual bool TryGetEquipedRenderer(int index, engine::Ptr<engine::SkinnedMeshRenderer>& renderer) const = 0;
+    virtual bool TryGetDefaultRenderer(int index,
+                                       engine::Ptr<engine::SkinnedMeshRenderer>& renderer) const = 0;
+    virtual bool TryGetEquipedRenderer(int index,
+                                       engine::Ptr<engine::SkinnedMeshRenderer>& renderer) const = 0;
     virtual bool GetSubRenderers(int index, std::vector<engine::Ptr<engine::SkinnedMeshRenderer>>& renderers,
                                  bool clearList) const = 0;
     virtual void UnequipSubSkinByMesh(const engine::Ptr<engine::SkinnedMeshRenderer>& mesh) = 0;
@@ -74,18 +75,22 @@ public:
     void Init() override {
         if (EnumSkinTypes().empty()) {
             if (const engine::EnumInfo* info = engine::EnumInfoOf<TSkinType>())
-                for (const auto& [name, value] : info->members) EnumSkinTypes().push_back(static_cast<TSkinType>(value));
+                for (const auto& [name, value] : info->members)
+                    EnumSkinTypes().push_back(static_cast<TSkinType>(value));
         }
         Skins::BuildBoneMap(defaultSkinRenderers, useMultiplyRigSystem, boneMap);
         isInited = true;
     }
 
-    Ptr EquipSkin(TSkinType type, const Ptr& tmpl, bool isSub) { return EquipSkin(static_cast<int>(type), tmpl, isSub); }
+    Ptr EquipSkin(TSkinType type, const Ptr& tmpl, bool isSub) {
+        return EquipSkin(static_cast<int>(type), tmpl, isSub);
+    }
     Ptr EquipSkin(int index, const Ptr& tmpl, bool isSub) override {
         const Ptr def = DefaultRenderer(index);
         // A slot without a default mesh has no parent, root bone or bounds to give the skin.
         if (!tmpl || index < 0 || index >= static_cast<int>(defaultSkinRenderers.size()) || !def) {
-            engine::Debug::LogWarning("Trying to set null prefab on {0}. Model name {1}", index, gameObject().name());
+            engine::Debug::LogWarning("Trying to set null prefab on {0}. Model name {1}", index,
+                                      gameObject().name());
             return {};
         }
         if (!isSub) UnequipSkin(index);
@@ -95,11 +100,13 @@ public:
 
         Skins::BindToRig(*skin, *tmpl, def, boneMap, useMultiplyRigSystem);
 
-        const SkinData<TSkinType> data{skin, engine::Ptr<ModelSkinComponent>(this), isSub, static_cast<TSkinType>(index)};
+        const SkinData<TSkinType> data{skin, engine::Ptr<ModelSkinComponent>(this), isSub,
+                                       static_cast<TSkinType>(index)};
         if (isSub) {
             subSkins.push_back(data);
         } else {
-            if (equipedSkins.size() <= static_cast<std::size_t>(index)) equipedSkins.resize(static_cast<std::size_t>(index) + 1);
+            if (equipedSkins.size() <= static_cast<std::size_t>(index))
+                equipedSkins.resize(static_cast<std::size_t>(index) + 1);
             equipedSkins[static_cast<std::size_t>(index)] = data;
             def->gameObject().SetActive(false);
         }
@@ -107,9 +114,12 @@ public:
     }
 
     bool HasSkin(TSkinType type) const { return HasSkin(static_cast<int>(type)); }
-    bool HasSkin(int index) const override { return InEquiped(index) && equipedSkins[static_cast<std::size_t>(index)].mesh; }
+    bool HasSkin(int index) const override {
+        return InEquiped(index) && equipedSkins[static_cast<std::size_t>(index)].mesh;
+    }
     bool HasSubSkin(const Ptr& mesh) const override {
-        return mesh && std::any_of(subSkins.begin(), subSkins.end(), [&](const auto& s) { return s.mesh == mesh; });
+        return mesh &&
+               std::any_of(subSkins.begin(), subSkins.end(), [&](const auto& s) { return s.mesh == mesh; });
     }
     bool TryGetDefaultRenderer(int index, Ptr& renderer) const override {
         renderer = InEquiped(index) ? DefaultRenderer(index) : Ptr{};
@@ -131,7 +141,9 @@ public:
         }
         return any;
     }
-    void UnequipSubSkinByMesh(const Ptr& mesh) override { UnequipSubSkinByMeshHashcode(mesh ? mesh->GetInstanceID() : -1); }
+    void UnequipSubSkinByMesh(const Ptr& mesh) override {
+        UnequipSubSkinByMeshHashcode(mesh ? mesh->GetInstanceID() : -1);
+    }
     void UnequipSubSkinByMeshHashcode(int hashcode) override {
         for (std::size_t i = 0; i < subSkins.size(); ++i) {
             if (subSkins[i].MeshHashCode() == hashcode) {
@@ -160,14 +172,16 @@ public:
     }
     void UnequipAllSubSkins() override {
         const std::size_t n = subSkins.size();
-        for (std::size_t i = 0; i < n; ++i) UnequipSubSkinByIndex(0);
+        for (std::size_t i = 0; i < n; ++i)
+            UnequipSubSkinByIndex(0);
     }
     void UnequipAll() override {
         UnequipAllMainSkins();
         UnequipAllSubSkins();
     }
     void EquipMultiplySkins(const std::vector<SkinPreset<TSkinType>>& presets) {
-        for (const auto& p : presets) EquipSkin(static_cast<int>(p.type), p.skinTemplate, p.isSub);
+        for (const auto& p : presets)
+            EquipSkin(static_cast<int>(p.type), p.skinTemplate, p.isSub);
     }
 
     std::vector<Ptr> defaultSkinRenderers;

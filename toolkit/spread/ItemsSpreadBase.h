@@ -52,9 +52,10 @@ public:
 
     // The spread's id; 0 when refused.
     virtual std::uint64_t RunSpread(engine::Ptr<engine::Transform> endPoint, TEnumCurrency currencyType,
-                                    SettingsPtr spreadSettings = nullptr, Data::OverrideSettings overrideSettings = {},
-                                    std::any itemContext = {}, PreCreateHook OnPreCreate = {},
-                                    PathStartHook OnPathStart = {}, PathEndHook OnPathEnd = {}) {
+                                    SettingsPtr spreadSettings = nullptr,
+                                    Data::OverrideSettings overrideSettings = {}, std::any itemContext = {},
+                                    PreCreateHook OnPreCreate = {}, PathStartHook OnPathStart = {},
+                                    PathEndHook OnPathEnd = {}) {
         if (!endPoint) {
             engine::Debug::Log("ItemsSpreadBase - Can't start spread because endPoint Transform is null.");
             return 0;
@@ -62,15 +63,19 @@ public:
         SettingsPtr settings = spreadSettings ? std::move(spreadSettings) : defaultSpreadSetting;
         if (!settings) {
             engine::Debug::Log(
-                "ItemsSpreadBase - Can't start spread because spread setting is null. You should check the default "
-                "settings in the inspector or your reference to SpreadSetting in the input arguments RunSpread "
+                "ItemsSpreadBase - Can't start spread because spread setting is null. You should check the "
+                "default "
+                "settings in the inspector or your reference to SpreadSetting in the input arguments "
+                "RunSpread "
                 "method.");
             return 0;
         }
-        engine::Ptr<TSpreadItemsSO> itemSet = settings->useCustomItemsList ? settings->spreadItemsSO : defaultSpreadItemsSO;
+        engine::Ptr<TSpreadItemsSO> itemSet =
+            settings->useCustomItemsList ? settings->spreadItemsSO : defaultSpreadItemsSO;
         if (!itemSet) {
             engine::Debug::Log(
-                "ItemsSpreadBase - Can't start spread because defaut or overridden SpreadItemsSO is null. You should "
+                "ItemsSpreadBase - Can't start spread because defaut or overridden SpreadItemsSO is null. "
+                "You should "
                 "check insprector.");
             return 0;
         }
@@ -80,8 +85,8 @@ public:
         ctx->overrideSettings = overrideSettings;
         ctx->spreadID = ++nextSpreadID;
         ctx->spreadState = Data::SpreadState::Running;
-        ctx->spreadEndTimeLeft =
-            overrideSettings.overrideSpreadLifetime ? overrideSettings.spreadLifetime : settings->spreadDuration;
+        ctx->spreadEndTimeLeft = overrideSettings.overrideSpreadLifetime ? overrideSettings.spreadLifetime
+                                                                         : settings->spreadDuration;
         ctx->nextSpawnTimeLeft = 0;
         ctx->itemContext = std::move(itemContext);
         ctx->currencyType = currencyType;
@@ -109,7 +114,8 @@ public:
     }
 
     virtual void StopAllSpreads(bool waitForItemsDone) {
-        for (auto& ctx : spreadsList) DisableSpread(*ctx, waitForItemsDone);
+        for (auto& ctx : spreadsList)
+            DisableSpread(*ctx, waitForItemsDone);
     }
 
     void FixedUpdate() override {
@@ -124,7 +130,8 @@ public:
                 }
                 if (ctx.spreadState != Data::SpreadState::Complete) {
                     // Items cannot fly to a target that is gone: the spread ends with them.
-                    if (!ctx.endTransform) DisableSpread(ctx, false);
+                    if (!ctx.endTransform)
+                        DisableSpread(ctx, false);
                     else {
                         MoveItems(ctx, dt);
                         if (ctx.spreadState == Data::SpreadState::Running) SpawnItem(ctx, dt);
@@ -194,7 +201,8 @@ private:
     }
 
     void Release(std::unique_ptr<SpreadContext> ctx) {
-        for (const auto& item : *ctx->itemsList) ReturnItem(item);
+        for (const auto& item : *ctx->itemsList)
+            ReturnItem(item);
         ctx->itemsList->clear();
         ItemsListsPool().push_back(std::move(ctx->itemsList));
         // The hooks and the caller's context must not outlive the spread.
@@ -204,7 +212,8 @@ private:
 
     void DisableSpread(SpreadContext& ctx, bool waitForItemsDone) {
         if (waitForItemsDone) {
-            if (ctx.spreadState == Data::SpreadState::Running) ctx.spreadState = Data::SpreadState::WaitForItemsDone;
+            if (ctx.spreadState == Data::SpreadState::Running)
+                ctx.spreadState = Data::SpreadState::WaitForItemsDone;
             return;
         }
         ctx.spreadState = Data::SpreadState::Complete;
@@ -248,7 +257,8 @@ private:
         engine::Transform& tr = item.transform();
         tr.SetPosition(pos);
         if (s.useScaleOverTime) tr.SetLocalScale(engine::Vec3::one * s.scaleOverTime.Evaluate(a));
-        if (s.useRotateOverTime) tr.Rotate(item.rotateDir * (item.rotateSpeed * s.rotationPowerOverTime.Evaluate(a)));
+        if (s.useRotateOverTime)
+            tr.Rotate(item.rotateDir * (item.rotateSpeed * s.rotationPowerOverTime.Evaluate(a)));
     }
 
     void SpawnItem(SpreadContext& ctx, float dt) {
@@ -256,7 +266,8 @@ private:
         if (ctx.nextSpawnTimeLeft > 0) return;
         const Data::OverrideSettings& o = ctx.overrideSettings;
         const Settings& s = *ctx.settings;
-        const engine::Ptr<engine::Transform> spawnPoint = o.overrideSpawnPoint ? o.spawnPoint : defaultSpawnTransform;
+        const engine::Ptr<engine::Transform> spawnPoint =
+            o.overrideSpawnPoint ? o.spawnPoint : defaultSpawnTransform;
         ctx.nextSpawnTimeLeft += o.overrideSpawnDelay ? engine::Random::Range(o.spawnDelay.x, o.spawnDelay.y)
                                                       : s.GetNextSpawnTime();
         if (!spawnPoint) {
@@ -275,7 +286,8 @@ private:
         pre.context = ctx.itemContext;
         if (ctx.OnPreCreate) pre = ctx.OnPreCreate(std::move(pre));
         if (!pre.template_) {
-            engine::Debug::Log("ItemsSpreadBase - prefab of type {0} is null", static_cast<int>(ctx.currencyType));
+            engine::Debug::Log("ItemsSpreadBase - prefab of type {0} is null",
+                               static_cast<int>(ctx.currencyType));
             return;
         }
         if (pre.cancelSpawn) return;

@@ -28,7 +28,8 @@ public:
     void Init() {
         if (isInited) return;
         isInited = true;
-        for (const auto& entry : cTypeToTemplates) _map.try_emplace(entry.resourceType, &entry.spreadItems);
+        for (const auto& entry : cTypeToTemplates)
+            _map.try_emplace(entry.resourceType, &entry.spreadItems);
     }
 
     // A random template of the currency, or nothing when it has none.

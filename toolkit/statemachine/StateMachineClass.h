@@ -53,8 +53,8 @@ public:
         const std::string& target = detail::ShortTypeName<TState>();
         if (it == states.end()) {
             if (_enableLog)
-                engine::Debug::Log("[{0}] {1} -x-> {2}. {2} not founded in added states.", OwnerName(), CurrentName(),
-                                   target);
+                engine::Debug::Log("[{0}] {1} -x-> {2}. {2} not founded in added states.", OwnerName(),
+                                   CurrentName(), target);
             return;
         }
         if (_enableLog) engine::Debug::Log("[{0}] {1} ---> {2}", OwnerName(), CurrentName(), target);
@@ -70,7 +70,6 @@ public:
     void BindOwner(TOwner* owner) { _owner = owner; }
 
 private:
-
     template <class TState>
     void WarnExisting() const {
         if (_enableLog)
@@ -78,7 +77,9 @@ private:
                                       detail::ShortTypeName<TState>());
     }
     static const std::string& OwnerName() { return detail::ShortTypeName<TOwner>(); }
-    std::string CurrentName() const { return _currState ? detail::ShortTypeName(typeid(*_currState)) : "null"; }
+    std::string CurrentName() const {
+        return _currState ? detail::ShortTypeName(typeid(*_currState)) : "null";
+    }
 
     TOwner* _owner = nullptr;
     State* _currState = nullptr;

@@ -40,7 +40,8 @@ public:
 
     // Nearest by squared distance; the first of equals wins; empty for an empty list.
     template <class T, class PositionOf>
-    static T GetClosestBy(const std::vector<T>& list, const engine::Vector3& position, PositionOf positionOf) {
+    static T GetClosestBy(const std::vector<T>& list, const engine::Vector3& position,
+                          PositionOf positionOf) {
         T best{};
         float bestSq = 0;
         bool any = false;
@@ -56,8 +57,10 @@ public:
         return best;
     }
     template <class T>
-    static engine::Ptr<T> GetClosest(const std::vector<engine::Ptr<T>>& list, const engine::Vector3& position) {
-        return GetClosestBy(list, position, [](const engine::Ptr<T>& c) { return c->transform().position(); });
+    static engine::Ptr<T> GetClosest(const std::vector<engine::Ptr<T>>& list,
+                                     const engine::Vector3& position) {
+        return GetClosestBy(list, position,
+                            [](const engine::Ptr<T>& c) { return c->transform().position(); });
     }
 
     // In-place stable ascending order by a key.
@@ -82,7 +85,8 @@ public:
     template <class T>
     static void RandomSort(std::vector<T>& items) {
         const int n = static_cast<int>(items.size());
-        for (int i = 0; i < n; ++i) std::swap(items[i], items[engine::Random::Range(0, n)]);
+        for (int i = 0; i < n; ++i)
+            std::swap(items[i], items[engine::Random::Range(0, n)]);
     }
 
     // A shuffled copy; the source is unchanged.

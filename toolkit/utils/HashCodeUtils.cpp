@@ -9,7 +9,6 @@ std::uint64_t Fold(std::int32_t v) {
 }
 }  // namespace
 
-
 std::int64_t HashCodeUtils::HashTwoInts(std::int32_t a, std::int32_t b) {
     const std::uint64_t A = Fold(a), B = Fold(b);
     // Unsigned so the largest pair, (-2^31, -2^31), lands exactly on 2^64 - 1.

@@ -17,18 +17,21 @@ class ObjectsUtils {
 public:
     template <class T>
     static void CollectObjects(const engine::Transform& root, std::vector<engine::Ptr<T>>& list) {
-        Walk(root, [](const engine::GameObject&) { return true; }, list);
+        Walk(
+            root, [](const engine::GameObject&) { return true; }, list);
     }
     // Only objects whose name contains `name` (case-sensitive).
     template <class T>
     static void CollectObjectsWithName(const engine::Transform& root, std::vector<engine::Ptr<T>>& list,
                                        std::string_view name) {
-        Walk(root, [&](const engine::GameObject& go) { return Contains(go.name(), name); }, list);
+        Walk(
+            root, [&](const engine::GameObject& go) { return Contains(go.name(), name); }, list);
     }
     template <class T>
     static void CollectObjectsWithTag(const engine::Transform& root, std::vector<engine::Ptr<T>>& list,
                                       std::string_view tag) {
-        Walk(root, [&](const engine::GameObject& go) { return go.CompareTag(tag); }, list);
+        Walk(
+            root, [&](const engine::GameObject& go) { return go.CompareTag(tag); }, list);
     }
     // Every T of each object, not only the first; `buffer` is scratch refilled per object.
     template <class T>
@@ -39,7 +42,8 @@ public:
         for (const auto& c : go.components())
             if (auto* t = dynamic_cast<T*>(c.get())) buffer.emplace_back(t);
         list.insert(list.end(), buffer.begin(), buffer.end());
-        for (const engine::Transform* child : root.children()) CollectMultObjects(*child, list, buffer);
+        for (const engine::Transform* child : root.children())
+            CollectMultObjects(*child, list, buffer);
     }
 
     template <class T>
@@ -50,8 +54,9 @@ public:
         if (!includeSelf && !list.empty() && root.gameObject().GetComponent<T>()) list.erase(list.begin());
     }
     template <class T>
-    static void ClearAndCollectObjectsWithName(const engine::Transform& root, std::vector<engine::Ptr<T>>& list,
-                                               std::string_view name, bool includeSelf) {
+    static void ClearAndCollectObjectsWithName(const engine::Transform& root,
+                                               std::vector<engine::Ptr<T>>& list, std::string_view name,
+                                               bool includeSelf) {
         list.clear();
         CollectObjectsWithName(root, list, name);
         if (!includeSelf && !list.empty() && Contains(root.gameObject().name(), name) &&
@@ -59,8 +64,9 @@ public:
             list.erase(list.begin());
     }
     template <class T>
-    static void ClearAndCollectObjectsWithTag(const engine::Transform& root, std::vector<engine::Ptr<T>>& list,
-                                              std::string_view tag, bool includeSelf) {
+    static void ClearAndCollectObjectsWithTag(const engine::Transform& root,
+                                              std::vector<engine::Ptr<T>>& list, std::string_view tag,
+                                              bool includeSelf) {
         list.clear();
         CollectObjectsWithTag(root, list, tag);
         if (!includeSelf && !list.empty() && root.gameObject().CompareTag(tag) &&
@@ -89,7 +95,8 @@ public:
     // First object, depth first, whose name contains `name` ignoring letter case (or `name` is
     // empty), whose tag is `tag` (or `tag` is empty) and that has a T.
     template <class T>
-    static engine::Ptr<T> GetObject(const engine::Transform& root, std::string_view name, std::string_view tag) {
+    static engine::Ptr<T> GetObject(const engine::Transform& root, std::string_view name,
+                                    std::string_view tag) {
         const std::string lowerName = ToLower(name);
         return Find<T>(root, lowerName, tag);
     }
@@ -111,13 +118,16 @@ private:
         const engine::GameObject& go = t.gameObject();
         if (filter(go))
             if (auto c = go.GetComponent<T>()) list.push_back(c);
-        for (const engine::Transform* child : t.children()) Walk(*child, filter, list);
+        for (const engine::Transform* child : t.children())
+            Walk(*child, filter, list);
     }
 
     template <class T>
-    static engine::Ptr<T> Find(const engine::Transform& t, const std::string& lowerName, std::string_view tag) {
+    static engine::Ptr<T> Find(const engine::Transform& t, const std::string& lowerName,
+                               std::string_view tag) {
         const engine::GameObject& go = t.gameObject();
-        if ((lowerName.empty() || Contains(ToLower(go.name()), lowerName)) && (tag.empty() || go.CompareTag(tag)))
+        if ((lowerName.empty() || Contains(ToLower(go.name()), lowerName)) &&
+            (tag.empty() || go.CompareTag(tag)))
             if (auto c = go.GetComponent<T>()) return c;
         for (const engine::Transform* child : t.children())
             if (auto c = Find<T>(*child, lowerName, tag)) return c;

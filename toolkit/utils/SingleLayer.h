@@ -8,7 +8,9 @@ struct SingleLayer {
     void Set(int layerIndex) {
         if (layerIndex >= 1 && layerIndex <= 31) m_LayerIndex = layerIndex;
     }
-    std::int32_t Mask() const { return static_cast<std::int32_t>(1u << (static_cast<unsigned>(m_LayerIndex) % 32u)); }
+    std::int32_t Mask() const {
+        return static_cast<std::int32_t>(1u << (static_cast<unsigned>(m_LayerIndex) % 32u));
+    }
 
     template <class V>
     void Fields(V& v) {

@@ -23,6 +23,8 @@ const engine::WaitForSeconds& Yielders::Get(float seconds) {
     return it->second;
 }
 
-std::size_t Yielders::CachedCount() { return Table().size(); }
+std::size_t Yielders::CachedCount() {
+    return Table().size();
+}
 
 }  // namespace Quarn::Utils

@@ -34,11 +34,14 @@ public:
         for (std::size_t i = 0; i < components.size(); ++i) {
             const Item item = components[i];
             if (!item.component) continue;
-            if constexpr (std::is_same_v<TInterface, IWindowCreatedHandler>) item.handler->OnCreated();
+            if constexpr (std::is_same_v<TInterface, IWindowCreatedHandler>)
+                item.handler->OnCreated();
             else if constexpr (std::is_same_v<TInterface, IWindowDataListener>)
                 item.handler->OnRegisterDataCallbacks(*ownerWindow);
-            else if constexpr (std::is_same_v<TInterface, IWindowOpenHandler>) item.handler->OnOpen();
-            else if constexpr (std::is_same_v<TInterface, IWindowCloseHandler>) item.handler->OnClose();
+            else if constexpr (std::is_same_v<TInterface, IWindowOpenHandler>)
+                item.handler->OnOpen();
+            else if constexpr (std::is_same_v<TInterface, IWindowCloseHandler>)
+                item.handler->OnClose();
             else if constexpr (std::is_same_v<TInterface, IWindowFrameHandler>) {
                 if (item.handler->IsActiveAndEnabled()) item.handler->OnFrame();
             } else if constexpr (std::is_same_v<TInterface, IWindowLateFrameHandler>) {

@@ -82,7 +82,9 @@ struct ScreenEvent<TEnum, TData> {
     UIEvent eventType{};
     TData data{};
     explicit ScreenEvent(UIEvent type) : eventType(type) { Declare(); }
-    ScreenEvent(TEnum s, UIEvent type, TData d) : screen(s), eventType(type), data(std::move(d)) { Declare(); }
+    ScreenEvent(TEnum s, UIEvent type, TData d) : screen(s), eventType(type), data(std::move(d)) {
+        Declare();
+    }
 
 private:
     static void Declare() {

@@ -7,7 +7,9 @@ std::unordered_map<std::type_index, UI::IUIManager*>& UIEvents::screenTypeToMana
     return map;
 }
 
-void UIEvents::Subscribe(UI::IUIManager& manager) { screenTypeToManager()[manager.WindowEnumType()] = &manager; }
+void UIEvents::Subscribe(UI::IUIManager& manager) {
+    screenTypeToManager()[manager.WindowEnumType()] = &manager;
+}
 
 void UIEvents::Unsubscribe(UI::IUIManager& manager) {
     auto& map = screenTypeToManager();
@@ -24,8 +26,10 @@ UI::IUIManager* UIEvents::Registered(std::type_index windowEnumType) {
 void UIEvents::HideAllWindows() {
     // Copied: hiding may run handlers that register or drop managers.
     std::vector<UI::IUIManager*> managers;
-    for (const auto& [type, m] : screenTypeToManager()) managers.push_back(m);
-    for (UI::IUIManager* m : managers) m->HideAllWindows();
+    for (const auto& [type, m] : screenTypeToManager())
+        managers.push_back(m);
+    for (UI::IUIManager* m : managers)
+        m->HideAllWindows();
 }
 
 }  // namespace Quarn::Events

@@ -22,7 +22,8 @@ void UIManager::Awake() {
     Init();
     engine::SceneManager::sceneLoaded().AddListener(SceneLoaded(this, &UIManager::OnSceneLoaded));
     allScreenTypes.clear();
-    for (int i = 0; i < kScreenCount; ++i) allScreenTypes.push_back(static_cast<Screens>(i));
+    for (int i = 0; i < kScreenCount; ++i)
+        allScreenTypes.push_back(static_cast<Screens>(i));
     if (preCreateAll) HideScreen(Screens::All, false);
 }
 
@@ -60,7 +61,8 @@ UIScreenBase* UIManager::GetScreen(Screens screen) {
 void UIManager::ShowScreen(Screens screen, ScreenData& data, ShowMode showMode) {
     if (showMode == ShowMode::Single) HideScreen(Screens::All, true);
     if (screen == Screens::All) {
-        for (const Screens s : allScreenTypes) ShowScreen(s, data, ShowMode::Addtive);
+        for (const Screens s : allScreenTypes)
+            ShowScreen(s, data, ShowMode::Addtive);
         return;
     }
     UIScreenBase* s = GetScreen(screen);
@@ -71,7 +73,8 @@ void UIManager::ShowScreen(Screens screen, ScreenData& data, ShowMode showMode) 
 
 void UIManager::HideScreen(Screens screen, bool callDefabricate) {
     if (screen == Screens::All) {
-        for (const Screens s : allScreenTypes) HideScreen(s, true);
+        for (const Screens s : allScreenTypes)
+            HideScreen(s, true);
         return;
     }
     if (UIScreenBase* s = GetScreen(screen)) s->Hide(callDefabricate);
@@ -79,21 +82,30 @@ void UIManager::HideScreen(Screens screen, bool callDefabricate) {
 
 void UIManager::RefreshScreenData(Screens screen, ScreenData& data) {
     if (screen == Screens::All) {
-        for (const Screens s : allScreenTypes) RefreshScreenData(s, data);
+        for (const Screens s : allScreenTypes)
+            RefreshScreenData(s, data);
         return;
     }
     UIScreenBase* s = GetScreen(screen);
     if (!s) return;
-    if (s->IsActive()) s->SetData(data, true);
-    else engine::Debug::Log("Can't refresh {0} screen data, because screen is disabled", ScreenName(screen));
+    if (s->IsActive())
+        s->SetData(data, true);
+    else
+        engine::Debug::Log("Can't refresh {0} screen data, because screen is disabled", ScreenName(screen));
 }
 
 void UIManager::OnScreensEventReceived(const OnScreensEvent& e) {
     ScreenData data = e.data;
     switch (e.type) {
-        case ScreenEvents::RefreshData: RefreshScreenData(e.screen, data); break;
-        case ScreenEvents::Hide: HideScreen(e.screen, true); break;
-        case ScreenEvents::Show: ShowScreen(e.screen, data, ShowMode::Addtive); break;
+        case ScreenEvents::RefreshData:
+            RefreshScreenData(e.screen, data);
+            break;
+        case ScreenEvents::Hide:
+            HideScreen(e.screen, true);
+            break;
+        case ScreenEvents::Show:
+            ShowScreen(e.screen, data, ShowMode::Addtive);
+            break;
     }
 }
 

@@ -87,7 +87,8 @@ public:
         if (!window) {
             if (!allowAutoInstantiateWindows)
                 engine::Debug::LogWarning(
-                    "UIManager: Can't Show {0} window, because auto instantiate is not allowed or prefab is null",
+                    "UIManager: Can't Show {0} window, because auto instantiate is not allowed or prefab is "
+                    "null",
                     detail::EnumText(type));
             return false;
         }
@@ -110,8 +111,10 @@ public:
     }
     void RegisterDataListener(std::type_index dataType) override {
         if (!useEventAggregator || eventAggregatorListeners.contains(dataType)) return;
-        if (auto how = detail::DataEventTypes<TWindows>::Find(dataType)) how(this);
-        else detail::DataEventTypes<TWindows>::Want({this, dataType});
+        if (auto how = detail::DataEventTypes<TWindows>::Find(dataType))
+            how(this);
+        else
+            detail::DataEventTypes<TWindows>::Want({this, dataType});
     }
 
     void Awake() override { OnCreate(); }
@@ -188,7 +191,8 @@ private:
     }
 
     engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> SceneLoadedDelegate() {
-        return engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>(this, &UIManagerBase::OnSceneLoaded);
+        return engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>(this,
+                                                                            &UIManagerBase::OnSceneLoaded);
     }
 
     void OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
@@ -199,7 +203,8 @@ private:
         Events::EventAggregator::AddListener<ScreenEvent<TWindows>>(
             key, typename Events::Data::StaticEventContainer<ScreenEvent<TWindows>>::Handler(
                      [this](const ScreenEvent<TWindows>& e) { OnRecieveEventAction(e); }));
-        for (const auto& [type, subscribe] : eventAggregatorListeners) subscribe();
+        for (const auto& [type, subscribe] : eventAggregatorListeners)
+            subscribe();
     }
 
     void PreCreateWindows() {
@@ -229,19 +234,33 @@ private:
 
     void OnRecieveEvent(const ScreenEvent<TWindows>& e) {
         switch (e.eventType) {
-            case UIEvent::Show: ShowWindow(e.screen); break;
-            case UIEvent::Hide: HideWindow(e.screen); break;
-            case UIEvent::HideAll: HideAllWindows(true); break;
-            case UIEvent::RefreshData: break;
+            case UIEvent::Show:
+                ShowWindow(e.screen);
+                break;
+            case UIEvent::Hide:
+                HideWindow(e.screen);
+                break;
+            case UIEvent::HideAll:
+                HideAllWindows(true);
+                break;
+            case UIEvent::RefreshData:
+                break;
         }
     }
     template <class TData>
     void OnRecieveEvent(const ScreenEvent<TWindows, TData>& e) {
         switch (e.eventType) {
-            case UIEvent::Show: ShowWindow(e.screen); break;
-            case UIEvent::Hide: HideWindow(e.screen); break;
-            case UIEvent::HideAll: HideAllWindows(true); break;
-            default: break;
+            case UIEvent::Show:
+                ShowWindow(e.screen);
+                break;
+            case UIEvent::Hide:
+                HideWindow(e.screen);
+                break;
+            case UIEvent::HideAll:
+                HideAllWindows(true);
+                break;
+            default:
+                break;
         }
         SendData(e.screen, e.data);
     }

@@ -10,11 +10,15 @@ void UIScreenBase::Awake() {
     OnCreated();
 }
 
-bool UIScreenBase::IsActive() const { return selfCanvas ? selfCanvas->enabled() : gameObject().activeSelf(); }
+bool UIScreenBase::IsActive() const {
+    return selfCanvas ? selfCanvas->enabled() : gameObject().activeSelf();
+}
 
 void UIScreenBase::SetActiveState(bool active) {
-    if (selfCanvas) selfCanvas->SetEnabled(active);
-    else gameObject().SetActive(active);
+    if (selfCanvas)
+        selfCanvas->SetEnabled(active);
+    else
+        gameObject().SetActive(active);
 }
 
 void UIScreenBase::SetData(ScreenData& screenData, bool callRefresh) {

@@ -16,7 +16,8 @@ struct Found {
 void Collect(const engine::GameObject& go, std::vector<Found>& out) {
     for (const auto& c : go.components())
         if (auto* w = dynamic_cast<IWindowComponent*>(c.get())) out.push_back({c.get(), w});
-    for (const engine::Transform* child : go.transform().children()) Collect(child->gameObject(), out);
+    for (const engine::Transform* child : go.transform().children())
+        Collect(child->gameObject(), out);
 }
 }  // namespace
 
@@ -26,8 +27,10 @@ bool UIWindowBase::IsActive() const {
 }
 
 void UIWindowBase::SetActiveState(bool active) {
-    if (useCanvasDisableIfPossible && selfCanvas) selfCanvas->SetEnabled(active);
-    else gameObject().SetActive(active);
+    if (useCanvasDisableIfPossible && selfCanvas)
+        selfCanvas->SetEnabled(active);
+    else
+        gameObject().SetActive(active);
 }
 
 void UIWindowBase::Init(IUIManager* manager) {
@@ -43,7 +46,8 @@ void UIWindowBase::Init(IUIManager* manager) {
     if (!componentsExecuter) componentsExecuter = std::make_unique<ComponentsExecuter>(this);
     // Copied out: handlers run below may make windows of their own.
     const std::vector<Found> found = allComponentsBuffer;
-    for (const Found& f : found) componentsExecuter->AddComponent(*f.component, *f.asWindowComponent);
+    for (const Found& f : found)
+        componentsExecuter->AddComponent(*f.component, *f.asWindowComponent);
 
     Execute<IWindowCreatedHandler>();
     Execute<IWindowDataListener>();

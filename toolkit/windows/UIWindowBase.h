@@ -47,12 +47,14 @@ public:
         const auto it = typeToAction.find(typeid(T));
         if (it == typeToAction.end()) {
             engine::Debug::LogWarning("Window {0} dont have reciever for {1} data type",
-                                      Quarn::detail::ShortTypeName(typeid(*this)), Quarn::detail::ShortTypeName<T>());
+                                      Quarn::detail::ShortTypeName(typeid(*this)),
+                                      Quarn::detail::ShortTypeName<T>());
             return;
         }
         // Copied: a handler may register more handlers while it runs.
         const auto handlers = it->second;
-        for (const auto& h : handlers) h(&data);
+        for (const auto& h : handlers)
+            h(&data);
     }
 
     bool useCanvasDisableIfPossible = true;

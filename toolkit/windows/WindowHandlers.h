@@ -42,7 +42,9 @@ class IWindowFixedStepHandler : public virtual IWindowComponent {
 public:
     virtual void OnFixedStep() = 0;
 };
-class IWindowLifeCircleHandler : public IWindowCreatedHandler, public IWindowOpenHandler, public IWindowCloseHandler {};
+class IWindowLifeCircleHandler : public IWindowCreatedHandler,
+                                 public IWindowOpenHandler,
+                                 public IWindowCloseHandler {};
 
 // The manager side a window talks to.
 class IUIManager {

@@ -37,9 +37,12 @@ TEST(AnimationCurveTest, WrapModes) {
         float t, expected;
     };
     const Case cases[] = {
-        {WrapMode::ClampForever, WrapMode::ClampForever, -1, 0}, {WrapMode::ClampForever, WrapMode::ClampForever, 3, 2},
-        {WrapMode::Loop, WrapMode::Loop, 2.5f, 0.5f},               {WrapMode::Loop, WrapMode::Loop, -0.5f, 1.5f},
-        {WrapMode::PingPong, WrapMode::PingPong, 3, 1},           {WrapMode::PingPong, WrapMode::PingPong, 3.5f, 0.5f},
+        {WrapMode::ClampForever, WrapMode::ClampForever, -1, 0},
+        {WrapMode::ClampForever, WrapMode::ClampForever, 3, 2},
+        {WrapMode::Loop, WrapMode::Loop, 2.5f, 0.5f},
+        {WrapMode::Loop, WrapMode::Loop, -0.5f, 1.5f},
+        {WrapMode::PingPong, WrapMode::PingPong, 3, 1},
+        {WrapMode::PingPong, WrapMode::PingPong, 3.5f, 0.5f},
         {WrapMode::Once, WrapMode::Once, 10, 2},
     };
     for (const Case& c : cases) {

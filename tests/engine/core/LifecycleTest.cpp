@@ -211,7 +211,8 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsScaledTimeAndFixedSteps) {
     EXPECT_FLOAT_EQ(Time::time(), before);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
     EXPECT_GT(Time::unscaledTime(), 0.3f);
-    for (const auto& c : g_calls) EXPECT_NE(c, "R.FixedUpdate");
+    for (const auto& c : g_calls)
+        EXPECT_NE(c, "R.FixedUpdate");
 }
 
 TEST_F(LifecycleTest, LongFrameCapsFixedSteps) {
@@ -221,7 +222,8 @@ TEST_F(LifecycleTest, LongFrameCapsFixedSteps) {
     g_calls.clear();
     Step(1, 5.0f);
     int fixed = 0;
-    for (const auto& c : g_calls) fixed += c == "R.FixedUpdate";
+    for (const auto& c : g_calls)
+        fixed += c == "R.FixedUpdate";
     EXPECT_LE(fixed, engine().config().maxFixedStepsPerFrame);
     EXPECT_GT(fixed, 0);
 }

@@ -39,15 +39,18 @@ TEST_P(BadInputTest, OneErrorLineNamingFileAndObjectThenTheRestLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInputTest,
-    ::testing::Values(BadCase{"bad/UnknownComponent", "Root/Child", "unknown component type 'Nope'", true},
-                      BadCase{"bad/UnknownField", "Root/Child:scenetest::Probe", "unknown field '_cuont'", true},
-                      BadCase{"bad/UnresolvedRef", "Root/Child:scenetest::Probe._target", "'@Root/Nowhere' does not resolve", true},
-                      BadCase{"bad/MissingResource", "Root/Child:scenetest::Probe._prefab", "'Nowhere/Thing' does not resolve", true},
-                      BadCase{"bad/WrongKind", "Root/Child:scenetest::Probe", "field '_count'", true},
-                      BadCase{"bad/UnknownEnum", "Root/Child:scenetest::Probe", "'Impossible'", true},
-                      BadCase{"bad/WrongRefType", "Root/Child:scenetest::Probe._tuning", "does not fit", true},
-                      BadCase{"bad/UnknownObjectKey", "Root/Child", "unknown object key 'colour'", true},
-                      BadCase{"bad/Malformed", "", "malformed JSON", false}),
+    ::testing::Values(
+        BadCase{"bad/UnknownComponent", "Root/Child", "unknown component type 'Nope'", true},
+        BadCase{"bad/UnknownField", "Root/Child:scenetest::Probe", "unknown field '_cuont'", true},
+        BadCase{"bad/UnresolvedRef", "Root/Child:scenetest::Probe._target",
+                "'@Root/Nowhere' does not resolve", true},
+        BadCase{"bad/MissingResource", "Root/Child:scenetest::Probe._prefab",
+                "'Nowhere/Thing' does not resolve", true},
+        BadCase{"bad/WrongKind", "Root/Child:scenetest::Probe", "field '_count'", true},
+        BadCase{"bad/UnknownEnum", "Root/Child:scenetest::Probe", "'Impossible'", true},
+        BadCase{"bad/WrongRefType", "Root/Child:scenetest::Probe._tuning", "does not fit", true},
+        BadCase{"bad/UnknownObjectKey", "Root/Child", "unknown object key 'colour'", true},
+        BadCase{"bad/Malformed", "", "malformed JSON", false}),
     [](const ::testing::TestParamInfo<BadCase>& p) {
         std::string n = p.param.path;
         return n.substr(n.find('/') + 1);
@@ -75,7 +78,8 @@ TEST_F(BadResourceTest, WrongTypeIsAnErrorAndNothing) {
 TEST_F(BadResourceTest, UnknownAssetTypeIsAnErrorAndNothing) {
     EXPECT_FALSE(Resources::Load("bad/UnknownAssetType"));
     EXPECT_EQ(Errors(), 1);
-    EXPECT_TRUE(_log.Contains("resources/bad/UnknownAssetType.json: UnknownAssetType: unknown asset type")) << Lines();
+    EXPECT_TRUE(_log.Contains("resources/bad/UnknownAssetType.json: UnknownAssetType: unknown asset type"))
+        << Lines();
 }
 
 class BadSceneTest : public SceneTest {};
@@ -84,7 +88,9 @@ TEST_F(BadSceneTest, SceneWithFaultsLoadsItsGoodParts) {
     engine::SceneManager::LoadScene(2);
     EXPECT_EQ(Errors(), 2) << Lines();
     EXPECT_TRUE(_log.Contains("scenes/Broken.json: BadType: unknown component type 'Nope'")) << Lines();
-    EXPECT_TRUE(_log.Contains("scenes/Broken.json: BadRef:scenetest::Probe._target: reference '@Missing/Thing'")) << Lines();
+    EXPECT_TRUE(
+        _log.Contains("scenes/Broken.json: BadRef:scenetest::Probe._target: reference '@Missing/Thing'"))
+        << Lines();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Broken");
     ASSERT_TRUE(GameObject::Find("Good"));
     EXPECT_EQ(GameObject::Find("BadType")->GetComponent<Probe>()->count, 4);

@@ -44,20 +44,23 @@ TEST_F(InstantiateTest, CloneCopiesFieldsAndRemapsReferencesIntoTheCopy) {
     EXPECT_FALSE(unit1->gameObject().GetComponent<Probe>()->enabled());
     EXPECT_FALSE(unit2->gameObject().activeSelf());
     // The template is untouched.
-    EXPECT_EQ(squad->GetComponent<Probe>()->target, Ptr<GameObject>(squad->transform().Find("Unit1")->gameObject()));
+    EXPECT_EQ(squad->GetComponent<Probe>()->target,
+              Ptr<GameObject>(squad->transform().Find("Unit1")->gameObject()));
 }
 
 TEST_F(InstantiateTest, CloneWakesAtOnceAndStartsBeforeItsFirstUpdate) {
     auto clone = engine::Instantiate(Resources::Load<GameObject>("Probe/Squad"));
     // Unit1's probe is disabled and Unit2 inactive: both wake later, if ever.
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Squad(Clone).Awake", "Squad(Clone).OnEnable", "Unit1.Awake"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Squad(Clone).Awake", "Squad(Clone).OnEnable", "Unit1.Awake"}));
     Calls().clear();
     Step();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Squad(Clone).Start", "Squad(Clone).Update"}));
     Calls().clear();
     engine::Destroy(clone);
     Step();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Squad(Clone).OnDisable", "Squad(Clone).OnDestroy", "Unit1.OnDestroy"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Squad(Clone).OnDisable", "Squad(Clone).OnDestroy",
+                                                 "Unit1.OnDestroy"}));
     EXPECT_TRUE(clone == nullptr);
     EXPECT_TRUE(Resources::Load<GameObject>("Probe/Squad")) << "the template outlives its copies";
 }

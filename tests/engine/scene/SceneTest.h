@@ -17,7 +17,8 @@ protected:
     int Errors() const { return _log.Count(engine::LogType::Error); }
     std::string Lines() const {
         std::string s;
-        for (const auto& e : _log.entries()) s += e.condition + "\n";
+        for (const auto& e : _log.entries())
+            s += e.condition + "\n";
         return s;
     }
 };

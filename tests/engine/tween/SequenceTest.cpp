@@ -60,7 +60,9 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbacksPlayInTime) {
 
 TEST_F(SequenceTest, ScaleBounceReturnsToItsScale) {
     Sequence s = Tweens::Sequence();
-    s.Append(TweenScale(T(), 0.9f, 0.15f)).Append(TweenScale(T(), 1.1f, 0.15f)).Append(TweenScale(T(), 1.0f, 0.15f));
+    s.Append(TweenScale(T(), 0.9f, 0.15f))
+        .Append(TweenScale(T(), 1.1f, 0.15f))
+        .Append(TweenScale(T(), 1.0f, 0.15f));
     At(0.15f);
     EXPECT_NEAR(T().localScale().x, 0.9f, 1e-4f);
     At(0.3f);

@@ -148,7 +148,8 @@ TEST_F(PointerEventTest, ClickHandlerThatStartsOtherTouchesKeepsItsOwnPointerInt
     other->AddComponent<Image>();
     other->AddComponent<Button>()->onClick().AddListener([&] { ++inner; });
     button->onClick().AddListener([&] {
-        for (int id = 1; id <= 8; ++id) ui().Tap(Center() + Vector2{0, 400}, id);
+        for (int id = 1; id <= 8; ++id)
+            ui().Tap(Center() + Vector2{0, 400}, id);
     });
     ui().PointerDown(0, Center());
     ui().PointerUp(0, Center());

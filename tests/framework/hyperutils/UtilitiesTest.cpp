@@ -54,7 +54,8 @@ TEST_F(UtilitiesTest, ZeroSecondsCallsOneFrameLaterNotAtOnce) {
     Step();
     EXPECT_EQ(_calls, 1);
     std::vector<int> got;
-    _host->StartCoroutine(Utilities::SecondsMethod<int>(0.1f, [&got](int v) { got.push_back(v); }, 42));
+    _host->StartCoroutine(Utilities::SecondsMethod<int>(
+        0.1f, [&got](int v) { got.push_back(v); }, 42));
     Step(7, 0.02f);
     EXPECT_EQ(got, std::vector<int>{42});
 }
@@ -95,7 +96,8 @@ TEST_F(UtilitiesTest, RandomizeListReturnsANewPermutationAndCallsAreIndependent)
     EXPECT_TRUE(Utilities::RandomizeList(std::vector<int>{}).empty());
     EXPECT_EQ(Utilities::RandomizeList(std::vector<int>{7}), std::vector<int>{7});
     std::vector<int> source(20);
-    for (int i = 0; i < 20; ++i) source[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < 20; ++i)
+        source[static_cast<std::size_t>(i)] = i;
     const std::vector<int> original = source;
     // Two calls in the same tick: one shared generator, so the orders differ.
     const auto first = Utilities::RandomizeList(source);
@@ -125,7 +127,10 @@ TEST_F(UtilitiesTest, TextHelpers) {
     EXPECT_EQ(Utilities::SplitString("a--b", "--"), (std::vector<std::string>{"a", "b"}));
     const std::string s = Utilities::GenerateRandomString(32);
     EXPECT_EQ(s.size(), 32u);
-    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; }));
+    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](char c) {
+        return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+               c == '_';
+    }));
     const engine::Color c = Utilities::ConvertColor(255, 0, 51);
     EXPECT_FLOAT_EQ(c.r, 1.0f);
     EXPECT_FLOAT_EQ(c.b, 0.2f);

@@ -50,7 +50,9 @@ protected:
             journal.push_back(anim->gameObject().activeSelf() ? "end(active)" : "end(inactive)");
         });
     }
-    static float X(const engine::Ptr<CoroutineAnimation>& anim) { return anim->transform().localPosition().x; }
+    static float X(const engine::Ptr<CoroutineAnimation>& anim) {
+        return anim->transform().localPosition().x;
+    }
     void StepFrames(int n) { Step(n, kDt); }
 
     std::vector<std::string> journal;

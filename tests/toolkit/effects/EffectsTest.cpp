@@ -27,9 +27,9 @@
 namespace reacttest {
 namespace {
 
-using ::testing::ElementsAre;
 using Quarn::Events::LESAggregator;
 using Quarn::Events::Components::LES_MaterialProperty;
+using ::testing::ElementsAre;
 
 constexpr float kDt = 0.25f;
 
@@ -143,8 +143,8 @@ TEST_F(EffectsTest, DisableStopsRunsAndResetClearsProperties) {
     crate->SetActive(true);
     effects->ResetCustomRenderers();
     EXPECT_EQ(Value("Mesh", "_Flash"), 0.0f);
-    EXPECT_EQ(effects->RecordOf(*Child("Mesh").GetComponent<engine::MeshRenderer>())->OwnerOf(
-                  engine::Shader::PropertyToID("_Flash")),
+    EXPECT_EQ(effects->RecordOf(*Child("Mesh").GetComponent<engine::MeshRenderer>())
+                  ->OwnerOf(engine::Shader::PropertyToID("_Flash")),
               -1);
 }
 
@@ -156,7 +156,8 @@ TEST_F(EffectsTest, RunIdsWrapAtTheirLimit) {
 
 TEST_F(EffectsTest, FirstSpawnerAttachesThenMovesToWorldKeepingItsAttachedSize) {
     hub->Invoke(BodyEvents::OnSpawn);
-    EXPECT_TRUE(_log.Contains("Object Crate(Clone). The particle cannot be created because the prefab is null."));
+    EXPECT_TRUE(
+        _log.Contains("Object Crate(Clone). The particle cannot be created because the prefab is null."));
     auto pool = Quarn::Pool::RawFXPool::Instance();
     ASSERT_EQ(pool->ActiveCount(), 1);
     auto fx = engine::FindObjectsOfType<engine::ParticleSystem>();

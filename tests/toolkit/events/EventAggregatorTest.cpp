@@ -55,7 +55,8 @@ TEST_F(EventBusTest, ResubscribingMovesLastAndReplacesTheHandler) {
 
 TEST_F(EventBusTest, DestroyedListenersAreDroppedAndNeverCalled) {
     auto a = Make("a"), b = Make("b"), c = Make("c"), d = Make("d");
-    for (auto& [l, tag] : std::vector<std::pair<engine::Ptr<Listener>, std::string>>{{a, "a"}, {b, "b"}, {c, "c"}, {d, "d"}})
+    for (auto& [l, tag] :
+         std::vector<std::pair<engine::Ptr<Listener>, std::string>>{{a, "a"}, {b, "b"}, {c, "c"}, {d, "d"}})
         EventAggregator::AddListener<Ping>(l, Rec(tag));
     // Two dead neighbours go in one clean-up.
     engine::Destroy(&b->gameObject());

@@ -32,12 +32,15 @@ protected:
         Journal().clear();
     }
 
-    engine::Ptr<engine::GameObject> Object(const std::string& name, engine::Ptr<engine::GameObject> parent = nullptr) {
+    engine::Ptr<engine::GameObject> Object(const std::string& name,
+                                           engine::Ptr<engine::GameObject> parent = nullptr) {
         auto go = engine::GameObject::Create(name);
         if (parent) go->transform().SetParent(&parent->transform());
         return go;
     }
-    engine::Ptr<LESAggregator> Hub(engine::Ptr<engine::GameObject> go) { return go->AddComponent<LESAggregator>(); }
+    engine::Ptr<LESAggregator> Hub(engine::Ptr<engine::GameObject> go) {
+        return go->AddComponent<LESAggregator>();
+    }
     engine::Ptr<TagListener> Listener(engine::Ptr<engine::GameObject> go, const std::string& tag,
                                       JetpackEvents value = JetpackEvents::OnSetJetpack) {
         auto l = go->AddComponent<TagListener>();
@@ -49,7 +52,8 @@ protected:
         auto token = std::make_shared<int>(0);
         _tokens.push_back(token);
         const std::string name = hub->gameObject().name();
-        hub->AddListener<JetpackEvents>(token, [name](const JetpackEvents&) { Journal().push_back(name + ":typed"); });
+        hub->AddListener<JetpackEvents>(
+            token, [name](const JetpackEvents&) { Journal().push_back(name + ":typed"); });
     }
     std::vector<std::shared_ptr<int>> _tokens;
 };
@@ -87,7 +91,8 @@ TEST_F(LESAggregatorTest, DeliversThroughTheTreeInOrderAndStopsAtRefusingChildre
 }
 
 TEST_F(LESAggregatorTest, EqualNumbersOfTwoEnumerationsAreDifferentEvents) {
-    EXPECT_NE(LESAggregator::EventIdOf(JetpackEvents::OnSetJetpack), LESAggregator::EventIdOf(MainHeroEvents::OnPlayerHealth));
+    EXPECT_NE(LESAggregator::EventIdOf(JetpackEvents::OnSetJetpack),
+              LESAggregator::EventIdOf(MainHeroEvents::OnPlayerHealth));
     auto go = Object("hero");
     auto hub = Hub(go);
     auto l = go->AddComponent<TagListener>();
@@ -97,7 +102,8 @@ TEST_F(LESAggregatorTest, EqualNumbersOfTwoEnumerationsAreDifferentEvents) {
     hub->Invoke(MainHeroEvents::OnPlayerHealth);
     EXPECT_THAT(Journal(), ElementsAre("hero:health"));
     // A real id is never 0, so an uncomputed selector (id 0) matches nothing.
-    for (const auto& c : l->events) EXPECT_NE(c.EventHashCode(), 0);
+    for (const auto& c : l->events)
+        EXPECT_NE(c.EventHashCode(), 0);
 }
 
 TEST_F(LESAggregatorTest, SameValueOnTwoContainersRunsBothInRegistrationOrder) {
@@ -151,7 +157,8 @@ TEST_F(LESAggregatorTest, RecordsReachOnlyTypedListenersOfTheExactType) {
     auto hubA = Hub(a), hubB = Hub(b);
     hubA->AddComponent(*hubB);
     auto token = std::make_shared<int>(0);
-    hubB->AddListener<Payload>(token, [](const Payload& p) { Journal().push_back("payload:" + std::to_string(p.n)); });
+    hubB->AddListener<Payload>(
+        token, [](const Payload& p) { Journal().push_back("payload:" + std::to_string(p.n)); });
     hubB->AddListener<DerivedPayload>(token, [](const DerivedPayload&) { Journal().push_back("derived"); });
     hubA->AddComponent(*Listener(a, "enum"));
     hubA->Invoke(Payload{4});

@@ -40,7 +40,9 @@ struct TagContainer : Quarn::Events::LESContainerBase {
 
 class TagListener : public Quarn::Events::LESListenerBase<TagContainer> {
 public:
-    void OnLocalEventRecieved(TagContainer& c) override { Journal().push_back(gameObject().name() + ":" + c.tag); }
+    void OnLocalEventRecieved(TagContainer& c) override {
+        Journal().push_back(gameObject().name() + ":" + c.tag);
+    }
     void OnLocalServiceConnectChanged(bool isActive) override {
         connectLog.push_back(std::string(isActive ? "+" : "-") + (CurrEventService() ? "hub" : "none"));
     }

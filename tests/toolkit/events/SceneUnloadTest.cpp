@@ -40,7 +40,8 @@ protected:
     void UnloadExtra() {
         auto op = engine::SceneManager::UnloadSceneAsync(1);
         ASSERT_NE(op, nullptr);
-        for (int i = 0; i < 10 && !op->isDone(); ++i) Step();
+        for (int i = 0; i < 10 && !op->isDone(); ++i)
+            Step();
         ASSERT_TRUE(op->isDone());
     }
 };

@@ -59,7 +59,8 @@ protected:
         auto go = engine::GameObject::Create(name);
         return go->AddComponent<T>();
     }
-    static engine::Ptr<engine::ParticleSystem> MakeEffect(const char* name, bool playOnAwake, float duration) {
+    static engine::Ptr<engine::ParticleSystem> MakeEffect(const char* name, bool playOnAwake,
+                                                          float duration) {
         auto go = engine::GameObject::Create(name);
         go->SetActive(false);  // a template: not playing itself
         auto fx = go->AddComponent<engine::ParticleSystem>();
@@ -127,7 +128,8 @@ TEST_F(PoolsTest, HandPlacedItemReturnedJoinsNoList) {
 
 TEST_F(PoolsTest, GetItemByOrderIndexWarnsOutsideTheTemplateList) {
     EXPECT_EQ(ItemsPool<Shell>::Instance().GetItem(engine::Vec3::zero, engine::kIdentity), nullptr);
-    EXPECT_TRUE(_log.Contains("Can't create instante of Shell, because pool dont have prefabs with Shell class type."));
+    EXPECT_TRUE(_log.Contains(
+        "Can't create instante of Shell, because pool dont have prefabs with Shell class type."));
 
     auto& sparks = ItemsPool<Spark>::Instance();
     auto spark = MakeTemplate<Spark>("Spark");
@@ -136,8 +138,10 @@ TEST_F(PoolsTest, GetItemByOrderIndexWarnsOutsideTheTemplateList) {
     for (int index : {-1, 1}) {
         _log.Clear();
         EXPECT_EQ(sparks.GetItem(index, engine::Vec3::zero, engine::kIdentity), nullptr);
-        EXPECT_TRUE(_log.Contains(fmt::format(
-            "Can't create instante of Spark, with {0} index, because inner list count less or higher  then {0}.", index)));
+        EXPECT_TRUE(
+            _log.Contains(fmt::format("Can't create instante of Spark, with {0} index, because inner list "
+                                      "count less or higher  then {0}.",
+                                      index)));
     }
     EXPECT_NE(sparks.GetItem(0, engine::Vec3::zero, engine::kIdentity), nullptr);
 }
@@ -145,7 +149,8 @@ TEST_F(PoolsTest, GetItemByOrderIndexWarnsOutsideTheTemplateList) {
 TEST_F(PoolsTest, NullReferencesAndUnknownIdsWarnAndReturnNothing) {
     auto& pool = ItemsPool<Bullet>::Instance();
     EXPECT_EQ(pool.GetItem(engine::Ptr<Bullet>{}), nullptr);
-    EXPECT_TRUE(_log.Contains("Pool pooltest::(anonymous namespace)::Bullet can't instantiate prefab from null object reference."));
+    EXPECT_TRUE(_log.Contains(
+        "Pool pooltest::(anonymous namespace)::Bullet can't instantiate prefab from null object reference."));
     pool.PreCreateItems(engine::Ptr<Bullet>{}, 3);
     EXPECT_TRUE(_log.Contains("Pool - You can't PreCreateItems of null object"));
     EXPECT_EQ(pool.GetTemplateRefByID(-4), nullptr);
@@ -157,8 +162,9 @@ TEST_F(PoolsTest, NullReferencesAndUnknownIdsWarnAndReturnNothing) {
     EXPECT_EQ(pool.GetItem(static_cast<Quarn::Pool::Interfaces::IPoolableItem&>(*shell), engine::Vec3::zero,
                            engine::kIdentity),
               nullptr);
-    EXPECT_TRUE(_log.Contains("Can't cteate pooltest::(anonymous namespace)::Shell in "
-                              "pooltest::(anonymous namespace)::Bullet pool."));
+    EXPECT_TRUE(
+        _log.Contains("Can't cteate pooltest::(anonymous namespace)::Shell in "
+                      "pooltest::(anonymous namespace)::Bullet pool."));
 }
 
 // An instance destroyed while waiting (its scene went) is dropped, never handed out.
@@ -260,7 +266,8 @@ TEST_F(PoolsTest, WaitingItemsSurviveASceneLoad) {
     engine::SceneManager::LoadScene(1);
     Step(2);
     EXPECT_EQ(bullet, nullptr);  // the template was a scene object
-    for (const auto& item : waiting) EXPECT_NE(item, nullptr);
+    for (const auto& item : waiting)
+        EXPECT_NE(item, nullptr);
     EXPECT_EQ(pool.GetDebugInfo().inactive, 2);
 }
 
@@ -287,14 +294,16 @@ TEST_F(PoolsTest, EffectsAreStartedOnceTakenBackWhenStoppedAndReused) {
     auto again = pool->UniversalSpawnParticle(autoFx, engine::Vector3{3, 0, 0});
     EXPECT_EQ(again, a);
     EXPECT_TRUE(a->gameObject().activeSelf());
-    EXPECT_EQ(pool->UniversalSpawnParticle(engine::Ptr<engine::ParticleSystem>{}, engine::Vec3::zero), nullptr);
+    EXPECT_EQ(pool->UniversalSpawnParticle(engine::Ptr<engine::ParticleSystem>{}, engine::Vec3::zero),
+              nullptr);
 }
 
 TEST_F(PoolsTest, LateFrameExaminesAtMostTenEffects) {
     auto fx = MakeEffect("Fx", true, 0.1f);
     auto pool = RawFXPool::Instance();
     for (int n : {25, 3}) {
-        for (int i = 0; i < n; ++i) pool->UniversalSpawnParticle(fx, engine::Vec3::zero);
+        for (int i = 0; i < n; ++i)
+            pool->UniversalSpawnParticle(fx, engine::Vec3::zero);
         ASSERT_EQ(pool->ActiveCount(), n);
         // Stopped at once, so every examined effect is taken back.
         for (auto& p : engine::FindObjectsOfType<engine::ParticleSystem>())

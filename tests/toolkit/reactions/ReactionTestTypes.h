@@ -11,7 +11,15 @@
 
 namespace reacttest {
 
-enum class BodyEvents { OnSpawn = 0, OnHit = 1, OnDie = 2, OnRespawn = 3, OnAnimEnd = 4, OnHalf = 5, OnQuarter = 6 };
+enum class BodyEvents {
+    OnSpawn = 0,
+    OnHit = 1,
+    OnDie = 2,
+    OnRespawn = 3,
+    OnAnimEnd = 4,
+    OnHalf = 5,
+    OnQuarter = 6
+};
 ENGINE_ENUM_NAMES(BodyEvents, OnSpawn, OnHit, OnDie, OnRespawn, OnAnimEnd, OnHalf, OnQuarter)
 
 inline std::vector<std::string>& Heard() {

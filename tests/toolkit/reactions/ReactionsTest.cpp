@@ -25,8 +25,8 @@
 namespace reacttest {
 namespace {
 
-using ::testing::ElementsAre;
 using Quarn::Events::LESAggregator;
+using ::testing::ElementsAre;
 
 constexpr float kDt = 0.25f;
 
@@ -129,11 +129,13 @@ TEST_F(ReactionsTest, ListModesWithEmptyListsTurnEverythingOffOrOn) {
     Container white;
     white.behavior = Container::Actions::WhiteList;
     activator->OnLocalEventRecieved(white);
-    for (const char* name : {"Body", "Corpse", "Shadow"}) EXPECT_FALSE(Child(name).activeSelf()) << name;
+    for (const char* name : {"Body", "Corpse", "Shadow"})
+        EXPECT_FALSE(Child(name).activeSelf()) << name;
     Container black;
     black.behavior = Container::Actions::BlackList;
     activator->OnLocalEventRecieved(black);
-    for (const char* name : {"Body", "Corpse", "Shadow"}) EXPECT_TRUE(Child(name).activeSelf()) << name;
+    for (const char* name : {"Body", "Corpse", "Shadow"})
+        EXPECT_TRUE(Child(name).activeSelf()) << name;
 }
 
 TEST_F(ReactionsTest, PlayArmsEndAndProgressEventsForThatPlay) {

@@ -26,7 +26,9 @@ protected:
         manager->onStartLoadSceneIndex = 1;
         Step(3);  // the start load of Arena
     }
-    std::filesystem::path DataDir() const override { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+    std::filesystem::path DataDir() const override {
+        return std::filesystem::path(__FILE__).parent_path() / "data";
+    }
 
     engine::Ptr<ScenesManager> manager;
 };

@@ -45,7 +45,8 @@ TEST_F(SingletonTest, DuplicateDestroysItsWholeObjectAndSkipsItsSetUp) {
     auto first = Registry::Instance();
     auto other = engine::GameObject::Create("Copy");
     auto sibling = other->AddComponent<Registry>();
-    EXPECT_TRUE(_log.Contains("Singleton singletontest::Registry already exist. This gameobject Copy will destroyed."));
+    EXPECT_TRUE(_log.Contains(
+        "Singleton singletontest::Registry already exist. This gameobject Copy will destroyed."));
     EXPECT_EQ(sibling->setUps, 0);
     Step();
     EXPECT_EQ(other, nullptr);

@@ -6,8 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "toolkit/reactive/ReactiveProperty.h"
 #include "tests/support/EngineTest.h"
+#include "toolkit/reactive/ReactiveProperty.h"
 #include "toolkit/utils/ArrayUtils.h"
 #include "toolkit/utils/ObjectsUtils.h"
 #include "toolkit/utils/SingleLayer.h"
@@ -29,7 +29,8 @@ protected:
         _gamma = Child(_root, "Gamma", true);
         _gamma->SetActive(false);
     }
-    engine::Ptr<engine::GameObject> Child(engine::Ptr<engine::GameObject> parent, const std::string& name, bool mark) {
+    engine::Ptr<engine::GameObject> Child(engine::Ptr<engine::GameObject> parent, const std::string& name,
+                                          bool mark) {
         auto go = engine::GameObject::Create(name);
         go->transform().SetParent(&parent->transform());
         if (mark) go->AddComponent<Marker>();
@@ -37,7 +38,8 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<engine::Ptr<Marker>>& list) {
         std::vector<std::string> out;
-        for (const auto& m : list) out.push_back(m->gameObject().name());
+        for (const auto& m : list)
+            out.push_back(m->gameObject().name());
         return out;
     }
     engine::Ptr<engine::GameObject> _root, _alpha, _beta, _gamma;
@@ -60,10 +62,13 @@ TEST_F(CollectionUtilsTest, ExcludingSelfKeepsEverythingWhenTheRootHasNoComponen
 }
 
 TEST_F(CollectionUtilsTest, GetObjectMatchesNamesInAnyLetterCase) {
-    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "gamma", "").get(), _gamma->GetComponent<Marker>().get());
+    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "gamma", "").get(),
+              _gamma->GetComponent<Marker>().get());
     // Both sides are lower-cased, so a capital letter in the query still matches.
-    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "BETA", "").get(), _beta->GetComponent<Marker>().get());
-    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "", "Enemy").get(), _alpha->GetComponent<Marker>().get());
+    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "BETA", "").get(),
+              _beta->GetComponent<Marker>().get());
+    EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "", "Enemy").get(),
+              _alpha->GetComponent<Marker>().get());
     EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "beta", "Enemy"), nullptr);
     EXPECT_EQ(ObjectsUtils::GetObject<Marker>(_root->transform(), "root", ""), nullptr);  // no marker there
 }

@@ -31,7 +31,8 @@ TEST(HashCodeUtilsTest, GivesTheWorkedValues) {
         {kMax, kMax, (k63 - (std::int64_t{1} << 32)) + 1},
         {kMax, kMin, -(k63 - (std::int64_t{1} << 31)) - 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(HashCodeUtils::HashTwoInts(c.a, c.b), c.expected) << c.a << ", " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(HashCodeUtils::HashTwoInts(c.a, c.b), c.expected) << c.a << ", " << c.b;
 }
 
 TEST(HashCodeUtilsTest, DistinctPairsGiveDistinctIds) {
