@@ -49,11 +49,9 @@ namespace detail {
 EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::size_t count);
 }  // namespace detail
 
-// Declares member names of an enumeration, at namespace scope in the enumeration's own namespace:
-//     enum class PhaseType { OneTimePlay = 0, Reusable = 1 };
-//     ENGINE_ENUM_NAMES(PhaseType, OneTimePlay, Reusable)
-#define ENGINE_ENUM_NAMES(Type, ...)                                                     \
-    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) {            \
+// The body both declarations below share: the members' names and values, built once.
+#define ENGINE_DETAIL_ENUM_INFO_BODY(Type, ...)                                          \
+    {                                                                                    \
         using enum Type;                                                                 \
         static const ::engine::EnumInfo info = [] {                                      \
             const Type members[] = {__VA_ARGS__};                                        \
@@ -66,20 +64,17 @@ EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::s
         return info;                                                                     \
     }
 
+// Declares member names of an enumeration, at namespace scope in the enumeration's own namespace:
+//     enum class PhaseType { OneTimePlay = 0, Reusable = 1 };
+//     ENGINE_ENUM_NAMES(PhaseType, OneTimePlay, Reusable)
+#define ENGINE_ENUM_NAMES(Type, ...)                                        \
+    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) \
+        ENGINE_DETAIL_ENUM_INFO_BODY(Type, __VA_ARGS__)
+
 // The same for an enumeration nested in a class: place it inside the class body.
-#define ENGINE_NESTED_ENUM_NAMES(Type, ...)                                              \
-    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) {            \
-        using enum Type;                                                                 \
-        static const ::engine::EnumInfo info = [] {                                      \
-            const Type members[] = {__VA_ARGS__};                                        \
-            std::int64_t values[sizeof(members) / sizeof(members[0])];                   \
-            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)       \
-                values[i] = static_cast<std::int64_t>(members[i]);                       \
-            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values,                  \
-                                                  sizeof(members) / sizeof(members[0])); \
-        }();                                                                             \
-        return info;                                                                     \
-    }
+#define ENGINE_NESTED_ENUM_NAMES(Type, ...)                                 \
+    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) \
+        ENGINE_DETAIL_ENUM_INFO_BODY(Type, __VA_ARGS__)
 
 template <class E>
 const EnumInfo* EnumInfoOf() {

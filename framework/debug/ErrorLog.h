@@ -39,26 +39,10 @@ public:
         virtual void SetExpandButtonActive(bool a) = 0;
     };
 
-    class ErrorMessage final : public IMessage {
+    // Both kinds keep the same three values; they differ only in how the console shows them.
+    class StoredMessage : public IMessage {
     public:
-        ErrorMessage(std::string title, std::string message, bool hideBody)
-            : _message(std::move(message)), _expandButtonActive(hideBody), _title(std::move(title)) {}
-        const std::string& Title() const override { return _title; }
-        void SetTitle(std::string t) override { _title = std::move(t); }
-        const std::string& Message() const override { return _message; }
-        void SetMessage(std::string m) override { _message = std::move(m); }
-        bool ExpandButtonActive() const override { return _expandButtonActive; }
-        void SetExpandButtonActive(bool a) override { _expandButtonActive = a; }
-
-    private:
-        std::string _message;
-        bool _expandButtonActive;
-        std::string _title;
-    };
-
-    class LogMessage final : public IMessage {
-    public:
-        LogMessage(std::string title, std::string message, bool hideBody)
+        StoredMessage(std::string title, std::string message, bool hideBody)
             : _title(std::move(title)), _message(std::move(message)), _expandButtonActive(hideBody) {}
         const std::string& Title() const override { return _title; }
         void SetTitle(std::string t) override { _title = std::move(t); }
@@ -71,6 +55,16 @@ public:
         std::string _title;
         std::string _message;
         bool _expandButtonActive;
+    };
+
+    class ErrorMessage final : public StoredMessage {
+    public:
+        using StoredMessage::StoredMessage;
+    };
+
+    class LogMessage final : public StoredMessage {
+    public:
+        using StoredMessage::StoredMessage;
     };
 
     // The newest entries kept: a long run drops the oldest rather than grow without end.

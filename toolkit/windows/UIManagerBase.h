@@ -232,13 +232,20 @@ private:
         return window.get();
     }
 
-    void OnRecieveEvent(const ScreenEvent<TWindows>& e) {
-        switch (e.eventType) {
+    void OnRecieveEvent(const ScreenEvent<TWindows>& e) { Apply(e.eventType, e.screen); }
+    template <class TData>
+    void OnRecieveEvent(const ScreenEvent<TWindows, TData>& e) {
+        Apply(e.eventType, e.screen);
+        SendData(e.screen, e.data);
+    }
+    // Show, hide or hide all; a data refresh is only the data the typed event carries.
+    void Apply(UIEvent eventType, TWindows screen) {
+        switch (eventType) {
             case UIEvent::Show:
-                ShowWindow(e.screen);
+                ShowWindow(screen);
                 break;
             case UIEvent::Hide:
-                HideWindow(e.screen);
+                HideWindow(screen);
                 break;
             case UIEvent::HideAll:
                 HideAllWindows(true);
@@ -246,23 +253,6 @@ private:
             case UIEvent::RefreshData:
                 break;
         }
-    }
-    template <class TData>
-    void OnRecieveEvent(const ScreenEvent<TWindows, TData>& e) {
-        switch (e.eventType) {
-            case UIEvent::Show:
-                ShowWindow(e.screen);
-                break;
-            case UIEvent::Hide:
-                HideWindow(e.screen);
-                break;
-            case UIEvent::HideAll:
-                HideAllWindows(true);
-                break;
-            default:
-                break;
-        }
-        SendData(e.screen, e.data);
     }
 
     template <class F>
