@@ -1,6 +1,11 @@
 # Our own targets build with the full warning set; library headers arrive as system includes.
 function(gorvane_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+    # g++ 12 at -O3 reports overlapping copies inside std::string's own concatenation (a known false
+    # positive of that compiler), which -Werror would turn into a failed release build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # A library of ours: sources from the folder, public include root at the repository top.
