@@ -28,13 +28,14 @@ public:
 class Waiter final : public engine::Behaviour {
 public:
     void Start() override { StartCoroutine(Loop()); }
-    engine::Routine Loop() {
-        for (;;) {
-            ++_frames;
+    // What a game's per-frame routine is: a loop over NextFrame, its state in its own frame. The counter
+    // stands for the reference's work (bump a counter in the element's own memory).
+    static engine::Routine Loop() {
+        for (int frames = 0;; ++frames) {
+            benchmark::DoNotOptimize(frames);
             co_await engine::NextFrame();
         }
     }
-    int _frames = 0;
 };
 
 // The same work as Spinner without the engine: objects on the heap, one virtual call each. A second

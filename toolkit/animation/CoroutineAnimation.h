@@ -55,15 +55,7 @@ public:
         v("disableOnEnd", disableOnEnd);
         v("duration", duration);
         v("updateMethod", updateMethod);
-        v("spaceType", spaceType);
-        v("animateType", animateType);
-        v("relativeScaleOpMode", relativeScaleOpMode);
-        v("animatePosition", animatePosition);
-        v("positionCurves", positionCurves);
-        v("animateRotation", animateRotation);
-        v("rotationCurves", rotationCurves);
-        v("animateScale", animateScale);
-        v("scaleCurves", scaleCurves);
+        TrackFields(v);
     }
 
     bool isLoop = false;

@@ -23,6 +23,20 @@ struct TransformCurveTracks {
     AnimateCurves scaleCurves;
 
 protected:
+    // The tracks' editor fields, listed after each animation's own.
+    template <class V>
+    void TrackFields(V& v) {
+        v("spaceType", spaceType);
+        v("animateType", animateType);
+        v("relativeScaleOpMode", relativeScaleOpMode);
+        v("animatePosition", animatePosition);
+        v("positionCurves", positionCurves);
+        v("animateRotation", animateRotation);
+        v("rotationCurves", rotationCurves);
+        v("animateScale", animateScale);
+        v("scaleCurves", scaleCurves);
+    }
+
     void CaptureOrigin(const engine::Transform& tr);
     // Puts the enabled channels back to the captured origin.
     void RestoreOrigin(engine::Transform& tr) const;
