@@ -31,8 +31,10 @@ public:
     // What a game's per-frame routine is: a loop over NextFrame, its state in its own frame. The counter
     // stands for the reference's work (bump a counter in the element's own memory).
     static engine::Routine Loop() {
-        for (int frames = 0;; ++frames) {
-            benchmark::DoNotOptimize(frames);
+        // volatile: the count is really kept in the frame, one load and store a frame, as the reference's.
+        volatile int frames = 0;
+        for (;;) {
+            frames = frames + 1;
             co_await engine::NextFrame();
         }
     }

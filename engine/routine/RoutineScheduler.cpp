@@ -17,6 +17,18 @@ bool Later(const auto& a, const auto& b) {
 constexpr std::size_t kReserve = 256;
 }  // namespace
 
+void detail::ParkQueue::reserve(std::size_t capacity) {
+    if (capacity <= _capacity) return;
+    auto grown = std::make_unique<ParkedRoutine[]>(capacity);
+    std::copy(begin(), end(), grown.get());
+    _data = std::move(grown);
+    _capacity = capacity;
+}
+
+void detail::ParkQueue::Grow() {
+    reserve(_capacity ? _capacity * 2 : kReserve);
+}
+
 RoutineScheduler* RoutineScheduler::s_instance = nullptr;
 detail::ResumeContext* detail::ResumeContext::s_active = nullptr;
 
@@ -59,8 +71,9 @@ RoutineScheduler::RoutineScheduler() {
     _deferredStops.reserve(16);
     _entries.emplace_back();  // slot 0 means "no routine"
     _generations.push_back(0);
-    for (auto* q :
-         {&_context.nextFrame, &_nextFrameSwap, &_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
+    _context.nextFrame.reserve(kReserve);
+    _nextFrameSwap.reserve(kReserve);
+    for (auto* q : {&_fixed, &_fixedSwap, &_endOfFrame, &_endOfFrameSwap})
         q->reserve(kReserve);
     _laterFrames.reserve(kReserve);
     _laterFramesSwap.reserve(kReserve);
@@ -214,6 +227,14 @@ void detail::ParkFramesLater(std::coroutine_handle<> h, int frames) {
     RoutineScheduler::Get().ParkFramesLater(h, frames);
 }
 
+void detail::ParkNextFrameSlow(std::coroutine_handle<> h, int frames) {
+    ResumeContext& c = ResumeContext::Active();
+    if (frames <= 1 && c.afterPass)
+        c.nextFrame.push_back(ParkedRoutine{h, c.slot, c.generation});
+    else
+        ParkFramesLater(h, frames);
+}
+
 void RoutineScheduler::ParkSeconds(std::coroutine_handle<> h, float seconds, bool realtime) {
     const float now = realtime ? static_cast<float>(Time::realtimeSinceStartup()) : Time::time();
     auto& heap = realtime ? _realtime : _scaled;
@@ -277,8 +298,26 @@ void RoutineScheduler::Update() {
     std::swap(_laterFrames, _laterFramesSwap);
 
     // The common case: parked after the last pass, for one frame. Nothing to check but liveness.
-    for (const Parked& p : _nextFrameSwap)
-        Resume(p);
+    // Resume, inlined, less clearing the current routine between two resumes (nothing runs there). Frames
+    // are touched once a frame and leave L1 in between, so fetch a few ahead of the resume.
+    constexpr std::size_t kAhead = 4;
+    const Parked* next = _nextFrameSwap.data();
+    const std::size_t count = _nextFrameSwap.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) [[likely]]
+            __builtin_prefetch(next[i + kAhead].handle.address(), 1);
+        const Parked& p = next[i];
+        if (!Valid(p)) [[unlikely]]
+            continue;
+        _context.slot = p.slot;
+        _context.generation = p.generation;
+        p.handle.resume();
+        if (!_deferredStops.empty()) [[unlikely]] {
+            _context.slot = 0;
+            StopDeferred();
+        }
+    }
+    _context.slot = 0;
     for (Stamped& s : _laterFramesSwap) {
         if (!Valid(s.p)) continue;
         if (s.frame >= frame) {

@@ -99,7 +99,7 @@ private:
     std::int64_t _noFrame = 0;  // the frame counter when there is no engine clock
 
     detail::ResumeContext _context;  // current routine and the next-frame queue
-    std::vector<Parked> _nextFrameSwap;
+    detail::ParkQueue _nextFrameSwap;
     std::vector<Stamped> _laterFrames, _laterFramesSwap;
     std::vector<Parked> _fixed, _fixedSwap;
     std::vector<Parked> _endOfFrame, _endOfFrameSwap;
