@@ -23,7 +23,8 @@ function(gorvane_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE GORVANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
-                                               GORVANE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+                                               GORVANE_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                               GORVANE_TEST_SOURCES="${PROJECT_SOURCE_DIR}/tests")
     gorvane_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

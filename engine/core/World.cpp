@@ -566,4 +566,16 @@ void DontDestroyOnLoad(GameObject* go) {
     if (World* w = World::Current()) w->DontDestroyOnLoad(*go);
 }
 
+namespace detail {
+void VisitSceneObjects(bool includeInactive, void* context, bool (*visit)(void*, GameObject&)) {
+    World* w = World::Current();
+    if (!w) return;
+    bool going = true;
+    w->ForEachGameObject([&](GameObject& go) {
+        if (!going || (!includeInactive && !go.activeInHierarchy())) return;
+        going = visit(context, go);
+    });
+}
+}  // namespace detail
+
 }  // namespace engine

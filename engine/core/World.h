@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Objects.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -154,45 +155,5 @@ private:
     SceneHandle _activeScene = 2;
     bool _tearingDown = false;
 };
-
-// Free functions game code uses, as the mainstream engine names them.
-void Destroy(Object* o, float delay = 0);
-inline void Destroy(const Ptr<Object>& o, float delay = 0) {
-    Destroy(o.get(), delay);
-}
-template <class T>
-void Destroy(const Ptr<T>& o, float delay = 0) {
-    Destroy(static_cast<Object*>(o.get()), delay);
-}
-void DestroyImmediate(Object* o);
-void DontDestroyOnLoad(GameObject* go);
-inline void DontDestroyOnLoad(const Ptr<GameObject>& go) {
-    DontDestroyOnLoad(go.get());
-}
-
-// Components of a type in the loaded scenes; only those on active objects unless includeInactive.
-template <class T>
-std::vector<Ptr<T>> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<Ptr<T>> out;
-    if (World* w = World::Current()) {
-        w->ForEachGameObject([&](GameObject& go) {
-            if (!includeInactive && !go.activeInHierarchy()) return;
-            for (const auto& c : go.components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
-        });
-    }
-    return out;
-}
-template <class T>
-Ptr<T> FindObjectOfType(bool includeInactive = false) {
-    Ptr<T> found;
-    if (World* w = World::Current()) {
-        w->ForEachGameObject([&](GameObject& go) {
-            if (found || (!includeInactive && !go.activeInHierarchy())) return;
-            found = go.GetComponent<T>();
-        });
-    }
-    return found;
-}
 
 }  // namespace engine

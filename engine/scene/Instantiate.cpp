@@ -114,6 +114,15 @@ GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, b
 
 }  // namespace
 
+GameObject& CloneUnwoken(const GameObject& original, Transform* parent) {
+    TreeMap map;
+    std::vector<Pair> pairs;
+    GameObject& root = CloneTree(*World::Current(), original, parent, map, pairs);
+    for (const Pair& p : pairs)
+        if (p.info->clone) p.info->clone(*p.from, *p.to, map);
+    return root;
+}
+
 Ptr<GameObject> Instantiate(const Ptr<GameObject>& original) {
     return Ptr<GameObject>(Clone(original.get(), nullptr, false, nullptr, nullptr, nullptr, nullptr));
 }

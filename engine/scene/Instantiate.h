@@ -18,6 +18,10 @@ Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Ptr<Transform
 Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& position,
                             const Quaternion& rotation, const Ptr<Transform>& parent = nullptr);
 
+// A copy of a template's tree built into a data file that is being read: outside every scene and not
+// woken, under `parent` (or a root); the file's loader attaches and wakes it with the rest.
+GameObject& CloneUnwoken(const GameObject& original, Transform* parent);
+
 namespace detail {
 // The clone of `original`'s object tree and the copy of `original` itself inside it.
 Component* InstantiateComponent(const Component* original, const Ptr<Transform>& parent, bool worldSpace,

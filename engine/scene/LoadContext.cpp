@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
@@ -202,6 +203,48 @@ void AddComponentFromData(LoadContext& ctx, const json& j, GameObject& go, const
     }
 }
 
+// "overrides": [{"path": "Child/Grandchild" (empty: the copy's root), "type": component type,
+//                "fields": {...}}]: field values that differ from the template's.
+void ApplyOverrides(LoadContext& ctx, const json& list, GameObject& root, const std::string& where) {
+    if (!list.is_array()) {
+        ctx.Error(where, "\"overrides\" must be a list");
+        return;
+    }
+    for (const json& o : list) {
+        const auto path = o.find("path");
+        const auto type = o.find("type");
+        const auto fields = o.find("fields");
+        if (!o.is_object() || type == o.end() || !type->is_string() || fields == o.end() ||
+            !fields->is_object() || (path != o.end() && !path->is_string())) {
+            ctx.Error(where, "an override needs a \"type\" text, a \"fields\" object and an optional \"path\" text");
+            continue;
+        }
+        const std::string sub = path == o.end() ? std::string{} : path->get<std::string>();
+        const std::string typeName = type->get<std::string>();
+        const std::string here = fmt::format("{}{}{}:{}", where, sub.empty() ? "" : "/", sub, typeName);
+        GameObject* target = &root;
+        if (!sub.empty()) {
+            auto t = root.transform().Find(sub);
+            target = t ? &t->gameObject() : nullptr;
+        }
+        Component* component = nullptr;
+        if (target)
+            for (const auto& c : target->components())
+                if (ComponentRegistry::NameOf(*c) == typeName) {
+                    component = c.get();
+                    break;
+                }
+        const TypeInfo* info = ComponentRegistry::Find(typeName);
+        if (!component || !info || !info->load) {
+            ctx.Error(here, "override of a component the template does not hold");
+            continue;
+        }
+        FieldReader reader(ctx, *fields, here);
+        info->load(*component, reader);
+        reader.Finish();
+    }
+}
+
 }  // namespace
 
 GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, const std::string& parentPath) {
@@ -216,17 +259,43 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
         else
             ctx.Error(parentPath, "\"name\" must be a text");
     }
+    const GameObject* proto = nullptr;
+    if (auto t = j.find("template"); t != j.end()) {
+        if (!t->is_string()) {
+            ctx.Error(parentPath, "\"template\" must be a resources path");
+        } else {
+            proto = dynamic_cast<const GameObject*>(ResourceCache::Current().Get(t->get<std::string>(), false));
+            if (!proto)
+                ctx.Error(parentPath, fmt::format("template '{}' does not resolve to a template",
+                                                  t->get<std::string>()));
+            else if (j.find("name") == j.end())
+                name = proto->name();
+        }
+    }
     const std::string where = parentPath.empty() ? name : fmt::format("{}/{}", parentPath, name);
     World& w = *World::Current();
-    GameObject& go = w.CreateGameObject(name, kNoScene);
-    if (parent) go.transform().SetParent(Ptr<Transform>(parent), false);
+    // A template placed in a file is a copy of its tree; the keys beside it change that copy.
+    GameObject& go = proto ? CloneUnwoken(*proto, parent) : w.CreateGameObject(name, kNoScene);
+    if (proto) {
+        go.SetName(name);
+    } else if (parent) {
+        go.transform().SetParent(Ptr<Transform>(parent), false);
+    }
 
     const json* components = nullptr;
     const json* children = nullptr;
+    const json* overrides = nullptr;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const json& v = it.value();
-        if (key == "name") continue;
+        if (key == "name" || key == "template") continue;
+        if (key == "overrides") {
+            if (proto)
+                overrides = &v;
+            else
+                ctx.Error(where, "\"overrides\" needs a \"template\"");
+            continue;
+        }
         if (key == "active") {
             if (v.is_boolean())
                 go.SetActive(v.get<bool>());
@@ -252,6 +321,7 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
             ctx.Error(where, fmt::format("unknown object key '{}'", key));
         }
     }
+    if (overrides) ApplyOverrides(ctx, *overrides, go, where);
     if (components) {
         if (!components->is_array())
             ctx.Error(where, "\"components\" must be a list");

@@ -39,6 +39,10 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
         if (Object* o = World::Current()->Resolve(it->second.handle)) return o;
         _entries.erase(it);  // the template was destroyed: read it again
     }
+    if (_loading.count(path)) {
+        Debug::LogError("resources/{}.json: the template holds a copy of itself", path);
+        return nullptr;
+    }
     if (!std::filesystem::is_regular_file(Resources::FileOf(path))) {
         if (warnMissing) Debug::LogWarning("Resources.Load: nothing at resources path '{}'", path);
         _entries[path] = Entry{{}, true};
@@ -48,6 +52,13 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
 }
 
 Object* ResourceCache::LoadFile(const std::string& path) {
+    _loading.insert(path);
+    Object* o = ReadFile(path);
+    _loading.erase(path);
+    return o;
+}
+
+Object* ResourceCache::ReadFile(const std::string& path) {
     LoadContext ctx(fmt::format("resources/{}.json", path));
     json doc;
     if (!ReadJsonFile(Resources::FileOf(path), ctx, doc)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     Object* LoadFile(const std::string& path);
+    Object* ReadFile(const std::string& path);
 
     struct Entry {
         ObjectHandle handle;
@@ -32,6 +34,7 @@ private:
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_map<ObjectHandle, std::string> _paths;
     std::vector<std::unique_ptr<Object>> _assets;
+    std::unordered_set<std::string> _loading;  // files being read, to refuse a template inside itself
 };
 
 }  // namespace engine

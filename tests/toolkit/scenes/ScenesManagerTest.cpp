@@ -27,7 +27,8 @@ protected:
         Step(3);  // the start load of Arena
     }
     std::filesystem::path DataDir() const override {
-        return std::filesystem::path(__FILE__).parent_path() / "data";
+        // Not __FILE__: a compiler cache may make it relative to the build folder.
+        return std::filesystem::path(GORVANE_TEST_SOURCES) / "toolkit/scenes/data";
     }
 
     engine::Ptr<ScenesManager> manager;
