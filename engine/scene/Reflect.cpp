@@ -42,6 +42,7 @@ EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::s
         const std::size_t comma = names.find(',');
         std::string_view item = names.substr(0, comma);
         names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
+        item = item.substr(0, item.find('='));  // "B = 3" names B
         const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
         while (!item.empty() && isSpace(item.front()))
             item.remove_prefix(1);

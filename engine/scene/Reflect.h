@@ -76,6 +76,61 @@ EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::s
     [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) \
         ENGINE_DETAIL_ENUM_INFO_BODY(Type, __VA_ARGS__)
 
+// Declares an enumeration and its member names in one place, at namespace scope:
+//     ENGINE_ENUM(GridType, std::int32_t, Monster = 0, Mechanical = 1, Plants = 2, Necromancy = 3)
+// Members may carry values or not, as in a plain declaration.
+#define ENGINE_ENUM(Type, Underlying, ...)                                  \
+    enum class Type : Underlying { __VA_ARGS__ };                           \
+    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) \
+        ENGINE_DETAIL_DECLARED_ENUM_INFO_BODY(Type, __VA_ARGS__)
+
+// The same for an enumeration nested in a class: place it inside the class body.
+#define ENGINE_NESTED_ENUM(Type, Underlying, ...)                           \
+    enum class Type : Underlying { __VA_ARGS__ };                           \
+    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) \
+        ENGINE_DETAIL_DECLARED_ENUM_INFO_BODY(Type, __VA_ARGS__)
+
+namespace detail {
+// `(EnumValue<E>)Member = 3` reads the member and drops the "= 3" of its declaration.
+template <class E>
+struct EnumValue {
+    constexpr EnumValue(E e) : value(static_cast<std::int64_t>(e)) {}  // NOLINT: implicit on purpose
+    template <class T>
+    constexpr EnumValue& operator=(const T&) {
+        return *this;
+    }
+    std::int64_t value;
+};
+}  // namespace detail
+
+#define ENGINE_DETAIL_PARENS ()
+#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND1(...) __VA_ARGS__
+// Applies `m` to each argument (up to a few hundred), separated by commas.
+#define ENGINE_DETAIL_FOR_EACH(m, ...) __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_STEP(m, __VA_ARGS__)))
+#define ENGINE_DETAIL_FOR_EACH_STEP(m, first, ...) \
+    m(first) __VA_OPT__(, ENGINE_DETAIL_FOR_EACH_AGAIN ENGINE_DETAIL_PARENS(m, __VA_ARGS__))
+#define ENGINE_DETAIL_FOR_EACH_AGAIN() ENGINE_DETAIL_FOR_EACH_STEP
+#define ENGINE_DETAIL_ENUM_VALUE(member) (EngineEnumValue)member
+
+#define ENGINE_DETAIL_DECLARED_ENUM_INFO_BODY(Type, ...)                                       \
+    {                                                                                          \
+        using enum Type;                                                                       \
+        using EngineEnumValue = ::engine::detail::EnumValue<Type>;                             \
+        static const ::engine::EnumInfo info = [] {                                            \
+            const EngineEnumValue members[] = {ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_VALUE, \
+                                                                      __VA_ARGS__)};           \
+            constexpr std::size_t count = sizeof(members) / sizeof(members[0]);                \
+            std::int64_t values[count];                                                        \
+            for (std::size_t i = 0; i < count; ++i)                                            \
+                values[i] = members[i].value;                                                  \
+            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values, count);                \
+        }();                                                                                   \
+        return info;                                                                           \
+    }
+
 template <class E>
 const EnumInfo* EnumInfoOf() {
     if constexpr (requires { EngineEnumInfo(static_cast<E*>(nullptr)); })

@@ -7,8 +7,7 @@
 namespace Gorvane::Merge {
 
 // The merge grids. Values are stored in saves; member names form stored-settings keys.
-enum class GridType : std::int32_t { Monster = 0, Mechanical = 1, Plants = 2, Necromancy = 3 };
-ENGINE_ENUM_NAMES(GridType, Monster, Mechanical, Plants, Necromancy)
+ENGINE_ENUM(GridType, std::int32_t, Monster = 0, Mechanical = 1, Plants = 2, Necromancy = 3)
 
 inline constexpr GridType kGridTypeAll[] = {GridType::Monster, GridType::Mechanical, GridType::Plants,
                                             GridType::Necromancy};

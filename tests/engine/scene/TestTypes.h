@@ -10,8 +10,7 @@
 
 namespace scenetest {
 
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2, Boss = 7 };
-ENGINE_ENUM_NAMES(Difficulty, Easy, Normal, Hard, Boss)
+ENGINE_ENUM(Difficulty, int, Easy = 0, Normal = 1, Hard = 2, Boss = 7)
 
 class Tuning final : public engine::Object {
 public:
