@@ -13,6 +13,8 @@
 #include "framework/debug/DebugTypes.h"
 #include "framework/phaser/PhaserTypes.h"
 #include "framework/screens/ScreensTypes.h"
+#include "game/hero/HeroTypes.h"
+#include "game/level/settings/SettingsTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
@@ -33,6 +35,8 @@ void RegisterAllTypes() {
     Quarn::RegisterToolkitSkinsAndWindowsTypes();
     Quarn::RegisterToolkitEffectsTypes();
     Gorvane::RegisterServicesTypes();
+    Gorvane::Settings::RegisterSettingsTypes();
+    Gorvane::RegisterHeroTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

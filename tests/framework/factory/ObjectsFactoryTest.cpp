@@ -9,6 +9,7 @@
 #include "foundation/FoundationTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/Settings.h"
+#include "game/level/settings/SettingsTypes.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -27,6 +28,8 @@ protected:
         engine::RegisterAudioTypes();
         Tolvic::RegisterFoundationTypes();
         HyperFramework::RegisterFrameworkTypes();
+        // The game parameters hold the game's own tuning assets by reference.
+        Gorvane::Settings::RegisterSettingsTypes();
     }
     ObjectsFactory& factory() { return ObjectsFactory::Instance(); }
 };
