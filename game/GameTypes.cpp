@@ -15,6 +15,7 @@
 #include "framework/screens/ScreensTypes.h"
 #include "game/hero/HeroTypes.h"
 #include "game/level/settings/SettingsTypes.h"
+#include "game/common/CommonTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterServicesTypes();
     Gorvane::Settings::RegisterSettingsTypes();
     Gorvane::RegisterHeroTypes();
+    Gorvane::RegisterCommonTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

@@ -1,13 +1,11 @@
 #include "game/ui/RewardText.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
+#include "game/common/ValueParser.h"
 
 namespace Gorvane::UI {
 
 std::string RewardText(float coins) {
-    return fmt::format("+{} <sprite=0>", static_cast<long long>(std::lround(coins)));
+    return "+" + ValueParser::Parse(coins, false) + " <sprite=0>";
 }
 
 }  // namespace Gorvane::UI

@@ -3,7 +3,8 @@
 
 namespace Gorvane::UI {
 
-// "+" and the coins without decimals, then the inline coin icon: the reward panel's earn label.
+// "+" and the coins as a number text with its magnitude suffix, then the inline coin icon: the
+// reward panel's earn labels.
 std::string RewardText(float coins);
 
 }  // namespace Gorvane::UI

@@ -140,5 +140,17 @@ TEST_F(RewardButtonTest, TheCellUnderTheArrowOnlyRelabelsTheButton) {
     EXPECT_EQ(EarnLabel(), "+200 <sprite=0>");
 }
 
+TEST_F(RewardButtonTest, LargeAmountsReadWithTheirMagnitudeSuffix) {
+    Tessik::SetAdPolicy(TessikAdPolicy::Complete);
+    Show(1, 6000);
+    EXPECT_EQ(EarnLabel(), "+6000 <sprite=0>");
+    EXPECT_EQ(ButtonLabel(), "+12K <sprite=0>");
+    scaler->UpdateValue(5);
+    EXPECT_EQ(ButtonLabel(), "+30K <sprite=0>");
+    Press();
+    Wait(1.2f);
+    EXPECT_EQ(EarnLabel(), "+12K <sprite=0>");
+}
+
 }  // namespace
 }  // namespace screens_test
