@@ -16,6 +16,7 @@
 #include "game/hero/HeroTypes.h"
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     Gorvane::Settings::RegisterSettingsTypes();
     Gorvane::RegisterHeroTypes();
     Gorvane::RegisterCommonTypes();
+    Gorvane::RegisterLevelTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

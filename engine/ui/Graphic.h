@@ -12,6 +12,7 @@ namespace engine {
 class Canvas;
 class RectTransform;
 class Sprite;
+class SpriteAsset;
 class Texture;
 
 // Something a canvas draws: a colour and a rectangle. Raycast targets are what pointers hit.
@@ -128,6 +129,9 @@ public:
     void SetFontSize(float s) { _fontSize = s; }
     bool richText() const { return _richText; }
     void SetRichText(bool r);
+    // The sprites its inline sprite tags show (SpriteAsset.h).
+    Ptr<SpriteAsset> spriteAsset() const { return _spriteAsset; }
+    void SetSpriteAsset(Ptr<SpriteAsset> a) { _spriteAsset = a; }
     // The placeholder that stands for an inline sprite in parsedText().
     static constexpr char kSpriteGlyph = '\x1a';
 
@@ -137,6 +141,7 @@ public:
         v("text", _text);
         v("fontSize", _fontSize);
         v("richText", _richText);
+        v("spriteAsset", _spriteAsset);
         Parse();
     }
 
@@ -148,6 +153,7 @@ private:
     std::vector<int> _sprites;
     float _fontSize = 36;
     bool _richText = true;
+    Ptr<SpriteAsset> _spriteAsset;
 };
 
 }  // namespace engine

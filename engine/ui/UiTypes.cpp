@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteAsset.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterComponent<FloatingJoystick>("FloatingJoystick");
+    RegisterAsset<SpriteAsset>("SpriteAsset");
 }
 
 }  // namespace engine

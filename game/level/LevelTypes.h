@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Gorvane {
+
+// Registers the component and asset types of the level: floating reward texts, difficulty
+// selection, coins and pickups. Idempotent.
+void RegisterLevelTypes();
+
+}  // namespace Gorvane
