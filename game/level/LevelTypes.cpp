@@ -2,10 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/level/AmountFx.h"
 #include "game/level/AmountFxManager.h"
+#include "game/level/DifficultySelectionData.h"
+#include "game/level/DifficultySelectionManager.h"
+#include "game/level/DifficultySelector.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
 
@@ -16,6 +21,9 @@ void RegisterLevelTypes() {
     engine::RegisterComponent<AmountFxManager>("AmountFxManager");
     engine::RegisterComponent<PlusOneFx>("PlusOneFx");
     engine::RegisterComponent<PlusOneManager>("PlusOneManager");
+    engine::RegisterAsset<DifficultySelectionData>("Gorvane::DifficultySelectionData");
+    engine::RegisterComponent<DifficultySelectionManager>("Gorvane::DifficultySelectionManager");
+    engine::RegisterComponent<DifficultySelector>("Gorvane::DifficultySelector");
 }
 
 }  // namespace Gorvane
