@@ -17,6 +17,7 @@
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/level/audio/LevelAudioTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterHeroTypes();
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
+    Gorvane::RegisterLevelAudioTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();
