@@ -19,6 +19,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/ui/LevelWidgetTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/ToolkitWindowTypes.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();
+    Gorvane::UI::RegisterLevelWidgetTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

@@ -16,6 +16,7 @@
 #include "framework/screens/WinScreen.h"
 #include "game/services/SceneTransfer.h"
 #include "game/ui/Loading.h"
+#include "game/ui/LoadCircle.h"
 #include "game/ui/RewardButton.h"
 #include "game/ui/Scaler.h"
 

@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ui/LoadCircle.h"
 
 namespace Gorvane::UI {
 
@@ -20,6 +21,7 @@ void FadeLayer(const engine::Ptr<G>& layer, float alpha, float delay) {
 
 void Loading::Show() {
     _shown = true;
+    if (_loadCircle) _loadCircle->StartRotate();
     FadeLayer(_backGradient, 0.05f, kShowDelay);
     FadeLayer(_back, 0.1f, kShowDelay);
     FadeLayer(_graient, 1.0f, kShowDelay);
@@ -31,14 +33,19 @@ void Loading::Hide() {
     FadeLayer(_back, 0, 0);
     FadeLayer(_graient, 0, 0);
     if (!_front) {
-        _shown = false;
+        StopSpinner();
         return;
     }
     engine::KillTweens(*_front);
     engine::Ptr<Loading> self(this);
     engine::TweenFade(*_front, 0, kFade).OnComplete([self] {
-        if (self) self->_shown = false;
+        if (self) self->StopSpinner();
     });
+}
+
+void Loading::StopSpinner() {
+    _shown = false;
+    if (_loadCircle) _loadCircle->StopRotate();
 }
 
 }  // namespace Gorvane::UI

@@ -2,6 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ptr.h"
 
+class LoadCircle;
+
 namespace engine {
 class Image;
 class RawImage;
@@ -9,8 +11,8 @@ class RawImage;
 
 namespace Gorvane::UI {
 
-// The transfer overlay's loading widget: four layers that fade in a moment after it shows and fade
-// out when it hides.
+// The transfer overlay's loading widget: a spinner and four layers that fade in a moment after it shows
+// and fade out when it hides; the spinner stops once they are gone.
 class Loading : public engine::Behaviour {
 public:
     void Show();
@@ -19,6 +21,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("_loadCircle", _loadCircle);
         v("_front", _front);
         v("_back", _back);
         v("_backGradient", _backGradient);
@@ -28,6 +31,9 @@ public:
     }
 
 private:
+    void StopSpinner();
+
+    engine::Ptr<LoadCircle> _loadCircle;
     engine::Ptr<engine::Image> _front;
     engine::Ptr<engine::Image> _back;
     engine::Ptr<engine::RawImage> _backGradient;
