@@ -71,16 +71,19 @@ engine::Routine FinishAd(float seconds, std::function<void(bool)> callback, bool
 
 // Reads one configuration file over `config`; false when it exists but is unusable.
 bool ApplyConfigFile(const std::filesystem::path& path, TessikGameConfig& config, bool keepAside) {
-    if (!engine::File::Exists(path)) return true;
+    if (!engine::File::Occupied(path)) return true;
     const auto text = engine::File::ReadAllText(path);
     std::string error = text ? std::string() : engine::File::lastError();
     if (text && engine::JsonUtility::TryFromJsonOverwrite(*text, config, error)) return true;
-    if (keepAside) {
-        engine::Debug::LogWarning("Tessik: {0} is unreadable ({1}); kept as {0}.corrupt, using defaults",
-                                  path.string(), error);
-        engine::File::KeepCorrupt(path);
-    } else {
+    if (!keepAside) {
         engine::Debug::LogWarning("Tessik: {0} is unreadable ({1}); using defaults", path.string(), error);
+    } else if (const auto aside = engine::File::KeepCorrupt(path)) {
+        engine::Debug::LogWarning("Tessik: {0} is unreadable ({1}); kept as {2}, using defaults",
+                                  path.string(), error, aside->filename().string());
+    } else {
+        engine::Debug::LogWarning(
+            "Tessik: {0} is unreadable ({1}) and stays where it is ({2}); using defaults", path.string(),
+            error, engine::File::lastError());
     }
     return false;
 }
@@ -124,7 +127,7 @@ void Tessik::init(const TessikConfig& config) {
     s.config = config;
     TessikGameConfig loaded;
     const auto base = engine::Application::dataPath() / kRemoteConfigFile;
-    if (!engine::File::Exists(base))
+    if (!engine::File::Occupied(base))
         engine::Debug::LogWarning("Tessik: {0} not found; using defaults", base.string());
     else if (!ApplyConfigFile(base, loaded, false))
         loaded = TessikGameConfig();

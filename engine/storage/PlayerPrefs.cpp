@@ -87,15 +87,22 @@ void PlayerPrefsStore::EnsureLoaded() {
         return;
     }
     _path = dir / kFileName;
-    if (!File::Exists(_path)) return;
+    // A write killed before its rename leaves its temporary file, which would block every later write.
+    if (File::RemoveLeftoverTemporary(_path))
+        Debug::Log("PlayerPrefs: removed the temporary file of an interrupted save beside {0}",
+                   _path.string());
+    if (!File::Occupied(_path)) return;
     const auto text = File::ReadAllText(_path);
     std::string error;
     if (text && Parse(*text, _values, error)) return;
     if (!text) error = File::lastError();
     // Keep what could be read; the damaged file goes aside and the next flush writes a sound one.
-    Debug::LogWarning("PlayerPrefs: {0} is unreadable ({1}); kept as {0}.corrupt, using defaults",
-                      _path.string(), error);
-    File::KeepCorrupt(_path);
+    if (const auto aside = File::KeepCorrupt(_path))
+        Debug::LogWarning("PlayerPrefs: {0} is unreadable ({1}); kept as {2}, using defaults", _path.string(),
+                          error, aside->filename().string());
+    else
+        Debug::LogWarning("PlayerPrefs: {0} is unreadable ({1}) and stays where it is ({2}); using defaults",
+                          _path.string(), error, File::lastError());
     _dirty = !_values.empty();
 }
 
@@ -202,6 +209,10 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     if (auto* s = Store()) s->Clear();
+}
+
+void PlayerPrefs::Load() {
+    if (auto* s = Store()) s->Load();
 }
 
 void PlayerPrefs::Save() {

@@ -18,6 +18,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Reads the settings file now, as the game does at boot, so a damaged one is reported and kept aside
+    // at once; without it the first use reads the file.
+    static void Load();
     // Writes pending changes now instead of at the end of the frame.
     static void Save();
 };

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The world's stored settings behind PlayerPrefs: loaded on first use, flushed in the frame's last phase.
+// The world's stored settings behind PlayerPrefs: loaded at boot or on first use, flushed in the frame's
+// last phase.
 class PlayerPrefsStore final : public System {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -19,6 +20,8 @@ public:
 
     static PlayerPrefsStore* Current();
 
+    // Reads the file now, once; otherwise the first use reads it.
+    void Load() { EnsureLoaded(); }
     const Value* Find(std::string_view key);
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);

@@ -24,9 +24,9 @@ bool BinarySerializer::Serialize(const std::any& obj, const std::string& fileNam
 
 DeserializeResult BinarySerializer::Deserialize(const std::string& fileName) {
     DeserializeResult result;
-    const std::int64_t length = engine::File::Length(fileName);
-    if (length < 0) return result;  // FileNotFound
-    if (length == 0) {
+    if (!engine::File::Occupied(fileName)) return result;  // FileNotFound
+    // Anything else at the name (a folder, a link, a pipe) fails the read below with its reason.
+    if (engine::File::Length(fileName) == 0) {
         result.Type = DeserializeResultType::FileEmpty;
         return result;
     }

@@ -14,6 +14,7 @@ ProfManager::ProfManager() {
 void ProfManager::Initialize() {
     _pathDir = engine::Application::persistentDataPath().string() + "/Save";
     engine::Debug::Log("Profile folder: {0}", _pathDir);
+    _saveFailing = false;
     LoadSavedData();
 }
 
@@ -21,6 +22,10 @@ void ProfManager::LoadSavedData() {
     if (!engine::Directory::Exists(_pathDir) && !engine::Directory::CreateDirectory(_pathDir))
         engine::Debug::LogError("Profile: cannot create {0}: {1}", _pathDir, engine::File::lastError());
     _pathFile = engine::Path::Combine(_pathDir, "gameProgress");
+    // A save killed before its rename leaves its temporary file, which would block every later save.
+    if (engine::File::RemoveLeftoverTemporary(_pathFile))
+        engine::Debug::Log("Profile: removed the temporary file of an interrupted save beside {0}",
+                           _pathFile);
 
     DeserializeResult result = BinarySerializer::Deserialize(_pathFile);
     switch (result.Type) {
@@ -35,23 +40,30 @@ void ProfManager::LoadSavedData() {
             if (auto* record = std::any_cast<UserData>(&result.Data)) {
                 DataGameProgress = std::move(*record);
                 // A continued profile says so, as a new one does with its first save.
-                engine::Debug::Log("Profile loaded: level {0} of the list, pass {1}",
-                                   DataGameProgress.IndexOfCurrectMechanicPlayed + 1,
-                                   DataGameProgress.MechanicPassCount);
+                engine::Debug::Log(
+                    "Profile loaded: level {0} of the list, pass {1}",
+                    DataGameProgress.IndexOfCurrectMechanicPlayed + 1,
+                    DataGameProgress.MechanicPassCount);
                 break;
             }
             result.Error = "it holds no player profile record";
             [[fallthrough]];
         case DeserializeResultType::Corrupt:
-            // Never overwrite what the player owns: the unreadable file stays beside for inspection.
-            engine::Debug::LogError(
-                "Profile {0} cannot be read ({1}); kept as gameProgress.corrupt, starting fresh", _pathFile,
-                result.Error);
-            if (!engine::File::KeepCorrupt(_pathFile))
-                engine::Debug::LogError("Profile: {0}", engine::File::lastError());
+            KeepAside(result.Error);
             StartFresh();
             break;
     }
+}
+
+void ProfManager::KeepAside(const std::string& why) {
+    // Never overwrite what the player owns: the unreadable file stays beside, every copy under its own
+    // name.
+    if (const auto aside = engine::File::KeepCorrupt(_pathFile))
+        engine::Debug::LogError("Profile {0} cannot be read ({1}); kept as {2}, starting fresh", _pathFile,
+                                why, aside->filename().string());
+    else
+        engine::Debug::LogError("Profile {0} cannot be read ({1}) nor moved aside ({2}); starting fresh",
+                                _pathFile, why, engine::File::lastError());
 }
 
 void ProfManager::StartFresh() {
@@ -67,9 +79,14 @@ bool ProfManager::Save() {
     }
     std::string error;
     if (!BinarySerializer::Serialize(std::any(DataGameProgress), _pathFile, &error)) {
-        engine::Debug::LogError("Profile {0} not saved: {1}", _pathFile, error);
+        // Said once while saves keep failing; the record stays in memory and the next save tries again.
+        if (!_saveFailing)
+            engine::Debug::LogError("Profile {0} not saved: {1}; the profile is kept in memory", _pathFile,
+                                    error);
+        _saveFailing = true;
         return false;
     }
+    _saveFailing = false;
     return true;
 }
 

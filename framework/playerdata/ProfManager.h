@@ -7,8 +7,9 @@
 namespace HyperFramework::PlayerData {
 
 // Owns the player profile: "Save/gameProgress" under the persistent data directory, rewritten whole on
-// every change. A file that cannot be read is kept aside as "gameProgress.corrupt" and the game goes on
-// with a fresh record.
+// every change. Whatever cannot be read at that name (a damaged file, a folder, a link) is kept aside as
+// "gameProgress.corrupt" (".corrupt.2", ... when earlier copies are there) and the game goes on with a
+// fresh record.
 class ProfManager : public Tolvic::Utils::Singletons::SingletonEObject<ProfManager> {
 public:
     ProfManager();
@@ -30,9 +31,11 @@ public:
 private:
     void LoadSavedData();
     void StartFresh();
+    void KeepAside(const std::string& why);
 
     std::string _pathDir;
     std::string _pathFile;
+    bool _saveFailing = false;
 };
 
 }  // namespace HyperFramework::PlayerData

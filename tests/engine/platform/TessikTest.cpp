@@ -1,5 +1,7 @@
 #include "engine/platform/Tessik.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -104,7 +106,10 @@ TEST_F(TessikTest, PersistentFileOverridesTheDataFile) {
 
 TEST_F(TessikTest, BadOverrideIsAWarningKeptAsideAndTheDataFileValues) {
     const char* cases[] = {"{not json", R"({"start_upgrade_cost": "many"})", "[]"};
-    for (const char* text : cases) {
+    const char* keptAs[] = {"remote_config.json.corrupt", "remote_config.json.corrupt.2",
+                            "remote_config.json.corrupt.3"};
+    for (int i = 0; i < 3; ++i) {
+        const char* text = cases[i];
         SCOPED_TRACE(text);
         TearDown();
         SetUp();
@@ -115,7 +120,10 @@ TEST_F(TessikTest, BadOverrideIsAWarningKeptAsideAndTheDataFileValues) {
         EXPECT_EQ(Tessik::gameConfig().start_upgrade_cost, 5);
         EXPECT_EQ(_log.Count(LogType::Warning), 1);
         EXPECT_TRUE(_log.Contains(Persistent("remote_config.json").string()));
-        EXPECT_EQ(File::ReadAllText(Persistent("remote_config.json.corrupt")).value(), text);
+        EXPECT_TRUE(_log.Contains(keptAs[i]));
+        // Each bad file keeps its own copy.
+        for (int j = 0; j <= i; ++j)
+            EXPECT_EQ(File::ReadAllText(Persistent(keptAs[j])).value(), cases[j]);
         EXPECT_FALSE(File::Exists(Persistent("remote_config.json")));
         _log.Clear();
     }
@@ -238,6 +246,23 @@ TEST_F(TessikTest, UnwritableAnalyticsAreOneErrorAndKeptInMemory) {
     Tessik::trackEvent("b");
     EXPECT_EQ(_log.Count(LogType::Error), 1);
     EXPECT_EQ(Tessik::trackedEvents().size(), 2u);
+}
+
+// A link at the analytics file's name (to a system file, say) is never followed and a pipe there never
+// blocks: the events stay in memory, said once.
+TEST_F(TessikTest, AnalyticsNeverGoThroughALinkOrIntoAPipe) {
+    const fs::path victim = Persistent("victim.txt");
+    ASSERT_TRUE(File::WriteAllText(victim, "root's file"));
+    fs::create_symlink(victim, Persistent("analytics.jsonl"));
+    Tessik::trackEvent("a");
+    Tessik::trackEvent("b");
+    EXPECT_EQ(File::ReadAllText(victim).value(), "root's file");
+    fs::remove(Persistent("analytics.jsonl"));
+    ASSERT_EQ(::mkfifo(Persistent("analytics.jsonl").c_str(), 0600), 0);
+    Tessik::trackEvent("c");
+    EXPECT_EQ(_log.Count(LogType::Error), 1);
+    EXPECT_TRUE(_log.Contains("symbolic link"));
+    EXPECT_EQ(Tessik::trackedEvents().size(), 3u);
 }
 
 }  // namespace

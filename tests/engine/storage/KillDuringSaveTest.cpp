@@ -84,6 +84,8 @@ TEST_F(KillDuringSaveTest, ProfileFileIsAlwaysAWholeSavedState) {
     std::mt19937 rng(7);
     for (int round = 0; round < 25; ++round) {
         File::Delete(file);
+        // What the next start of the game does with the temporary file a kill left.
+        File::RemoveLeftoverTemporary(file);
         const int finished = KillWhileSaving(
             [&](int n) {
                 std::vector<std::uint8_t> bytes;

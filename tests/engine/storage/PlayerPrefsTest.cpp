@@ -1,9 +1,12 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/Application.h"
@@ -191,6 +194,83 @@ TEST_F(PlayerPrefsTest, FailedWriteIsRetriedWithoutAFurtherChange) {
     Step();
     EXPECT_EQ(OnDisk(), nlohmann::json({{"coins", 250}}));
     EXPECT_EQ(_log.Count(LogType::Error), 1);
+}
+
+// Load reads the file at once: a damaged one is reported and kept aside before anything asks for a value.
+TEST_F(PlayerPrefsTest, LoadReportsADamagedFileAtOnce) {
+    ASSERT_TRUE(File::WriteAllText(SettingsFile(), "{\"a\": 4, \"b\":"));
+    Restart();
+    _log.Clear();
+    PlayerPrefs::Load();
+    EXPECT_EQ(_log.Count(LogType::Warning), 1);
+    EXPECT_TRUE(_log.Contains("kept as settings.json.corrupt"));
+    EXPECT_FALSE(File::Occupied(SettingsFile()));
+    PlayerPrefs::Load();  // once only
+    EXPECT_EQ(_log.Problems(), 1);
+}
+
+// Anything but a regular file at the name is unreadable: kept aside (a link as a link, its target never
+// read or written), the defaults used, and the next flush writes a sound file; a pipe never blocks.
+TEST_F(PlayerPrefsTest, ALinkPipeOrHugeFileInPlaceOfTheSettingsIsKeptAside) {
+    const fs::path victim = _persistent.path() / "victim.json";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"link", [&] { fs::create_symlink(victim, SettingsFile()); }, "symbolic link"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0600), 0); }, "pipe"},
+        {"huge",
+         [&] {
+             ASSERT_TRUE(File::WriteAllText(SettingsFile(), "{\"a\": 4}"));
+             fs::resize_file(SettingsFile(), 100u * 1024 * 1024);  // sparse
+         },
+         "limit of 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(File::WriteAllText(victim, "{\"a\": 5}"));
+        for (const auto& e : fs::directory_iterator(_persistent.path()))
+            if (e.path() != victim) fs::remove_all(e.path());
+        Restart();
+        c.plant();
+        _log.Clear();
+        PlayerPrefs::Load();
+        EXPECT_EQ(_log.Count(LogType::Warning), 1);
+        EXPECT_TRUE(_log.Contains(c.why));
+        EXPECT_TRUE(File::Occupied(_persistent.path() / "settings.json.corrupt"));
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 0);
+        PlayerPrefs::SetInt("after", 1);
+        Step();
+        EXPECT_TRUE(File::Exists(SettingsFile()));
+        EXPECT_EQ(OnDisk(), nlohmann::json({{"after", 1}}));
+        EXPECT_EQ(File::ReadAllText(victim).value(), "{\"a\": 5}");
+    }
+}
+
+// A link planted at the temporary name during a run is never written through: the write fails once, the
+// values stay in memory, and the next start removes the link so saving goes on.
+TEST_F(PlayerPrefsTest, ALinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    const fs::path victim = _persistent.path() / "victim.txt";
+    ASSERT_TRUE(File::WriteAllText(victim, "system file"));
+    PlayerPrefs::Load();
+    fs::create_symlink(victim, _persistent.path() / "settings.json.tmp");
+    _log.Clear();
+    for (int i = 1; i <= 3; ++i) {
+        PlayerPrefs::SetInt("coins", i);
+        Step();
+    }
+    EXPECT_EQ(_log.Count(LogType::Error), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_FALSE(File::Occupied(SettingsFile()));
+    EXPECT_EQ(File::ReadAllText(victim).value(), "system file");
+    Restart();
+    PlayerPrefs::SetInt("coins", 4);
+    Step();
+    EXPECT_EQ(OnDisk(), nlohmann::json({{"coins", 4}}));
+    EXPECT_EQ(File::ReadAllText(victim).value(), "system file");
+    EXPECT_FALSE(File::Occupied(_persistent.path() / "settings.json.tmp"));
 }
 
 }  // namespace

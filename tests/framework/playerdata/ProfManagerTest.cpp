@@ -1,7 +1,10 @@
 #include "framework/playerdata/ProfManager.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -159,16 +162,21 @@ TEST_F(ProfManagerTest, UnreadableProfileIsKeptAsideAndTheGameStartsFresh) {
     renamed.replace(at, name.size(), "HyperFramework.PlayerData.UserDatX");
     bad.push_back(renamed);
 
+    std::vector<std::string> keptAs;
     for (const std::string& bytes : bad) {
         _log.Clear();
         WriteRaw(ProfileFile(), bytes);
         prof().Initialize();
         EXPECT_EQ(_log.Count(engine::LogType::Error), 1) << bytes;
-        EXPECT_TRUE(_log.Contains("gameProgress.corrupt"));
-        EXPECT_EQ(*engine::File::ReadAllText(SaveDir() / "gameProgress.corrupt"), bytes);
+        keptAs.push_back(keptAs.empty() ? "gameProgress.corrupt"
+                                        : "gameProgress.corrupt." + std::to_string(keptAs.size() + 1));
+        EXPECT_TRUE(_log.Contains("kept as " + keptAs.back()));
         ExpectFresh(prof().DataGameProgress);
         ExpectFresh(ReadBack());
     }
+    // Every copy is kept: a later bad file never replaces the player's earlier one.
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_EQ(*engine::File::ReadAllText(SaveDir() / keptAs[i]), bad[i]) << keptAs[i];
 }
 
 TEST_F(ProfManagerTest, SaveKilledMidwayLeavesTheLastGoodProfile) {
@@ -212,6 +220,92 @@ TEST_F(ProfManagerTest, ResetSavedDataEmptiesBucketsButKeepsCounters) {
     EXPECT_EQ(back.MechanicPassCount, 3);
     EXPECT_TRUE(back.SavedData.at(UserDataSaved::AvailableEggs).empty());
     EXPECT_EQ(back.SavedData.size(), 11u);
+}
+
+// Anything at the profile's name that is not a readable regular file (a folder, a link, a pipe, a file
+// far too large) is kept aside, reported once, and the game saves normally from then on.
+TEST_F(ProfManagerTest, AnythingButAReadableRegularFileIsKeptAsideAndSavesWork) {
+    const fs::path victim = _persistent.path() / "victim";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"folder", [&] { fs::create_directories(ProfileFile() / "inner"); }, "it is a folder"},
+        {"link", [&] { fs::create_symlink(victim, ProfileFile()); }, "symbolic link"},
+        {"dangling link", [&] { fs::create_symlink(SaveDir() / "nowhere", ProfileFile()); }, "symbolic link"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(ProfileFile().c_str(), 0600), 0); }, "pipe"},
+        {"huge",
+         [&] {
+             WriteRaw(ProfileFile(), "x");
+             fs::resize_file(ProfileFile(), 64u * 1024 * 1024);  // sparse
+         },
+         "limit of 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SaveDir());
+        fs::create_directories(SaveDir());
+        ASSERT_TRUE(engine::File::WriteAllText(victim, "not the game's"));
+        c.plant();
+        _log.Clear();
+        prof().Initialize();
+        EXPECT_EQ(_log.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(_log.Contains(c.why));
+        EXPECT_TRUE(_log.Contains("kept as gameProgress.corrupt"));
+        EXPECT_TRUE(engine::File::Occupied(SaveDir() / "gameProgress.corrupt"));
+        EXPECT_TRUE(engine::File::Exists(ProfileFile()));
+        ExpectFresh(ReadBack());
+        prof().DataGameProgress.MechanicPassCount = 9;
+        EXPECT_TRUE(prof().Save());
+        EXPECT_EQ(ReadBack().MechanicPassCount, 9);
+        EXPECT_EQ(_log.Count(engine::LogType::Error), 1);
+        EXPECT_EQ(*engine::File::ReadAllText(victim), "not the game's");
+        EXPECT_FALSE(fs::exists(SaveDir() / "nowhere"));
+    }
+}
+
+// A save killed before its rename leaves its temporary file; the next start removes it (a link there is
+// removed as a link, its target untouched), so saving goes on.
+TEST_F(ProfManagerTest, ALeftoverTemporaryIsRemovedAtTheNextStart) {
+    const fs::path victim = _persistent.path() / "victim";
+    ASSERT_TRUE(engine::File::WriteAllText(victim, "not the game's"));
+    const std::function<void()> leftovers[] = {
+        [&] { WriteRaw(SaveDir() / "gameProgress.tmp", "half a reco"); },
+        [&] { fs::create_symlink(victim, SaveDir() / "gameProgress.tmp"); },
+    };
+    for (const auto& leave : leftovers) {
+        fs::create_directories(SaveDir());
+        leave();
+        prof().Initialize();
+        EXPECT_FALSE(engine::File::Occupied(SaveDir() / "gameProgress.tmp"));
+        prof().DataGameProgress.MechanicPassCount = 6;
+        EXPECT_TRUE(prof().Save());
+        EXPECT_EQ(ReadBack().MechanicPassCount, 6);
+    }
+    EXPECT_EQ(*engine::File::ReadAllText(victim), "not the game's");
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+// A link planted at the temporary name while the game runs is never written through: the profile stays
+// in memory, the failure is said once, and saving resumes once the name is free.
+TEST_F(ProfManagerTest, ALinkAtTheTemporaryNameKeepsTheProfileInMemory) {
+    const fs::path victim = _persistent.path() / "victim";
+    ASSERT_TRUE(engine::File::WriteAllText(victim, "not the game's"));
+    prof().Initialize();
+    fs::create_symlink(victim, SaveDir() / "gameProgress.tmp");
+    _log.Clear();
+    for (int pass = 2; pass <= 4; ++pass) {
+        prof().DataGameProgress.MechanicPassCount = pass;
+        EXPECT_FALSE(prof().Save());
+    }
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(*engine::File::ReadAllText(victim), "not the game's");
+    ExpectFresh(ReadBack());  // the last good file
+    fs::remove(SaveDir() / "gameProgress.tmp");
+    EXPECT_TRUE(prof().Save());
+    EXPECT_EQ(ReadBack().MechanicPassCount, 4);
 }
 
 }  // namespace
