@@ -82,12 +82,10 @@ void PhaserObj::Init(const TessikGameConfig& remoteData) {
     PopulatePhaser();
     InitDebuggerSwitcher();
 
+    // A record without buckets keeps its counters: a missing bucket is an empty one (made below), and
+    // only a missing profile starts from nothing.
     auto& data = Data();
-    if (data.SavedData.empty()) {
-        engine::Debug::Log("PHASER: the profile holds no saved data; the profile starts again");
-        Profile().KillSavedData();
-    } else if (data.IndexOfCurrectMechanicPlayed < 0 ||
-               data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
+    if (data.IndexOfCurrectMechanicPlayed < 0 || data.IndexOfCurrectMechanicPlayed >= scenarioCount()) {
         // A shorter remote level list must not cost the player the lobby, eggs and body items saved in
         // the profile: only the position in the list starts again.
         engine::Debug::LogWarning(
@@ -101,7 +99,7 @@ void PhaserObj::Init(const TessikGameConfig& remoteData) {
 
     _ref_MechCounter = Tolvic::Reference::Ref<int>([] { return Data().MechanicPassCount; },
                                                    [this](int v) {
-                                                       Data().MechanicPassCount += v >= 0 ? 1 : -1;
+                                                       Data().StepPassCount(v >= 0 ? 1 : -1);
                                                        SaveProfile();
                                                    });
     _ref_Randomizer = Tolvic::Reference::Ref<bool>([] { return Data().ScenarioRandomizer; });

@@ -1,5 +1,7 @@
 #include "framework/playerdata/ProfManager.h"
 
+#include <cstdint>
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/FileSystem.h"
@@ -39,10 +41,15 @@ void ProfManager::LoadSavedData() {
         case DeserializeResultType::Success:
             if (auto* record = std::any_cast<UserData>(&result.Data)) {
                 DataGameProgress = std::move(*record);
+                if (DataGameProgress.ClampLoadedCounters())
+                    engine::Debug::LogWarning(
+                        "Profile {0}: a pass count below 1 or a level position below 0 was read; such a "
+                        "counter starts again from its first value",
+                        _pathFile);
                 // A continued profile says so, as a new one does with its first save.
                 engine::Debug::Log(
                     "Profile loaded: level {0} of the list, pass {1}",
-                    DataGameProgress.IndexOfCurrectMechanicPlayed + 1,
+                    static_cast<std::int64_t>(DataGameProgress.IndexOfCurrectMechanicPlayed) + 1,
                     DataGameProgress.MechanicPassCount);
                 break;
             }

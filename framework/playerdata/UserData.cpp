@@ -1,8 +1,31 @@
 #include "framework/playerdata/UserData.h"
 
+#include <limits>
+
 #include "engine/storage/ObjectGraphTypes.h"
 
 namespace HyperFramework::PlayerData {
+
+void UserData::StepPassCount(int direction) {
+    if (direction >= 0) {
+        if (MechanicPassCount < std::numeric_limits<std::int32_t>::max()) ++MechanicPassCount;
+    } else if (MechanicPassCount > 1) {
+        --MechanicPassCount;
+    }
+}
+
+bool UserData::ClampLoadedCounters() {
+    bool changed = false;
+    if (MechanicPassCount < 1) {
+        MechanicPassCount = 1;
+        changed = true;
+    }
+    if (IndexOfCurrectMechanicPlayed < 0) {
+        IndexOfCurrectMechanicPlayed = 0;
+        changed = true;
+    }
+    return changed;
+}
 
 void UserData::FactoryResetData() {
     SavedData.clear();

@@ -17,6 +17,12 @@ public:
     std::int32_t IndexOfCurrectMechanicPlayed = 0;
     std::map<UserDataSaved, engine::AnyList> SavedData;
 
+    // Raises (direction >= 0) or lowers the pass count by one, never past its range of 1 to the largest
+    // 32-bit count.
+    void StepPassCount(int direction);
+    // Brings counters read from a file into their range; false (nothing changed) when they were in it.
+    bool ClampLoadedCounters();
+
     // Empties every bucket and creates all of them again.
     void FactoryResetData();
     // Adds an empty list for every bucket this record lacks.

@@ -1,5 +1,7 @@
 // The play order: remote selections, the pool across passes and the saved progress.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <set>
 #include <string>
@@ -228,6 +230,35 @@ TEST_F(PhaserSavedProgressTest, ASavedIndexPastTheListRestartsTheListAndKeepsThe
     EXPECT_EQ(prof.DataGameProgress.SavedData.at(UserDataSaved::AvailableEggs).size(), 1u);
     EXPECT_TRUE(_log.Contains(
         "PHASER: the saved level 3 is not in the list of 3; play starts again at the first level"));
+}
+
+// Only a missing profile starts from nothing: a record whose bucket map is empty keeps its level and
+// pass count, and gets every bucket, empty.
+TEST_F(PhaserSavedProgressTest, ARecordWithoutBucketsKeepsItsProgress) {
+    SaveProfile(false, 5, 40);
+    auto& prof = ProfManager::Instance();
+    prof.DataGameProgress.SavedData.clear();
+    ASSERT_TRUE(prof.Save());
+    _log.Clear();
+    Boot();
+    EXPECT_EQ(LobbyLevel(), "Levels/Mix_Geometries/LVL_6");
+    EXPECT_EQ(LobbyPassCount(), 40);
+    EXPECT_EQ(prof.DataGameProgress.SavedData.size(), 11u);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+// Counters at the limit of their type: the saved position past the list restarts the list, and the pass
+// count stays at its largest value when a level is passed instead of wrapping.
+TEST_F(PhaserSavedProgressTest, CountersAtTheirLimitsNeverOverflow) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    SaveProfile(false, kMax, kMax);
+    Boot();
+    EXPECT_EQ(LobbyLevel(), "Levels/Mix_Geometries/LVL_1");
+    EXPECT_EQ(LobbyPassCount(), kMax);
+    PassLevel();
+    EXPECT_EQ(LobbyLevel(), "Levels/Mix_Geometries/LVL_2");
+    EXPECT_EQ(LobbyPassCount(), kMax);
+    EXPECT_EQ(ProfManager::Instance().DataGameProgress.MechanicPassCount, kMax);
 }
 
 }  // namespace

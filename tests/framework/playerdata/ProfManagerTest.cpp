@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -306,6 +307,47 @@ TEST_F(ProfManagerTest, ALinkAtTheTemporaryNameKeepsTheProfileInMemory) {
     fs::remove(SaveDir() / "gameProgress.tmp");
     EXPECT_TRUE(prof().Save());
     EXPECT_EQ(ReadBack().MechanicPassCount, 4);
+}
+
+// Counters read from a file are held to their range, and the pass count never steps past its limits.
+TEST_F(ProfManagerTest, LoadedCountersAreRangeCheckedAndNeverOverflow) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t pass, index, wantPass, wantIndex;
+        bool warned;
+    };
+    const Case cases[] = {{kMax, kMax, kMax, kMax, false},
+                          {kMin, kMin, 1, 0, true},
+                          {0, -1, 1, 0, true},
+                          {40, 5, 40, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pass);
+        UserData saved;
+        saved.MechanicPassCount = c.pass;
+        saved.IndexOfCurrectMechanicPlayed = c.index;
+        saved.CheckSavedNullability();
+        fs::create_directories(SaveDir());
+        ASSERT_TRUE(BinarySerializer::Serialize(std::any(saved), ProfileFile().string()));
+        _log.Clear();
+        prof().Initialize();
+        auto& data = prof().DataGameProgress;
+        EXPECT_EQ(data.MechanicPassCount, c.wantPass);
+        EXPECT_EQ(data.IndexOfCurrectMechanicPlayed, c.wantIndex);
+        EXPECT_EQ(_log.Count(engine::LogType::Warning), c.warned ? 1 : 0);
+        EXPECT_TRUE(_log.Contains("Profile loaded: level " +
+                                  std::to_string(static_cast<std::int64_t>(c.wantIndex) + 1) +
+                                  " of the list"));
+    }
+    auto& data = prof().DataGameProgress;
+    data.MechanicPassCount = kMax;
+    data.StepPassCount(1);
+    EXPECT_EQ(data.MechanicPassCount, kMax);
+    data.MechanicPassCount = 1;
+    data.StepPassCount(-1);
+    EXPECT_EQ(data.MechanicPassCount, 1);
+    data.StepPassCount(1);
+    EXPECT_EQ(data.MechanicPassCount, 2);
 }
 
 }  // namespace
