@@ -18,6 +18,7 @@
 #include "game/common/CommonTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
+#include "game/lobby/SavedItems.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/LevelWidgetTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();
     Gorvane::UI::RegisterLevelWidgetTypes();
+    Gorvane::Merge::RegisterSavedItemTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();
