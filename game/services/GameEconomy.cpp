@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/scene/Instantiate.h"
@@ -84,6 +85,14 @@ engine::Ptr<GameEconomy> GameEconomy::Instance() {
 }
 
 void GameEconomy::Awake() {
+    if (GameEconomy* first = _instance.get(); first && first != this) {
+        // Two economies would split the balances between them: the first one stays the economy.
+        engine::Debug::LogWarning("GameEconomy: an economy already lives on '{0}'; '{1}' is destroyed",
+                                  first->name(), name());
+        _duplicate = true;
+        engine::Destroy(&gameObject());
+        return;
+    }
     _instance = engine::Ptr<GameEconomy>(this);
     engine::DontDestroyOnLoad(&gameObject());
     UIEventServices::OnLevelLose += engine::Delegate<void()>(this, &GameEconomy::OnLevelLose);
@@ -92,10 +101,12 @@ void GameEconomy::Awake() {
 }
 
 void GameEconomy::Start() {
+    if (_duplicate) return;
     if (_gridTokens) _gridTokens->Init();
 }
 
 void GameEconomy::OnDestroy() {
+    if (_duplicate) return;
     UIEventServices::OnLevelLose -= engine::Delegate<void()>(this, &GameEconomy::OnLevelLose);
     engine::SceneManager::sceneUnloaded() -=
         engine::Delegate<void(engine::Scene)>(this, &GameEconomy::OnSceneUnloaded);

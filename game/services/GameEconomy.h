@@ -15,7 +15,8 @@ namespace Gorvane {
 
 // The game's money: coins (shown as DNA), keys, doctors, eggs, the merge purchase count with its
 // prices, the zone reward progression, the coins of the running level and the loot picked up in it.
-// One economy lives for the whole run; every shown balance change is announced on the UI hub.
+// One economy lives for the whole run (a later one destroys itself); every shown balance change is
+// announced on the UI hub.
 class GameEconomy : public engine::Behaviour {
 public:
     using BodyItemRef = engine::Ptr<Merge::BodyItem>;
@@ -133,6 +134,7 @@ private:
     engine::Ptr<::Gorvane::GridTokens> _gridTokens;
     float _zoneCoins = 0;
     bool _autoAttack = true;
+    bool _duplicate = false;  // a later economy, destroyed in its Awake
 };
 
 }  // namespace Gorvane

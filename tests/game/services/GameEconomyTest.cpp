@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/game/services/EconomyFixture.h"
@@ -55,6 +57,28 @@ TEST_F(EconomyTest, InstanceIsTheTemplateEconomyKeptAcrossLoads) {
     engine::SceneManager::LoadScene(0);
     Step();
     EXPECT_EQ(GameEconomy::Instance(), economy);
+}
+
+// A second economy (a scene holding one, a second template instance) would split the balances: the
+// first stays the economy and keeps working, the later one is destroyed.
+TEST_F(EconomyTest, ALaterEconomyIsDestroyedAndTheFirstStays) {
+    eco().Init(1.2f, 1.2f, 5);
+    auto prefab = engine::Resources::Load<engine::GameObject>(GameEconomy::kTemplatePath);
+    ASSERT_TRUE(prefab);
+    _log.Clear();
+    auto later = engine::Instantiate(prefab);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(GameEconomy::Instance(), economy);
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(_log.Contains("GameEconomy: an economy already lives on"));
+    Step();
+    EXPECT_EQ(later, nullptr);
+    EXPECT_EQ(GameEconomy::Instance(), economy);
+    // The first one still hears the level's end.
+    eco().AddLevelCoins(40);
+    UIEventServices::CallOnLevelLose();
+    EXPECT_EQ(eco().GetLevelCoins(), 0);
+    EXPECT_EQ(_log.Problems(), 1);
 }
 
 // Purchase price and "LastSumma" after each purchase, with the cost step of 100.
