@@ -136,6 +136,7 @@ void Tessik::init(const TessikConfig& config) {
         TessikGameConfig overridden = loaded;
         if (ApplyConfigFile(persistent / kRemoteConfigFile, overridden, true)) loaded = overridden;
     }
+    loaded.ClampToSaneRanges();
     s.pending = loaded;
     if (s.readyDelay <= 0)
         MakeReady();

@@ -6,6 +6,11 @@
 struct TessikGameConfig {
     TessikGameConfig();
 
+    // Holds every value the game computes with to the range that makes sense for it (no negative price,
+    // scale, delay or token count, nothing so large that the sums on it overflow), with one warning per
+    // value changed. Values nothing reads are left as they came.
+    void ClampToSaneRanges();
+
     std::string levels_index = "{\"Indexes\":[]}";
     int some_param = 0;
     float other_param = 2;

@@ -126,6 +126,11 @@ void PhaserObj::ApplyLevelsIndex(const std::string& levelsIndex) {
         return;
     }
     if (selection.Indexes.empty()) return;
+    if (selection.Indexes.size() > kMaxLevels) {
+        engine::Debug::LogWarning("PHASER: levels_index selects {0} levels; only the first {1} are played",
+                                  selection.Indexes.size(), kMaxLevels);
+        selection.Indexes.resize(kMaxLevels);
+    }
     std::vector<LevelStructure> chosen;
     chosen.reserve(selection.Indexes.size());
     for (const int i : selection.Indexes)

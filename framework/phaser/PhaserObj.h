@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,6 +57,8 @@ public:
     using Scenario = std::vector<Step>;
 
     static constexpr int kLobbyBuildIndex = 2;
+    // The longest level list a remote levels_index may make; entries past it are dropped.
+    static constexpr std::size_t kMaxLevels = 1000;
     static constexpr const char* kIndexOutOfRangeEvent = "ERROR: PHASER - index is out of range";
 
     PhaserObj();

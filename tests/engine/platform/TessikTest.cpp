@@ -265,6 +265,34 @@ TEST_F(TessikTest, AnalyticsNeverGoThroughALinkOrIntoAPipe) {
     EXPECT_EQ(Tessik::trackedEvents().size(), 3u);
 }
 
+// Remote values outside their sense are held to a sane range, one warning each; values in range and
+// values nothing reads stay as they came.
+TEST_F(TessikTest, RemoteValuesOutsideTheirSenseAreClamped) {
+    ASSERT_TRUE(File::WriteAllText(Persistent("remote_config.json"), R"({
+        "purchase_scale": -3, "additional_percent_cost": 1e30, "start_upgrade_cost": -10,
+        "delay_skip_reward": -2, "plants_grid_tokens_count": -1, "undead_grid_tokens_count": 2000000000,
+        "start_show_difficulty_screen": -4, "camera_distance_value": -5, "health_value_recovery": 500,
+        "upgrade_system": 2, "some_param": -7, "use_sound": 0})"));
+    Tessik::SetRemoteConfigDelay(0);
+    Tessik::init({});
+    const auto& c = Tessik::gameConfig();
+    EXPECT_FLOAT_EQ(c.purchase_scale, 0);
+    EXPECT_FLOAT_EQ(c.additional_percent_cost, 1000);
+    EXPECT_EQ(c.start_upgrade_cost, 0);
+    EXPECT_FLOAT_EQ(c.delay_skip_reward, 0);
+    EXPECT_EQ(c.plants_grid_tokens_count, 0);
+    EXPECT_EQ(c.undead_grid_tokens_count, 1'000'000);
+    EXPECT_EQ(c.start_show_difficulty_screen, 0);
+    EXPECT_FLOAT_EQ(c.camera_distance_value, 1);
+    EXPECT_FLOAT_EQ(c.health_value_recovery, 100);
+    EXPECT_EQ(c.upgrade_system, 2);
+    EXPECT_EQ(c.some_param, -7);
+    EXPECT_EQ(c.use_sound, 0);
+    EXPECT_EQ(_log.Count(LogType::Warning), 9);
+    EXPECT_TRUE(_log.Contains("the remote value purchase_scale = -3 is outside 0 to 1000; 0 is used"));
+    EXPECT_TRUE(File::Exists(Persistent("remote_config.json")));  // not damaged, only out of range
+}
+
 }  // namespace
 
 namespace {

@@ -261,5 +261,19 @@ TEST_F(PhaserSavedProgressTest, CountersAtTheirLimitsNeverOverflow) {
     EXPECT_EQ(ProfManager::Instance().DataGameProgress.MechanicPassCount, kMax);
 }
 
+// A remote selection longer than the bound plays the first kMaxLevels entries only, said once.
+TEST_F(PhaserPassTest, AHugeLevelsIndexIsCappedAtTheBound) {
+    std::string indexes = R"({"Indexes":[)";
+    for (int i = 0; i < 100'000; ++i)
+        indexes += i == 0 ? "20" : ",20";
+    indexes += "]}";
+    SetLevelsIndex(indexes);
+    Boot();
+    EXPECT_EQ(phaser()->scenarioCount(), static_cast<int>(HyperFramework::Phaser::PhaserObj::kMaxLevels));
+    EXPECT_EQ(LobbyLevel(), "Levels/Mix_Geometries/LVL_21");
+    EXPECT_TRUE(_log.Contains("PHASER: levels_index selects 100000 levels; only the first 1000 are played"));
+    EXPECT_EQ(_log.Problems(), 1);
+}
+
 }  // namespace
 }  // namespace phasertest
