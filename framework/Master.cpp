@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "framework/factory/ObjectsFactory.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/playerdata/ProfManager.h"
@@ -15,6 +16,8 @@ void Master::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
     // Loaded before the sequencer exists, so its start-up can read the saved level at once.
     PlayerData::ProfManager::Instance().Initialize();
+    // Read now rather than at the first use, so a damaged settings file is reported and kept aside at boot.
+    engine::PlayerPrefs::Load();
 }
 
 void Master::Start() {

@@ -6,7 +6,7 @@
 namespace HyperFramework {
 
 // The entry object of the start scene: fixes the frame rate, keeps itself across scene loads, loads
-// the player profile, and brings up the level sequencer from its template.
+// the player profile and the stored settings, and brings up the level sequencer from its template.
 class Master : public engine::Behaviour {
 public:
     static constexpr int kTargetFrameRate = 60;

@@ -50,6 +50,17 @@ TEST_F(MasterTest, AwakeFixesTheFrameRateKeepsItselfAndLoadsTheProfileBeforeAnyF
     EXPECT_EQ(master->phaser(), nullptr);  // the sequencer comes before the first frame, not at creation
 }
 
+// The stored settings are read at boot with the profile: a damaged file is reported and kept aside at
+// once, before anything asks for a setting.
+TEST_F(MasterTest, AwakeReadsTheStoredSettingsSoADamagedFileIsReportedAtOnce) {
+    ASSERT_TRUE(engine::File::WriteAllText(_persistent.path() / "settings.json", "{\"DNACount\": 12.5, "));
+    _log.Clear();
+    engine::GameObject::Create("Master")->AddComponent<Master>();
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(_log.Contains("settings.json is unreadable"));
+    EXPECT_TRUE(engine::File::Exists(_persistent.path() / "settings.json.corrupt"));
+}
+
 TEST_F(MasterTest, StartBringsUpTheSequencerUnderItselfAtZero) {
     auto master = engine::GameObject::Create("Master")->AddComponent<Master>();
     master->transform().SetPosition(engine::Vector3(1, 2, 3));
