@@ -309,7 +309,7 @@ void PhaserObj::FadeAndLoadScene(MechType mechType) {
     args.easeType = engine::Ease::OutSine;
     args.name = kCoverTween;
     args.onUpdate = [image = _blackCoverImage, cover](float a) {
-        if (image != nullptr) image->SetColor(engine::Color(cover.r, cover.g, cover.b, a));
+        if (image != nullptr) image->SetColor(engine::Color{cover.r, cover.g, cover.b, a});
     };
     engine::NamedTweener::Start(gameObject(), std::move(args));
 }
@@ -326,7 +326,7 @@ void PhaserObj::SaveProfile() const {
 // --- frame hooks -------------------------------------------------------------------------------------
 
 void PhaserObj::Start() {
-    if (_blackCoverImage != nullptr) _blackCoverImage->SetColor(engine::Color(0, 0, 0, 1));
+    if (_blackCoverImage != nullptr) _blackCoverImage->SetColor(engine::Color{0, 0, 0, 1});
 }
 
 void PhaserObj::Update() {
