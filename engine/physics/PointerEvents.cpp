@@ -38,6 +38,8 @@ void PointerEvents::SetPointer(const Vector2& screen, bool down) {
 void PointerEvents::PreUpdate() {
     const bool pressed = _down && !_wasDown;
     const bool released = !_down && _wasDown;
+    _pressedThisFrame = pressed;
+    _releasedThisFrame = released;
     _wasDown = _down;
     if (pressed) {
         _pressed = {};

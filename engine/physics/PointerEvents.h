@@ -26,6 +26,10 @@ public:
     // Where the pointer was last put on the screen, for drag handlers.
     const Vector2& screenPosition() const { return _screen; }
     bool isDown() const { return _down; }
+    // For code that polls the pointer each frame (a drag that casts its own rays): whether the button
+    // went down or came up at the start of this frame.
+    bool pressedThisFrame() const { return _pressedThisFrame; }
+    bool releasedThisFrame() const { return _releasedThisFrame; }
 
 private:
     void Send(ObjectHandle target, int which);
@@ -35,6 +39,7 @@ private:
     int _mask = 0;
     bool _hasRay = false;
     bool _down = false, _wasDown = false;
+    bool _pressedThisFrame = false, _releasedThisFrame = false;
     ObjectHandle _pressed;
 };
 

@@ -135,5 +135,30 @@ TEST_F(TriggerAndPointerTest, PressDragAndReleaseReachTheColliderUnderThePointer
     EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "drag", "up"}));
 }
 
+// Polls the pointer in Update, as a drag that casts its own rays does.
+class PointerPoll : public Behaviour {
+public:
+    void Update() override {
+        const auto& p = PointerEvents::Get();
+        frames.push_back(std::string(p.pressedThisFrame() ? "P" : "") + (p.isDown() ? "D" : "") +
+                         (p.releasedThisFrame() ? "R" : ""));
+    }
+    std::vector<std::string> frames;
+};
+
+TEST_F(TriggerAndPointerTest, PollingCodeSeesEachPressAndReleaseInExactlyOneFrame) {
+    auto poll = GameObject::Create("poll")->AddComponent<PointerPoll>();
+    auto& pointer = PointerEvents::Get();
+    Step();
+    pointer.SetPointer(Vector2{10, 10}, true);  // no camera: nothing is hit, the edges still count
+    Step(2);
+    pointer.SetPointer(Vector2{20, 10}, false);
+    Step(2);
+    pointer.SetPointer(Vector2{20, 10}, true);
+    pointer.SetPointer(Vector2{20, 10}, false);  // down and up between two frames: no press at all
+    Step();
+    EXPECT_EQ(poll->frames, (std::vector<std::string>{"", "PD", "D", "R", "", ""}));
+}
+
 }  // namespace
 }  // namespace engine::testing
