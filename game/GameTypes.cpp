@@ -19,6 +19,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
 #include "game/lobby/SavedItems.h"
+#include "game/lobby/LobbyTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/LevelWidgetTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterLevelAudioTypes();
     Gorvane::UI::RegisterLevelWidgetTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
+    Gorvane::RegisterLobbyTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

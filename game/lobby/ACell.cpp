@@ -1,0 +1,99 @@
+#include "game/lobby/ACell.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/Cell.h"
+#include "game/lobby/CellIndicator.h"
+#include "game/lobby/GridsManager.h"
+#include "game/lobby/ItemIndicator.h"
+#include "game/lobby/MergeEnumEvents.h"
+#include "game/lobby/MergeGrid.h"
+#include "game/services/Services.h"
+#include "toolkit/events/LESAggregator.h"
+
+namespace Gorvane::Merge {
+
+namespace {
+
+// The first free cell of the grid an item belongs to; none when that grid is full or absent.
+engine::Ptr<Cell> HomeCell(const BodyItem& item) {
+    const engine::Ptr<GridsManager> grids = GridsManager::Instance();
+    const engine::Ptr<MergeGrid> grid = grids ? grids->GetGrid(item.GetGridType()) : nullptr;
+    return grid ? grid->GetEmptyCell() : nullptr;
+}
+
+}  // namespace
+
+void ACell::Start() {
+    aggregator = GetComponent<Quarn::Events::LESAggregator>();
+}
+
+void ACell::SetItem(BodyItem& bodyItem, bool remove) {
+    const engine::Ptr<ACell> previous = bodyItem.GetCell();
+    if (remove && previous && previous.get() != this) previous->RemoveItem();
+    item = engine::Ptr<BodyItem>(&bodyItem);
+    bodyItem.SetCell(engine::Ptr<ACell>(this));
+    engine::Transform& t = bodyItem.transform();
+    t.SetPosition(transform().position());
+    t.SetRotation(transform().rotation());
+    t.SetParent(engine::Ptr<engine::Transform>(&transform()));
+    const engine::Ptr<ACell> self(this);
+    if (const auto hub = bodyItem.LESAggregator()) hub->Invoke(MergeEnumEvents::OnStandItem);
+    if (!self) return;  // a reaction took the cell away
+    SetIndicatorAnchor();
+    Services::CallOnItemStandOnCell(self);
+}
+
+void ACell::RemoveItem() {
+    if (item && item->GetCell().get() == this) item->SetCell(nullptr);
+    item = nullptr;
+}
+
+bool ACell::CheckMerge(const BodyItem& other) const {
+    const BodyItem* held = item.get();
+    return held && held != &other && held->Type() == other.Type() && held->Level() == other.Level();
+}
+
+bool ACell::CanSwapWith(const BodyItem& other) const {
+    const BodyItem* held = item.get();
+    if (!held || held == &other) return false;
+    if (held->GetGridType() == other.GetGridType()) return other.GetCell() != nullptr;
+    return HomeCell(*held) != nullptr;
+}
+
+void ACell::SwitchItems(BodyItem& other) {
+    const engine::Ptr<BodyItem> held = item;
+    if (!held || held.get() == &other) return;
+    if (held->GetGridType() == other.GetGridType()) {
+        const engine::Ptr<ACell> otherCell = other.GetCell();
+        if (!otherCell) {
+            engine::Debug::LogWarning("{0}: a swap with an item that has no cell is refused", gameObject().name());
+            return;
+        }
+        otherCell->SetItem(*held, false);
+        SetItem(other, false);
+        return;
+    }
+    const engine::Ptr<Cell> home = HomeCell(*held);
+    if (!home) {
+        // Nowhere to send this cell's item: the drop is refused and both items stay.
+        engine::Debug::LogWarning("{0}: the {1} grid has no free cell, the swap is refused", gameObject().name(),
+                                  GridTypeName(held->GetGridType()));
+        return;
+    }
+    home->SetItem(*held, false);
+    SetItem(other, true);
+}
+
+void ACell::SetIndicatorAnchor() {
+    if (!item || !_itemIndicatorAnchor) return;
+    if (const auto label = item->Indicator()) label->SetAnchor(*_itemIndicatorAnchor);
+}
+
+void ACell::ShowIndicator(bool show) const {
+    if (indicator) indicator->gameObject().SetActive(show);
+}
+
+}  // namespace Gorvane::Merge

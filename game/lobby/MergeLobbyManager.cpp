@@ -1,0 +1,317 @@
+#include "game/lobby/MergeLobbyManager.h"
+
+#include <algorithm>
+#include <any>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PointerEvents.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/playerdata/ProfManager.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/BodyItemsData.h"
+#include "game/lobby/Cell.h"
+#include "game/lobby/GridsManager.h"
+#include "game/lobby/ItemIndicator.h"
+#include "game/lobby/ItemsPool.h"
+#include "game/lobby/MergeEnumEvents.h"
+#include "game/lobby/MergeGrid.h"
+#include "game/lobby/MergeSaves.h"
+#include "game/lobby/PlayerItemCell.h"
+#include "game/services/Services.h"
+#include "toolkit/events/LESAggregator.h"
+
+namespace Gorvane::Merge {
+
+namespace {
+
+void Raise(const engine::Ptr<Quarn::Events::LESAggregator>& hub, MergeEnumEvents e) {
+    if (hub) hub->Invoke(e);
+}
+
+void Raise(const engine::Ptr<ACell>& cell, MergeEnumEvents e) {
+    if (cell) Raise(cell->LESAggregator(), e);
+}
+
+void Raise(const engine::Ptr<BodyItem>& item, MergeEnumEvents e) {
+    if (item) Raise(item->LESAggregator(), e);
+}
+
+}  // namespace
+
+// --- set-up ---------------------------------------------------------------------------------------
+
+void MergeLobbyManager::OnEnable() {
+    Services::OnShowMergeScreen += engine::Delegate<void(bool)>(this, &MergeLobbyManager::SetPause);
+    Services::OnMergeDisable += engine::Delegate<void(bool)>(this, &MergeLobbyManager::SetPause);
+    Services::OnUpradeGrid += engine::Delegate<void(GridType, int)>(this, &MergeLobbyManager::OnUpgradeGrid);
+    _camera = engine::Camera::main();
+    for (const auto& slot : _playerItems)
+        if (slot) slot->Init();
+    if (_itemsPool) {
+        _itemsPool->SetGridsManager(_gridsManager);
+        _itemsPool->InitDebbuger();
+    }
+    StartCoroutine(StartSequence());
+}
+
+void MergeLobbyManager::OnDisable() {
+    Services::OnShowMergeScreen -= engine::Delegate<void(bool)>(this, &MergeLobbyManager::SetPause);
+    Services::OnMergeDisable -= engine::Delegate<void(bool)>(this, &MergeLobbyManager::SetPause);
+    Services::OnUpradeGrid -= engine::Delegate<void(GridType, int)>(this, &MergeLobbyManager::OnUpgradeGrid);
+}
+
+engine::Routine MergeLobbyManager::StartSequence() {
+    co_await engine::WaitForSeconds(kStartDelay);
+    RestoreTentacles();
+    RestoreEquippedItems();
+    if (_itemsPool) _itemsPool->GetSaves();
+}
+
+void MergeLobbyManager::RestoreTentacles() {
+    const int level = engine::PlayerPrefs::GetInt(kTentaclesCountKey, 0) - 1;
+    const engine::Ptr<PlayerItemCell> back = SlotFor(PlayerItemType::Back);
+    const auto table = _itemsPool ? _itemsPool->GetBodyItemsData() : nullptr;
+    if (level < 0 || !back || !table) return;
+    const int count = table->LevelCount(EnemyType::None);
+    if (count == 0) {
+        engine::Debug::LogWarning("MergeLobbyManager: the item table has no tentacles row");
+        return;
+    }
+    // More tentacles than the table has levels: the player keeps the highest tentacles item.
+    const int shown = std::min(level, count - 1);
+    if (shown != level)
+        engine::Debug::LogWarning("MergeLobbyManager: {0} tentacles are past the item table; level {1} is shown",
+                                  level + 1, shown + 1);
+    const BodyItemsData::ItemData* data = table->Level(EnemyType::None, shown);
+    if (!data || !data->Item) return;
+    const engine::Ptr<BodyItem> made =
+        engine::Instantiate(data->Item, back->transform().position(), back->transform().rotation());
+    if (!made) return;
+    made->Init(data->AdditionalHealthValue);
+    back->SetItem(*made, true);
+}
+
+void MergeLobbyManager::RestoreEquippedItems() {
+    const auto table = _itemsPool ? _itemsPool->GetBodyItemsData() : nullptr;
+    if (!table) return;
+    const engine::AnyList records =
+        HyperFramework::PlayerData::ProfManager::Instance().DataGameProgress.SavedData[UserDataSaved::PlayerBodyParts];
+    for (const std::any& record : records) {
+        const auto* levels = std::any_cast<ItemLevels>(&record);
+        if (!levels) {
+            engine::Debug::LogWarning("MergeLobbyManager: an equipped-item record of another kind is skipped");
+            continue;
+        }
+        for (const auto& [family, level] : *levels) {
+            const BodyItemsData::ItemData* data = table->Level(family, level);
+            if (!data || !data->Item) continue;
+            const engine::Ptr<BodyItem> made = engine::Instantiate(data->Item);
+            if (made && !Equip(*made, data->AdditionalHealthValue)) engine::Destroy(&made->gameObject());
+        }
+    }
+}
+
+bool MergeLobbyManager::Equip(BodyItem& item, int healthValue) {
+    const engine::Ptr<PlayerItemCell> slot = SlotFor(item.GetPlayerItemType());
+    if (!slot || slot->Item()) {
+        engine::Debug::LogWarning("MergeLobbyManager: no free {0} slot for the equipped {1}",
+                                  PlayerItemTypeName(item.GetPlayerItemType()), EnemyTypeName(item.Type()));
+        return false;
+    }
+    item.Init(healthValue);
+    item.transform().SetPosition(slot->transform().position());
+    item.transform().SetRotation(slot->transform().rotation());
+    slot->SetItem(item, true);
+    return true;
+}
+
+void MergeLobbyManager::EnablePlayerCells(bool value) {
+    for (const auto& slot : _playerItems)
+        if (slot)
+            if (const auto collider = slot->GetComponent<engine::Collider>()) collider->SetEnabled(value);
+    _ignore = !value;
+}
+
+// --- drag and drop --------------------------------------------------------------------------------
+
+void MergeLobbyManager::Update() {
+    if (_isPaused) return;
+    const auto& pointer = engine::PointerEvents::Get();
+    if (pointer.pressedThisFrame()) OnPress();
+    if (pointer.isDown()) OnHold();
+    if (pointer.releasedThisFrame()) OnRelease();
+}
+
+bool MergeLobbyManager::CastPointer(engine::RaycastHit& hit) const {
+    if (!_camera) return false;
+    const engine::Vector2& screen = engine::PointerEvents::Get().screenPosition();
+    return engine::Physics::Raycast(_camera->ScreenPointToRay({screen.x, screen.y, 0}), hit);
+}
+
+void MergeLobbyManager::OnPress() {
+    engine::RaycastHit hit;
+    if (!CastPointer(hit)) return;
+    const engine::Ptr<ACell> cell = hit.collider->GetComponent<ACell>();
+    if (!cell) return;
+    const engine::Ptr<Cell> gridCell = engine::PtrCast<Cell>(cell);
+    const engine::Ptr<BodyItem> item = cell->Item();
+    if (!item) {
+        if (gridCell && gridCell->IsNewBodyItem()) gridCell->OnTouch();
+        return;
+    }
+    if (gridCell && gridCell->IsReward()) return;
+    _tempCell = cell;
+    _currentBodyItem = item;
+    Raise(cell, MergeEnumEvents::OnCellSelect);
+    Raise(item, MergeEnumEvents::OnTakeItem);
+    if (!item) {  // a reaction took the item away
+        _currentBodyItem = nullptr;
+        return;
+    }
+    Services::CallOnTakeItem(item->GetPlayerItemType());
+    if (const auto label = item->Indicator()) label->ResetAnchor();
+    if (const auto grid = CurrentGrid()) grid->OnTakeItem(*item);
+    for (const auto& slot : _playerItems)
+        if (slot) slot->OnTakeItem(*item);
+}
+
+void MergeLobbyManager::OnHold() {
+    const engine::Ptr<BodyItem> item = _currentBodyItem;
+    if (!item) return;
+    engine::RaycastHit hit;
+    if (!CastPointer(hit)) return;
+    item->transform().SetPosition(hit.point + engine::Vec3::up * kCarryHeight);
+    const engine::Ptr<ACell> cell = hit.collider->GetComponent<ACell>();
+    if (!cell || cell == _tempCell) return;
+    Raise(_tempCell, MergeEnumEvents::OnCellUnselect);
+    _tempCell = cell;
+    Raise(cell, MergeEnumEvents::OnCellSelect);
+}
+
+void MergeLobbyManager::OnRelease() {
+    if (const engine::Ptr<BodyItem> item = _currentBodyItem) {
+        engine::RaycastHit hit;
+        if (!CastPointer(hit)) {
+            Return(*item);
+        } else {
+            item->transform().SetPosition(hit.point);
+            const engine::Ptr<ACell> cell = hit.collider->GetComponent<ACell>();
+            if (!cell) {
+                Return(*item);
+            } else if (cell->CheckItem(*item)) {
+                cell->SetItem(*item, true);
+            } else if (cell->IsBodySlot()) {
+                // Any slot of the hero takes the item into the slot of its own type.
+                if (const engine::Ptr<PlayerItemCell> slot = SlotFor(item->GetPlayerItemType()))
+                    DropOnSlot(*item, *slot);
+                else
+                    Return(*item);
+            } else if (cell->CheckMerge(*item)) {
+                MergeInto(*item, *cell);
+            } else if (item->GetCell() != cell && cell->CheckSwitch(*item)) {
+                cell->SwitchItems(*item);
+            } else {
+                Return(*item);
+            }
+        }
+        EndDrop();
+    }
+    for (const auto& slot : _playerItems)
+        if (slot) slot->Show();
+    if (_itemsPool && _itemsPool->IsReady()) _itemsPool->Save();
+}
+
+void MergeLobbyManager::DropOnSlot(BodyItem& item, PlayerItemCell& slot) {
+    if (slot.CheckItem(item))
+        slot.SetItem(item, true);
+    else if (slot.CheckMerge(item))
+        MergeInto(item, slot);
+    else if (slot.CheckSwitch(item))
+        slot.SwitchItems(item);
+    else
+        Return(item);  // the swap had nowhere to send the slot's item
+}
+
+void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
+    if (!_itemsPool || !_itemsPool->CheckNextItem(item)) {
+        Return(item);
+    } else {
+        item.gameObject().SetActive(false);
+        if (const auto from = item.GetCell()) from->RemoveItem();
+        const engine::Ptr<BodyItem> target = cell.Item();
+        if (target) target->gameObject().SetActive(false);
+        const engine::Ptr<BodyItem> made = _itemsPool->CreateItem(item);
+        if (made) {
+            Raise(made, MergeEnumEvents::OnMerge);
+            cell.SetItem(*made, true);
+            Services::CallOnCreateNewItemAfterMerge(made);
+            Services::CallOnMergeItemsMerged();
+        }
+        // The two merged items are gone for good.
+        engine::Destroy(&item.gameObject());
+        if (target) engine::Destroy(&target->gameObject());
+    }
+    _currentBodyItem = nullptr;
+    if (const auto grid = CurrentGrid()) grid->UnselectCells();
+}
+
+void MergeLobbyManager::Return(BodyItem& item) {
+    if (const engine::Ptr<ACell> cell = item.GetCell()) {
+        item.transform().SetPosition(cell->transform().position());
+        cell->SetIndicatorAnchor();
+    }
+    if (const auto grid = CurrentGrid()) grid->UnselectCells();
+}
+
+void MergeLobbyManager::EndDrop() {
+    Raise(_tempCell, MergeEnumEvents::OnCellUnselect);
+    _tempCell = nullptr;
+    for (const auto& slot : _playerItems)
+        if (slot) slot->CheckBodyPart();
+    _currentBodyItem = nullptr;
+    Services::CallOnItemStand();
+}
+
+// --- grid upgrade ---------------------------------------------------------------------------------
+
+void MergeLobbyManager::OnUpgradeGrid(GridType type, int level) {
+    for (const auto& slot : _playerItems)
+        if (slot && slot->Item() && slot->Item()->GetGridType() == type) Lift(*slot, *slot->Item(), level);
+    const engine::Ptr<MergeGrid> grid = _gridsManager ? _gridsManager->GetGrid(type) : nullptr;
+    if (!grid) return;
+    for (const auto& cell : grid->Cells())
+        if (cell && cell->Item() && !cell->IsReward()) Lift(*cell, *cell->Item(), level);
+}
+
+void MergeLobbyManager::Lift(ACell& place, BodyItem& held, int level) {
+    if (held.Level() >= level || !_itemsPool || !_itemsPool->CheckNextItem(held)) return;
+    held.gameObject().SetActive(false);
+    const engine::Ptr<BodyItem> made = _itemsPool->CreateItem(held);
+    if (made) {
+        Raise(made, MergeEnumEvents::OnMerge);
+        place.SetItem(*made, true);
+    }
+    engine::Destroy(&held.gameObject());
+}
+
+// --- look-ups -------------------------------------------------------------------------------------
+
+engine::Ptr<PlayerItemCell> MergeLobbyManager::SlotFor(PlayerItemType type) const {
+    for (auto it = _playerItems.rbegin(); it != _playerItems.rend(); ++it)
+        if (*it && (*it)->Type() == type) return *it;
+    return nullptr;
+}
+
+engine::Ptr<MergeGrid> MergeLobbyManager::CurrentGrid() const {
+    return _gridsManager ? _gridsManager->GetGrid(_gridsManager->CurrentType()) : nullptr;
+}
+
+}  // namespace Gorvane::Merge

@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "game/lobby/PlayerItemsManager.h"
+#include "game/services/Services.h"
+#include "tests/game/lobby/LobbyFixture.h"
+
+namespace lobbytest {
+namespace {
+
+using Gorvane::Merge::PlayerItemsManager;
+
+class SlotsAndStatsTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        OpenLobby();
+    }
+    static engine::Ptr<PlayerItemsManager> Stats() { return engine::FindObjectOfType<PlayerItemsManager>(); }
+    static std::string Label(const char* name) {
+        return Stats()->transform().Find(name)->gameObject().GetComponent<engine::Text>()->text();
+    }
+    static engine::Ptr<BodyItem> Wear(EnemyType type, int level, PlayerItemType slot, int cell) {
+        const auto item = Put(type, level, CellAt(cell));
+        Slot(slot)->SetItem(*item, true);
+        return item;
+    }
+    static float OutlineAlpha(PlayerItemType type) {
+        return Slot(type)->transform().Find("Outline")->gameObject().GetComponent<engine::MeshRenderer>()
+            ->sharedMaterial()->GetColor("_BaseColor").a;
+    }
+    static float MarkerAlpha(PlayerItemType type) {
+        return Slot(type)->transform().Find("Marker")->gameObject().GetComponent<engine::SpriteRenderer>()->color().a;
+    }
+};
+
+TEST_F(SlotsAndStatsTest, DamageIsFivePerItemAndLevelAndHealthAddsTheItemsExtra) {
+    EXPECT_EQ(Label("Health"), "HP: 100");
+    EXPECT_EQ(Label("Damage"), "DMG: <color=red>0</color>");
+    std::vector<int> reported;
+    engine::Delegate<void(int)> heard([&](int damage) { reported.push_back(damage); });
+    Services::OnPlayerChangeDamageValue += heard;
+    Wear(EnemyType::Hander, 0, PlayerItemType::Hands, 0);
+    EXPECT_EQ(Label("Damage"), "DMG: 5");
+    EXPECT_EQ(Label("Health"), "HP: 110");
+    Wear(EnemyType::Grubnik, 2, PlayerItemType::Head, 1);
+    EXPECT_EQ(Label("Damage"), "DMG: 20");
+    EXPECT_EQ(Label("Health"), "HP: 140");
+    // The tentacles count like any item.
+    Wear(EnemyType::None, 2, PlayerItemType::Back, 2);
+    EXPECT_EQ(Stats()->DamageValue(), 35);
+    Services::OnPlayerChangeDamageValue -= heard;
+    EXPECT_EQ(reported, (std::vector<int>{5, 20, 35}));
+}
+
+TEST_F(SlotsAndStatsTest, AnItemTakenBackToTheGridLeavesTheSlotAndTheStats) {
+    const auto item = Wear(EnemyType::Spider, 2, PlayerItemType::Legs, 0);
+    EXPECT_EQ(Label("Damage"), "DMG: 15");
+    Drag(*Slot(PlayerItemType::Legs), *CellAt(8));
+    EXPECT_EQ(CellAt(8)->Item(), item);
+    EXPECT_EQ(Slot(PlayerItemType::Legs)->Item(), nullptr);
+    EXPECT_EQ(Slot(PlayerItemType::Legs)->EquippedItem(), nullptr) << "forgotten after the drop";
+    EXPECT_EQ(Label("Damage"), "DMG: <color=red>0</color>");
+    EXPECT_TRUE(Slot(PlayerItemType::Legs)->transform().Find("Marker")->gameObject().GetComponent<engine::SpriteRenderer>()->enabled());
+}
+
+TEST_F(SlotsAndStatsTest, WhileAnItemIsCarriedTheSlotsThatCannotTakeItFadeAndItsOwnIsSelected) {
+    Put(EnemyType::Hander, 0, CellAt(0));
+    Press(At(*CellAt(0)));
+    Step(10);
+    EXPECT_NEAR(OutlineAlpha(PlayerItemType::Head), 0.35f, 1e-4f);
+    EXPECT_NEAR(MarkerAlpha(PlayerItemType::Head), 0.25f, 1e-4f);
+    EXPECT_NEAR(OutlineAlpha(PlayerItemType::Hands), 1.0f, 1e-4f);
+    EXPECT_TRUE(Slot(PlayerItemType::Hands)->transform().Find("Selection")->gameObject().activeSelf());
+    EXPECT_FALSE(Slot(PlayerItemType::Head)->transform().Find("Selection")->gameObject().activeSelf());
+    Release(At(*CellAt(0)));
+    Step(10);
+    EXPECT_NEAR(OutlineAlpha(PlayerItemType::Head), 1.0f, 1e-4f);
+    EXPECT_NEAR(MarkerAlpha(PlayerItemType::Head), 0.5f, 1e-4f);
+    EXPECT_FALSE(Slot(PlayerItemType::Hands)->transform().Find("Selection")->gameObject().activeSelf());
+}
+
+TEST_F(SlotsAndStatsTest, LeavingWithAnotherItemThanTheTentaclesOnTheBackStoresNoTentacles) {
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 3);
+    Wear(EnemyType::Jetpack, 0, PlayerItemType::Back, 0);
+    engine::SceneManager::LoadScene(0);
+    Step(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UPDTentaclesCount", -1), 0);
+}
+
+TEST_F(SlotsAndStatsTest, LeavingWithTheTentaclesOnTheBackKeepsTheirCount) {
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 3);
+    Wear(EnemyType::None, 2, PlayerItemType::Back, 0);
+    engine::SceneManager::LoadScene(0);
+    Step(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UPDTentaclesCount", -1), 3);
+}
+
+}  // namespace
+}  // namespace lobbytest

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+// One file under the data folder and the text it must hold.
+struct GeneratedFile {
+    std::string path;  // relative to the data folder
+    std::string text;
+};
+
+// The item templates of every family and level, the item table and the drop pool.
+std::vector<GeneratedFile> BodyItems();
+// Folders whose every file comes from the tables: a file there that no table gives is stale.
+std::vector<std::string> BodyItemsFolders();
+
+}  // namespace datagen
