@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/level/audio/AudioManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/CellIndicator.h"
@@ -16,6 +17,10 @@
 namespace Gorvane::Merge {
 
 namespace {
+
+void PlaySwitch() {
+    if (const auto audio = AudioManager::Instance()) audio->PlaySong(SongType::ItemSwitch);
+}
 
 // The first free cell of the grid an item belongs to; none when that grid is full or absent.
 engine::Ptr<Cell> HomeCell(const BodyItem& item) {
@@ -69,22 +74,25 @@ void ACell::SwitchItems(BodyItem& other) {
     if (held->GetGridType() == other.GetGridType()) {
         const engine::Ptr<ACell> otherCell = other.GetCell();
         if (!otherCell) {
-            engine::Debug::LogWarning("{0}: a swap with an item that has no cell is refused", gameObject().name());
+            engine::Debug::LogWarning("{0}: a swap with an item that has no cell is refused",
+                                      gameObject().name());
             return;
         }
         otherCell->SetItem(*held, false);
         SetItem(other, false);
+        PlaySwitch();
         return;
     }
     const engine::Ptr<Cell> home = HomeCell(*held);
     if (!home) {
         // Nowhere to send this cell's item: the drop is refused and both items stay.
-        engine::Debug::LogWarning("{0}: the {1} grid has no free cell, the swap is refused", gameObject().name(),
-                                  GridTypeName(held->GetGridType()));
+        engine::Debug::LogWarning("{0}: the {1} grid has no free cell, the swap is refused",
+                                  gameObject().name(), GridTypeName(held->GetGridType()));
         return;
     }
     home->SetItem(*held, false);
     SetItem(other, true);
+    PlaySwitch();
 }
 
 void ACell::SetIndicatorAnchor() {

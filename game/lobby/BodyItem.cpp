@@ -60,10 +60,10 @@ void BodyItem::Bob(float height) {
     if (_flight.collecting()) return;
     const engine::Ptr<BodyItem> self(this);
     _bob = engine::TweenMoveY(transform(), height, kBobStepSeconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([self, height] {
-            if (self) self->Bob(height > 0 ? 0.0f : kBobHeight);
-        });
+               .SetEase(engine::Ease::Linear)
+               .OnComplete([self, height] {
+                   if (self) self->Bob(height > 0 ? 0.0f : kBobHeight);
+               });
 }
 
 void BodyItem::AddedFx(const engine::Ptr<engine::ParticleSystem>& fxTemplate) {

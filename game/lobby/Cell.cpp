@@ -27,13 +27,15 @@ constexpr int kLastPresentTutorialStep = 2;
 void Cell::SetItem(BodyItem& bodyItem, bool remove) {
     if (_isReward) return;
     ACell::SetItem(bodyItem, remove);
-    if (const auto model = bodyItem.ModelContainer()) model->ChangeTransformOnGrid(bodyItem.GridLocalTransform());
+    if (const auto model = bodyItem.ModelContainer())
+        model->ChangeTransformOnGrid(bodyItem.GridLocalTransform());
 }
 
 bool Cell::CheckSwitch(const BodyItem& other) const {
     if (_isReward || _isNewBodyItem) return false;
     const engine::Ptr<ACell> from = other.GetCell();
-    if (from && from->IsBodySlot() && item && other.GetPlayerItemType() != item->GetPlayerItemType()) return false;
+    if (from && from->IsBodySlot() && item && other.GetPlayerItemType() != item->GetPlayerItemType())
+        return false;
     return CanSwapWith(other);
 }
 

@@ -45,8 +45,12 @@ public:
     const engine::Vector3& CustomLocalRotation() const { return _customLocalRotation; }
     const engine::Vector3& CustomLocalScale() const { return _customLocalScale; }
     bool UseCustomLocalTransformUnlockScreen() const { return _useCustomLocalTransformUnlockScreen; }
-    const engine::Vector3& CustomLocalPositionUnlockScreen() const { return _customLocalPositionUnlockScreen; }
-    const engine::Vector3& CustomLocalRotationUnlockScreen() const { return _customLocalRotationUnlockScreen; }
+    const engine::Vector3& CustomLocalPositionUnlockScreen() const {
+        return _customLocalPositionUnlockScreen;
+    }
+    const engine::Vector3& CustomLocalRotationUnlockScreen() const {
+        return _customLocalRotationUnlockScreen;
+    }
     const std::vector<engine::Ptr<engine::MeshRenderer>>& MeshRenderers() const { return _meshRenderers; }
 
     template <class V>

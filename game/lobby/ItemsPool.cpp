@@ -84,8 +84,8 @@ void ItemsPool::OnDisable() {
 engine::Ptr<BodyItem> ItemsPool::MakeItem(EnemyType type, int level, const engine::Transform& at) const {
     const BodyItemsData::ItemData* data = _itemsData ? _itemsData->Level(type, level) : nullptr;
     if (!data || !data->Item) {
-        engine::Debug::LogWarning("ItemsPool: the item table has no template for {0} level {1}", EnemyTypeName(type),
-                                  level);
+        engine::Debug::LogWarning("ItemsPool: the item table has no template for {0} level {1}",
+                                  EnemyTypeName(type), level);
         return nullptr;
     }
     const engine::Ptr<BodyItem> made = engine::Instantiate(data->Item, at.position(), at.rotation());
@@ -96,7 +96,8 @@ engine::Ptr<BodyItem> ItemsPool::MakeItem(EnemyType type, int level, const engin
 engine::Ptr<BodyItem> ItemsPool::MakeInCell(EnemyType type, int level, Cell& cell) const {
     const int count = _itemsData ? _itemsData->LevelCount(type) : 0;
     if (count == 0) {
-        engine::Debug::LogWarning("ItemsPool: the item table has no row for {0}; nothing is made", EnemyTypeName(type));
+        engine::Debug::LogWarning("ItemsPool: the item table has no row for {0}; nothing is made",
+                                  EnemyTypeName(type));
         return nullptr;
     }
     if (level >= count) {
@@ -127,8 +128,8 @@ void ItemsPool::CreateItem(EnemyType type, int level, GridType gridType) {
     if (cell)
         MakeInCell(type, level, *cell);
     else
-        engine::Debug::LogWarning("ItemsPool: the {0} grid has no free cell; no {1} is made", GridTypeName(gridType),
-                                  EnemyTypeName(type));
+        engine::Debug::LogWarning("ItemsPool: the {0} grid has no free cell; no {1} is made",
+                                  GridTypeName(gridType), EnemyTypeName(type));
     Save();
 }
 
@@ -136,8 +137,8 @@ void ItemsPool::CreateItem(EnemyType type, GridType gridType) {
     const engine::Ptr<MergeGrid> grid = _gridsManager ? _gridsManager->GetGrid(gridType) : nullptr;
     const engine::Ptr<Cell> cell = grid ? grid->GetEmptyCell() : nullptr;
     if (!cell) {
-        engine::Debug::LogWarning("ItemsPool: the {0} grid has no free cell; no {1} is made", GridTypeName(gridType),
-                                  EnemyTypeName(type));
+        engine::Debug::LogWarning("ItemsPool: the {0} grid has no free cell; no {1} is made",
+                                  GridTypeName(gridType), EnemyTypeName(type));
     } else if (const engine::Ptr<BodyItem> made = MakeInCell(type, 0, *cell)) {
         ShowHint(*made);
         const std::string rewardKey = "RewardItem" + EnemyTypeName(type);
@@ -178,7 +179,8 @@ void ItemsPool::Save() {
             const auto& cell = cells[i];
             if (!cell || cell->IsReward() || !cell->Item()) continue;
             const BodyItem& item = *cell->Item();
-            bucket.emplace_back(GridCellItems{{grid->Type(), {{static_cast<std::int32_t>(i), {{item.Type(), item.Level()}}}}}});
+            bucket.emplace_back(GridCellItems{
+                {grid->Type(), {{static_cast<std::int32_t>(i), {{item.Type(), item.Level()}}}}}});
         }
     }
     ProfManager::Instance().Save();
@@ -199,23 +201,27 @@ void ItemsPool::GetSaves() {
         for (const auto& [gridType, cellsByIndex] : *entry) {
             const engine::Ptr<MergeGrid> grid = _gridsManager->GetGrid(gridType);
             if (!grid) {
-                engine::Debug::LogWarning("ItemsPool: no {0} grid for its saved items", GridTypeName(gridType));
+                engine::Debug::LogWarning("ItemsPool: no {0} grid for its saved items",
+                                          GridTypeName(gridType));
                 continue;
             }
             for (const auto& [index, items] : cellsByIndex) {
                 const auto& cells = grid->Cells();
-                engine::Ptr<Cell> cell =
-                    index >= 0 && index < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(index)] : nullptr;
+                engine::Ptr<Cell> cell = index >= 0 && index < static_cast<int>(cells.size())
+                                             ? cells[static_cast<std::size_t>(index)]
+                                             : nullptr;
                 if (cell && cell->IsReward()) cell = grid->GetEmptyCell();
                 for (const auto& [family, level] : items) {
                     if (!_itemsData || !_itemsData->Level(family, level)) {
-                        engine::Debug::LogWarning("ItemsPool: saved {0} level {1} is not in the item table; dropped",
-                                                  EnemyTypeName(family), level);
+                        engine::Debug::LogWarning(
+                            "ItemsPool: saved {0} level {1} is not in the item table; dropped",
+                            EnemyTypeName(family), level);
                         continue;
                     }
                     if (!cell || cell->Item()) {
-                        engine::Debug::LogWarning("ItemsPool: saved {0} has no free cell {1} in the {2} grid; dropped",
-                                                  EnemyTypeName(family), index, GridTypeName(gridType));
+                        engine::Debug::LogWarning(
+                            "ItemsPool: saved {0} has no free cell {1} in the {2} grid; dropped",
+                            EnemyTypeName(family), index, GridTypeName(gridType));
                         continue;
                     }
                     if (const engine::Ptr<BodyItem> made = MakeItem(family, level, cell->transform())) {
@@ -257,9 +263,11 @@ void ItemsPool::GetNewMergeParts() {
                     continue;
                 }
                 // A locked grid makes nothing yet: the item waits until the grid opens.
-                const engine::Ptr<Cell> cell = grid && grid->CurrentLevel() >= 0 ? grid->GetEmptyCell() : nullptr;
+                const engine::Ptr<Cell> cell =
+                    grid && grid->CurrentLevel() >= 0 ? grid->GetEmptyCell() : nullptr;
                 const engine::Ptr<BodyItem> made =
-                    cell ? MakeItem(family, std::min(grid->CurrentLevel(), count - 1), cell->transform()) : nullptr;
+                    cell ? MakeItem(family, std::min(grid->CurrentLevel(), count - 1), cell->transform())
+                         : nullptr;
                 if (!made) {
                     _reservedItems.push_back(GridItems{{gridType, {{family, level}}}});
                     continue;
@@ -298,15 +306,16 @@ void ItemsPool::InitDebbuger() {
             if (self) self->_tempLevel = value;
         })));
     for (const DebugButton& button : kDebugButtons) {
-        options.push_back(panel.AddOption(engine::DebugOption::Action(button.label, button.category, 3, [self, button] {
-            if (!self) return;
-            // A full grid has nowhere to put the item.
-            if (!self->CheckEmptyCell(button.grid)) {
-                engine::Debug::LogWarning("ItemsPool: the {0} grid is full", GridTypeName(button.grid));
-                return;
-            }
-            self->CreateItem(button.family, self->_tempLevel - 1, button.grid);
-        })));
+        options.push_back(
+            panel.AddOption(engine::DebugOption::Action(button.label, button.category, 3, [self, button] {
+                if (!self) return;
+                // A full grid has nowhere to put the item.
+                if (!self->CheckEmptyCell(button.grid)) {
+                    engine::Debug::LogWarning("ItemsPool: the {0} grid is full", GridTypeName(button.grid));
+                    return;
+                }
+                self->CreateItem(button.family, self->_tempLevel - 1, button.grid);
+            })));
     }
 }
 

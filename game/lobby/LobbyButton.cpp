@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTweens.h"
+#include "game/level/audio/AudioManager.h"
 #include "game/lobby/ItemsPool.h"
 #include "game/lobby/PlayerItemsManager.h"
 #include "game/services/SceneTransfer.h"
@@ -54,7 +55,8 @@ engine::Routine LobbyButton::WaitForFactory() {
 }
 
 void LobbyButton::SetDifficulty(DifficultyLevelType type) {
-    const std::string* name = engine::EnumInfoOf<DifficultyLevelType>()->NameOf(static_cast<std::int64_t>(type));
+    const std::string* name =
+        engine::EnumInfoOf<DifficultyLevelType>()->NameOf(static_cast<std::int64_t>(type));
     std::string upper = name ? *name : std::to_string(static_cast<int>(type));
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -76,8 +78,9 @@ void LobbyButton::ShowButton(bool show) {
         if (_difficultText) engine::TweenFade(*_difficultText, 1.0f, kTextFadeSeconds);
         return;
     }
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(face.get()), static_cast<engine::Graphic*>(_buttonCaprtion.get()),
-                               static_cast<engine::Graphic*>(_difficultText.get())}) {
+    for (engine::Graphic* g :
+         {static_cast<engine::Graphic*>(face.get()), static_cast<engine::Graphic*>(_buttonCaprtion.get()),
+          static_cast<engine::Graphic*>(_difficultText.get())}) {
         if (!g) continue;
         engine::KillTweens(*g);
         g->SetAlpha(0);
@@ -100,6 +103,7 @@ void LobbyButton::OnPress() {
             engine::PlayerPrefs::SetInt(kTutorialKey, kTutorialStartStep);
         engine::PlayerPrefs::SetFloat(kHealthKey, static_cast<float>(itemsManager->HealthValue()));
     }
+    if (const auto audio = AudioManager::Instance()) audio->PlaySong(SongType::Click);
     // One transfer per visit: a second press during the transfer would start another.
     if (button) button->SetInteractable(false);
     _ready = false;

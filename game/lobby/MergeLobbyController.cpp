@@ -5,6 +5,7 @@
 #include "engine/platform/TessikGameConfig.h"
 #include "framework/phaser/DifficultyLevelType.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
+#include "game/level/audio/AudioManager.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/LobbyButton.h"
 #include "game/lobby/MergeGrid.h"
@@ -28,11 +29,16 @@ void MergeLobbyController::InitModule(const std::vector<std::any>& parameters) {
     else if (!difficulty && !number)
         engine::Debug::LogWarning("{0}: the scene start has no difficulty", gameObject().name());
 
-    const auto* config = SceneStartParameters::Get<TessikGameConfig>(parameters, SceneStartParameters::RemoteConfig);
+    const auto* config =
+        SceneStartParameters::Get<TessikGameConfig>(parameters, SceneStartParameters::RemoteConfig);
     if (!config) {
         engine::Debug::LogWarning("{0}: the scene start has no remote configuration", gameObject().name());
         return;
     }
+    if (const auto audio = AudioManager::Instance())
+        audio->SetEnableAudio(config->use_sound);
+    else
+        engine::Debug::LogWarning("{0}: no audio manager to take the sound switch", gameObject().name());
     SetUnlockCost(_gridsManager, Merge::GridType::Plants, config->plants_grid_tokens_count);
     SetUnlockCost(_gridsManager, Merge::GridType::Necromancy, config->undead_grid_tokens_count);
 }

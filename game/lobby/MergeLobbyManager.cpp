@@ -15,6 +15,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/playerdata/ProfManager.h"
+#include "game/common/PlayerRotater.h"
+#include "game/level/audio/AudioManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsData.h"
 #include "game/lobby/Cell.h"
@@ -70,6 +72,7 @@ void MergeLobbyManager::OnDisable() {
 
 engine::Routine MergeLobbyManager::StartSequence() {
     co_await engine::WaitForSeconds(kStartDelay);
+    _audioManager = AudioManager::Instance();
     RestoreTentacles();
     RestoreEquippedItems();
     if (_itemsPool) _itemsPool->GetSaves();
@@ -88,8 +91,9 @@ void MergeLobbyManager::RestoreTentacles() {
     // More tentacles than the table has levels: the player keeps the highest tentacles item.
     const int shown = std::min(level, count - 1);
     if (shown != level)
-        engine::Debug::LogWarning("MergeLobbyManager: {0} tentacles are past the item table; level {1} is shown",
-                                  level + 1, shown + 1);
+        engine::Debug::LogWarning(
+            "MergeLobbyManager: {0} tentacles are past the item table; level {1} is shown", level + 1,
+            shown + 1);
     const BodyItemsData::ItemData* data = table->Level(EnemyType::None, shown);
     if (!data || !data->Item) return;
     const engine::Ptr<BodyItem> made =
@@ -102,12 +106,13 @@ void MergeLobbyManager::RestoreTentacles() {
 void MergeLobbyManager::RestoreEquippedItems() {
     const auto table = _itemsPool ? _itemsPool->GetBodyItemsData() : nullptr;
     if (!table) return;
-    const engine::AnyList records =
-        HyperFramework::PlayerData::ProfManager::Instance().DataGameProgress.SavedData[UserDataSaved::PlayerBodyParts];
+    const engine::AnyList records = HyperFramework::PlayerData::ProfManager::Instance()
+                                        .DataGameProgress.SavedData[UserDataSaved::PlayerBodyParts];
     for (const std::any& record : records) {
         const auto* levels = std::any_cast<ItemLevels>(&record);
         if (!levels) {
-            engine::Debug::LogWarning("MergeLobbyManager: an equipped-item record of another kind is skipped");
+            engine::Debug::LogWarning(
+                "MergeLobbyManager: an equipped-item record of another kind is skipped");
             continue;
         }
         for (const auto& [family, level] : *levels) {
@@ -181,6 +186,7 @@ void MergeLobbyManager::OnPress() {
     if (const auto grid = CurrentGrid()) grid->OnTakeItem(*item);
     for (const auto& slot : _playerItems)
         if (slot) slot->OnTakeItem(*item);
+    Play(SongType::ItemUp);
 }
 
 void MergeLobbyManager::OnHold() {
@@ -205,9 +211,15 @@ void MergeLobbyManager::OnRelease() {
             item->transform().SetPosition(hit.point);
             const engine::Ptr<ACell> cell = hit.collider->GetComponent<ACell>();
             if (!cell) {
-                Return(*item);
+                // The hero model takes the item into the slot of its type, unless the slots are off.
+                const engine::Ptr<PlayerItemCell> slot = SlotFor(item->GetPlayerItemType());
+                if (hit.collider->GetComponent<PlayerRotater>() && !_ignore && slot)
+                    DropOnSlot(*item, *slot);
+                else
+                    Return(*item);
             } else if (cell->CheckItem(*item)) {
                 cell->SetItem(*item, true);
+                Play(SongType::ItemDown);
             } else if (cell->IsBodySlot()) {
                 // Any slot of the hero takes the item into the slot of its own type.
                 if (const engine::Ptr<PlayerItemCell> slot = SlotFor(item->GetPlayerItemType()))
@@ -230,20 +242,23 @@ void MergeLobbyManager::OnRelease() {
 }
 
 void MergeLobbyManager::DropOnSlot(BodyItem& item, PlayerItemCell& slot) {
-    if (slot.CheckItem(item))
+    if (slot.CheckItem(item)) {
         slot.SetItem(item, true);
-    else if (slot.CheckMerge(item))
+        Play(SongType::ItemDown);
+    } else if (slot.CheckMerge(item)) {
         MergeInto(item, slot);
-    else if (slot.CheckSwitch(item))
+    } else if (slot.CheckSwitch(item)) {
         slot.SwitchItems(item);
-    else
+    } else {
         Return(item);  // the swap had nowhere to send the slot's item
+    }
 }
 
 void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
     if (!_itemsPool || !_itemsPool->CheckNextItem(item)) {
         Return(item);
     } else {
+        if (_audioManager) _audioManager->PlayOnMerge(item.Level());
         item.gameObject().SetActive(false);
         if (const auto from = item.GetCell()) from->RemoveItem();
         const engine::Ptr<BodyItem> target = cell.Item();
@@ -265,6 +280,7 @@ void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
 
 void MergeLobbyManager::Return(BodyItem& item) {
     if (const engine::Ptr<ACell> cell = item.GetCell()) {
+        Play(SongType::ItemDown);
         item.transform().SetPosition(cell->transform().position());
         cell->SetIndicatorAnchor();
     }
@@ -303,6 +319,10 @@ void MergeLobbyManager::Lift(ACell& place, BodyItem& held, int level) {
 }
 
 // --- look-ups -------------------------------------------------------------------------------------
+
+void MergeLobbyManager::Play(SongType song) const {
+    if (_audioManager) _audioManager->PlaySong(song);
+}
 
 engine::Ptr<PlayerItemCell> MergeLobbyManager::SlotFor(PlayerItemType type) const {
     for (auto it = _playerItems.rbegin(); it != _playerItems.rend(); ++it)

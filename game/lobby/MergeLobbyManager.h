@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,11 @@ namespace engine {
 class Camera;
 struct RaycastHit;
 }  // namespace engine
+
+namespace Gorvane {
+class AudioManager;
+enum class SongType : std::int32_t;
+}  // namespace Gorvane
 
 namespace Gorvane::Merge {
 
@@ -70,6 +76,7 @@ private:
     void EndDrop();
     void Lift(ACell& place, BodyItem& held, int level);
 
+    void Play(SongType song) const;
     engine::Ptr<PlayerItemCell> SlotFor(PlayerItemType type) const;
     engine::Ptr<MergeGrid> CurrentGrid() const;
 
@@ -78,6 +85,7 @@ private:
     engine::Ptr<engine::Camera> _camera;
     engine::Ptr<BodyItem> _currentBodyItem;
     std::vector<engine::Ptr<PlayerItemCell>> _playerItems;
+    engine::Ptr<AudioManager> _audioManager;
     engine::Ptr<ACell> _tempCell;
     bool _ignore = false;
     bool _isPaused = false;

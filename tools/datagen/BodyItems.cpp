@@ -60,8 +60,8 @@ Json ItemTemplate(const Family& f, int level) {
                  {"NameOfValue", "DAMAGE"},
                  {"PreviousValue", std::to_string(level * 5)},
                  {"CurrentValue", std::to_string(level * 5 + 5)}};
-    Json fields = {{"_gridType", f.grid},  {"_useHint", true},     {"_playerItemType", f.slot},
-                   {"_type", f.type},      {"_levelMerge", level}, {"_info", info}};
+    Json fields = {{"_gridType", f.grid}, {"_useHint", true},     {"_playerItemType", f.slot},
+                   {"_type", f.type},     {"_levelMerge", level}, {"_info", info}};
     return {{"template", kItemBase},
             {"name", std::string(f.type) + "_" + std::to_string(level + 1)},
             {"overrides", Json::array({{{"type", "Gorvane::Merge::BodyItem"}, {"fields", fields}}})}};
@@ -72,7 +72,8 @@ Json ItemTable() {
     for (const Family& f : kFamilies) {
         Json levels = Json::array();
         for (int level = 0; level < f.levels; ++level)
-            levels.push_back({{"Item", ItemPath(f, level)}, {"AdditionalHealthValue", f.healthPerLevel * (level + 1)}});
+            levels.push_back(
+                {{"Item", ItemPath(f, level)}, {"AdditionalHealthValue", f.healthPerLevel * (level + 1)}});
         rows.push_back({{"ItemsType", f.type}, {"ItemsData", levels}});
     }
     return {{"type", "Gorvane::Merge::BodyItemsData"}, {"fields", {{"Data", rows}}}};

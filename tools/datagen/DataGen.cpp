@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             if (!entry.is_regular_file() || expected.count(entry.path().lexically_normal())) continue;
             if (check) {
-                std::fprintf(stderr, "not generated: %s\n", fs::relative(entry.path(), root).string().c_str());
+                std::fprintf(stderr, "not generated: %s\n",
+                             fs::relative(entry.path(), root).string().c_str());
                 ++problems;
             } else {
                 fs::remove(entry.path());

@@ -28,7 +28,8 @@ protected:
         target = engine::GameObject::Create("CollectTarget");
     }
     static engine::Ptr<BodyItem> Drop(const engine::Vector3& at) {
-        const auto item = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Merge/Items/Hander/Hander_1"));
+        const auto item =
+            engine::Instantiate(engine::Resources::Load<engine::GameObject>("Merge/Items/Hander/Hander_1"));
         item->transform().SetPosition(at);
         return item->GetComponent<BodyItem>();
     }
@@ -96,8 +97,11 @@ TEST_F(CollectFlightTest, ADroppedItemTurnsAndBobsUntilItsFlightBegins) {
     const float heightAtStart = item->transform().position().y;
     Step();
     // Flying towards a point three units up: the bob no longer pulls the height anywhere else.
-    EXPECT_NEAR(item->transform().position().y, heightAtStart + (3 - heightAtStart) *
-                    std::min(1.0f, 0.85f * 50 / 60 / engine::Distance(engine::Vector3(5, heightAtStart, 5), {0, 3, 0})),
+    EXPECT_NEAR(item->transform().position().y,
+                heightAtStart +
+                    (3 - heightAtStart) *
+                        std::min(1.0f, 0.85f * 50 / 60 /
+                                           engine::Distance(engine::Vector3(5, heightAtStart, 5), {0, 3, 0})),
                 0.05f);
 }
 

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -42,7 +44,8 @@ TEST_F(DragAndDropTest, WhileCarriedTheItemFollowsThePointerAboveTheGrid) {
     EXPECT_NEAR(At(*item).x, At(*CellAt(6)).x, 0.2f);
     EXPECT_NEAR(At(*item).y, 0.1f + Gorvane::Merge::MergeLobbyManager::kCarryHeight, 1e-3f);
     EXPECT_EQ(Manager()->TempCell(), engine::Ptr<ACell>(CellAt(6)));
-    EXPECT_TRUE(CellAt(6)->transform().Find("Selection")->gameObject().activeSelf()) << "the cell answers its event";
+    EXPECT_TRUE(CellAt(6)->transform().Find("Selection")->gameObject().activeSelf())
+        << "the cell answers its event";
     Release(At(*CellAt(6)));
     EXPECT_FALSE(CellAt(6)->transform().Find("Selection")->gameObject().activeSelf());
 }
@@ -67,9 +70,8 @@ TEST_F(DragAndDropTest, TwoEqualItemsMergeIntoTheNextLevelAndTheOldOnesAreDestro
     const auto a = Put(EnemyType::Hander, 2, CellAt(0));
     const auto b = Put(EnemyType::Hander, 2, CellAt(1));
     std::vector<std::string> heard;
-    engine::Delegate<void(engine::Ptr<BodyItem>)> created([&](engine::Ptr<BodyItem> item) {
-        heard.push_back("created " + std::to_string(item->Level()));
-    });
+    engine::Delegate<void(engine::Ptr<BodyItem>)> created(
+        [&](engine::Ptr<BodyItem> item) { heard.push_back("created " + std::to_string(item->Level())); });
     engine::Delegate<void()> merged([&] { heard.push_back("merged"); });
     Services::OnCreateNewItemAfterMerge += created;
     Services::OnMergeItemsMerged += merged;
@@ -113,6 +115,33 @@ TEST_F(DragAndDropTest, AnItemDroppedOnAnySlotGoesToTheSlotOfItsTypeAndCountsFor
     EXPECT_EQ(Slot(PlayerItemType::Hands)->EquippedItem(), item);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowHands", 0), 1);
     EXPECT_TRUE(SavedCells().empty()) << "slots are not grid cells";
+}
+
+TEST_F(DragAndDropTest, TheHeroModelTakesAnItemIntoTheSlotOfItsTypeWhileTheSlotsAreOn) {
+    const auto model = Manager()->PlayerItems().front()->transform().parent()->Find("Model");
+    const engine::Vector3 onModel = model->position() + engine::Vector3{0, 2, 0};
+    Manager()->EnablePlayerCells(false);
+    const auto item = Put(EnemyType::Spider, 0, CellAt(0));
+    Drag(At(*CellAt(0)), onModel);
+    EXPECT_EQ(CellAt(0)->Item(), item) << "with the slots off the model takes nothing";
+    Manager()->EnablePlayerCells(true);
+    Drag(At(*CellAt(0)), onModel);
+    EXPECT_EQ(Slot(PlayerItemType::Legs)->Item(), item);
+}
+
+TEST_F(DragAndDropTest, PickUpDropAndMergeEachPlayTheirSound) {
+    Put(EnemyType::Hander, 3, CellAt(0));
+    Put(EnemyType::Hander, 3, CellAt(1));
+    auto& audio = engine::AudioSystem::Instance();
+    const std::size_t before = audio.played().size();
+    Drag(*CellAt(0), *CellAt(2));
+    Step(30);  // the sounds end
+    Drag(*CellAt(2), *CellAt(1));
+    std::vector<std::string> clips;
+    for (std::size_t i = before; i < audio.played().size(); ++i)
+        clips.push_back(audio.played()[i].clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"ItemUp", "ItemDown", "ItemUp", "Merge"}));
+    EXPECT_FLOAT_EQ(audio.played().back().source->pitch(), 1.3f) << "pitched by the merged level";
 }
 
 TEST_F(DragAndDropTest, AnItemForASlotTheHeroLacksGoesHome) {

@@ -47,7 +47,8 @@ TEST_F(GridsTest, AFirstRunOpensTheMonsterGridAndLocksTheOthers) {
 
 TEST_F(GridsTest, EachUpgradeRaisesTheLevelAndTheLastCostServesEveryLaterState) {
     std::vector<std::pair<GridType, int>> upgrades;
-    engine::Delegate<void(GridType, int)> heard([&](GridType t, int level) { upgrades.emplace_back(t, level); });
+    engine::Delegate<void(GridType, int)> heard(
+        [&](GridType t, int level) { upgrades.emplace_back(t, level); });
     Services::OnUpradeGrid += heard;
     const auto state = State(GridType::Monster);
     std::vector<int> costs{state->UpgradeCost()};
@@ -163,7 +164,14 @@ TEST_F(GridsTest, TwoLocksWithRewardsOfOneFamilyEachPayTheirOwn) {
     EXPECT_FALSE(lock3->gameObject().activeSelf());
 
     CellAt(9)->RedyToOpen();
-    CellAt(9)->GetLockItem()->gameObject().transform().Find("Button")->gameObject().GetComponent<engine::Button>()->Press();
+    CellAt(9)
+        ->GetLockItem()
+        ->gameObject()
+        .transform()
+        .Find("Button")
+        ->gameObject()
+        .GetComponent<engine::Button>()
+        ->Press();
     EXPECT_EQ(Contents()[9], "Rocket 0") << "the second lock of the family pays its reward too";
 
     // On later visits neither shows a lock.
@@ -207,6 +215,7 @@ TEST_F(GridsTest, TheLobbyModuleTakesTheDifficultyAndTheRemoteUnlockPrices) {
     TessikGameConfig config;
     config.plants_grid_tokens_count = 7;
     config.undead_grid_tokens_count = 9;
+    config.use_sound = 0;
     const std::vector<std::any> parameters{std::int32_t{3}, std::string("Levels/Mix_Geometries/LVL_4"),
                                            DifficultyLevelType::Boss, config};
     engine::FindObjectOfType<Gorvane::MergeLobbyController>()->InitModule(parameters);
@@ -214,6 +223,7 @@ TEST_F(GridsTest, TheLobbyModuleTakesTheDifficultyAndTheRemoteUnlockPrices) {
     EXPECT_EQ(Grid(GridType::Necromancy)->UnlockGridCost(), 9);
     EXPECT_EQ(Grid(GridType::Mechanical)->UnlockGridCost(), 15) << "scene value";
     EXPECT_EQ(engine::FindObjectOfType<Gorvane::Merge::LobbyButton>()->DifficultyValue(), "DIFFICULTY: BOSS");
+    EXPECT_EQ(Gorvane::AudioManager::Instance()->EnableAudio(), 0) << "the remote sound switch";
 }
 
 }  // namespace

@@ -57,12 +57,13 @@ TEST_F(ItemsPoolTest, TheLobbyComesBackAsItWasSavedAndEntriesOutsideTheTableAreD
     EXPECT_EQ(Slot(PlayerItemType::Back)->Item()->Type(), EnemyType::None);
     EXPECT_EQ(Slot(PlayerItemType::Back)->Item()->Level(), 0);
     // The bucket now holds exactly what came back.
-    EXPECT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 2", "Monster 5 Spider 0", "Mechanical 3 Rocket 1"}));
+    EXPECT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 2", "Monster 5 Spider 0",
+                                                      "Mechanical 3 Rocket 1"}));
     EXPECT_EQ(_log.Count(engine::LogType::Warning), 3) << "one line per dropped entry";
 }
 
 struct TentaclesCase {
-    int stored;  // -1: never stored
+    int stored;         // -1: never stored
     int expectedLevel;  // -1: no tentacles item
 };
 
@@ -125,7 +126,7 @@ TEST_F(ItemsPoolTest, EachWonItemTakesItsOwnCell) {
 }
 
 TEST_F(ItemsPoolTest, AWonItemComesAtItsGridsLevelClampedToTheTable) {
-    engine::PlayerPrefs::SetInt("GridStateMonster", 3);  // level 2
+    engine::PlayerPrefs::SetInt("GridStateMonster", 3);      // level 2
     engine::PlayerPrefs::SetInt("GridStateNecromancy", 40);  // past the table's 8 levels
     SaveWon(GridType::Monster, EnemyType::Hander, 0);
     SaveWon(GridType::Necromancy, EnemyType::Skull, 0);
@@ -176,7 +177,8 @@ TEST_F(ItemsPoolTest, TheDebugButtonsMakeTheChosenLevelAndRefuseAFullGrid) {
 TEST_F(ItemsPoolTest, AnItemOfASlotNeverEquippedAsksForItsFirstShowHint) {
     OpenLobby();
     std::vector<EnemyType> hinted;
-    engine::Delegate<void(engine::Ptr<BodyItem>)> hint([&](engine::Ptr<BodyItem> item) { hinted.push_back(item->Type()); });
+    engine::Delegate<void(engine::Ptr<BodyItem>)> hint(
+        [&](engine::Ptr<BodyItem> item) { hinted.push_back(item->Type()); });
     Services::OnFirstShowItem += hint;
     Put(EnemyType::Hander, 0, CellAt(0));
     Slot(PlayerItemType::Hands)->SetItem(*CellAt(0)->Item(), true);  // the hands slot has been used

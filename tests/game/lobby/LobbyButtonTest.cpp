@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         // The overlay the run keeps across scenes.
-        engine::DontDestroyOnLoad(engine::Instantiate(engine::Resources::Load<engine::GameObject>("Overlay/SceneTransfer")));
+        engine::DontDestroyOnLoad(
+            engine::Instantiate(engine::Resources::Load<engine::GameObject>("Overlay/SceneTransfer")));
     }
     static engine::Ptr<LobbyButton> Start() { return engine::FindObjectOfType<LobbyButton>(); }
     static engine::Ptr<engine::Button> Control() { return Start()->GetComponent<engine::Button>(); }
@@ -49,7 +50,8 @@ TEST_F(LobbyButtonTest, APressBeforeTheGridsAreBackIsIgnored) {
 TEST_F(LobbyButtonTest, WithoutDamageAPressOnlyBouncesTheDamageLabel) {
     OpenLobby();
     Start()->SetDifficulty(DifficultyLevelType::Hard);
-    Gorvane::Merge::PlayerItemsManager& stats = *engine::FindObjectOfType<Gorvane::Merge::PlayerItemsManager>();
+    Gorvane::Merge::PlayerItemsManager& stats =
+        *engine::FindObjectOfType<Gorvane::Merge::PlayerItemsManager>();
     stats.UpdateValues();
     EXPECT_EQ(DifficultyLine(), "NO ACTIVE ABILITIES");
     EXPECT_EQ(Control()->GetComponent<engine::Image>()->sprite(),
@@ -94,8 +96,8 @@ TEST_P(LobbyButtonTutorialTest, AStartMovesTheScriptedTutorialOnToItsStartStep) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LobbyButtonTutorialTest,
-                         ::testing::Values(TutorialCase{0, 3}, TutorialCase{1, 3}, TutorialCase{2, 3}, TutorialCase{3, 3},
-                                           TutorialCase{5, 5}));
+                         ::testing::Values(TutorialCase{0, 3}, TutorialCase{1, 3}, TutorialCase{2, 3},
+                                           TutorialCase{3, 3}, TutorialCase{5, 5}));
 
 TEST_F(LobbyButtonTest, HiddenByTheTutorialTheButtonTakesNoPressAndShowsAgainWithAFade) {
     OpenLobby();
@@ -106,7 +108,8 @@ TEST_F(LobbyButtonTest, HiddenByTheTutorialTheButtonTakesNoPressAndShowsAgainWit
     Step(30);
     EXPECT_TRUE(Control()->IsInteractable());
     EXPECT_FLOAT_EQ(Control()->GetComponent<engine::Image>()->alpha(), 1.0f);
-    EXPECT_FLOAT_EQ(Start()->transform().Find("Caption")->gameObject().GetComponent<engine::Text>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Start()->transform().Find("Caption")->gameObject().GetComponent<engine::Text>()->alpha(),
+                    1.0f);
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PointerEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/playerdata/ProfManager.h"
 #include "game/GameTypes.h"
+#include "game/level/audio/AudioManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridsManager.h"
@@ -43,7 +46,16 @@ protected:
         EngineTest::SetUp();
         RegisterAllTypes();
         Profile().Initialize();
+        if (!_ownAudio) return;
+        // The run's audio manager, with sound on as the remote configuration has it by default.
+        const auto audio =
+            engine::Instantiate(engine::Resources::Load<engine::GameObject>("Audio/AudioManager"));
+        engine::DontDestroyOnLoad(audio);
+        audio->GetComponent<Gorvane::AudioManager>()->SetEnableAudio(1);
     }
+
+    // Without the sequencer's template the test makes the run's audio manager itself.
+    bool _ownAudio = true;
 
     static HyperFramework::PlayerData::ProfManager& Profile() {
         return HyperFramework::PlayerData::ProfManager::Instance();
@@ -136,10 +148,12 @@ protected:
         return out;
     }
     static void SaveCell(GridType grid, int index, EnemyType family, int level) {
-        Bucket(UserDataSaved::MergeParts).emplace_back(Gorvane::Merge::GridCellItems{{grid, {{index, {{family, level}}}}}});
+        Bucket(UserDataSaved::MergeParts)
+            .emplace_back(Gorvane::Merge::GridCellItems{{grid, {{index, {{family, level}}}}}});
     }
     static void SaveWon(GridType grid, EnemyType family, int level) {
-        Bucket(UserDataSaved::NewMergeParts).emplace_back(Gorvane::Merge::GridItems{{grid, {{family, level}}}});
+        Bucket(UserDataSaved::NewMergeParts)
+            .emplace_back(Gorvane::Merge::GridItems{{grid, {{family, level}}}});
     }
 };
 

@@ -29,11 +29,23 @@ protected:
         return item;
     }
     static float OutlineAlpha(PlayerItemType type) {
-        return Slot(type)->transform().Find("Outline")->gameObject().GetComponent<engine::MeshRenderer>()
-            ->sharedMaterial()->GetColor("_BaseColor").a;
+        return Slot(type)
+            ->transform()
+            .Find("Outline")
+            ->gameObject()
+            .GetComponent<engine::MeshRenderer>()
+            ->sharedMaterial()
+            ->GetColor("_BaseColor")
+            .a;
     }
     static float MarkerAlpha(PlayerItemType type) {
-        return Slot(type)->transform().Find("Marker")->gameObject().GetComponent<engine::SpriteRenderer>()->color().a;
+        return Slot(type)
+            ->transform()
+            .Find("Marker")
+            ->gameObject()
+            .GetComponent<engine::SpriteRenderer>()
+            ->color()
+            .a;
     }
 };
 
@@ -64,7 +76,12 @@ TEST_F(SlotsAndStatsTest, AnItemTakenBackToTheGridLeavesTheSlotAndTheStats) {
     EXPECT_EQ(Slot(PlayerItemType::Legs)->Item(), nullptr);
     EXPECT_EQ(Slot(PlayerItemType::Legs)->EquippedItem(), nullptr) << "forgotten after the drop";
     EXPECT_EQ(Label("Damage"), "DMG: <color=red>0</color>");
-    EXPECT_TRUE(Slot(PlayerItemType::Legs)->transform().Find("Marker")->gameObject().GetComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(Slot(PlayerItemType::Legs)
+                    ->transform()
+                    .Find("Marker")
+                    ->gameObject()
+                    .GetComponent<engine::SpriteRenderer>()
+                    ->enabled());
 }
 
 TEST_F(SlotsAndStatsTest, WhileAnItemIsCarriedTheSlotsThatCannotTakeItFadeAndItsOwnIsSelected) {

@@ -1,0 +1,58 @@
+// The lobby as a run meets it: booted from the start scene, handed its level by the sequencer, then
+// played with the pointer up to the start of the level.
+#include <string>
+
+#include "engine/platform/Tessik.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/lobby/LobbyButton.h"
+#include "game/services/TessikApp.h"
+#include "tests/game/lobby/LobbyFixture.h"
+
+namespace lobbytest {
+namespace {
+
+class LobbyRunTest : public LobbyTest {
+protected:
+    LobbyRunTest() { _ownAudio = false; }
+    void Boot() {
+        TessikApp::init();
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return engine::SceneManager::GetActiveScene().buildIndex() == kLobbyScene && Pool() &&
+                       Pool()->IsReady();
+            },
+            900));
+        Step(60);  // the overlay clears
+    }
+};
+
+TEST_F(LobbyRunTest, TwoItemsMergedAndTheResultEquippedStartTheLevelWithItsHealth) {
+    Boot();
+    const auto start = engine::FindObjectOfType<Gorvane::Merge::LobbyButton>();
+    EXPECT_EQ(start->DifficultyValue(), "DIFFICULTY: EASY") << "the sequencer's first level";
+    Pool()->CreateItem(EnemyType::Hander, 0, GridType::Monster);
+    Pool()->CreateItem(EnemyType::Hander, 0, GridType::Monster);
+    ASSERT_EQ(Contents()[0], "Hander 0");
+    ASSERT_EQ(Contents()[1], "Hander 0");
+
+    Drag(*CellAt(0), *CellAt(1));
+    ASSERT_EQ(Contents()[1], "Hander 1");
+    Drag(*CellAt(1), *Slot(PlayerItemType::Hands));
+    ASSERT_NE(Slot(PlayerItemType::Hands)->Item(), nullptr);
+    EXPECT_EQ(Slot(PlayerItemType::Hands)->Item()->Level(), 1);
+    EXPECT_EQ(start->transform().Find("Difficulty")->gameObject().GetComponent<engine::Text>()->text(),
+              "DIFFICULTY: EASY");
+
+    start->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 1; }, 300));
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("HealthValue", 0), 120.0f) << "100 and the item's 20";
+    EXPECT_TRUE(SavedCells().empty()) << "the grid is empty: its one item is worn";
+    for (const auto& e : _log.entries())
+        EXPECT_EQ(e.type, engine::LogType::Log) << e.condition;
+}
+
+}  // namespace
+}  // namespace lobbytest
