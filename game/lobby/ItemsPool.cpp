@@ -148,6 +148,12 @@ void ItemsPool::CreateItem(EnemyType type, GridType gridType) {
 }
 
 void ItemsPool::CreateItemInCell(EnemyType type, int level, Cell& cell, bool /*reward*/) {
+    if (cell.Item()) {
+        // The cell's own item would be left behind, held by nothing.
+        engine::Debug::LogWarning("ItemsPool: cell {0} already holds an item; no {1} is made", cell.Index(),
+                                  EnemyTypeName(type));
+        return;
+    }
     if (const engine::Ptr<BodyItem> made = MakeInCell(type, level, cell)) ShowHint(*made);
 }
 
@@ -205,36 +211,41 @@ void ItemsPool::GetSaves() {
                                           GridTypeName(gridType));
                 continue;
             }
-            for (const auto& [index, items] : cellsByIndex) {
-                const auto& cells = grid->Cells();
-                engine::Ptr<Cell> cell = index >= 0 && index < static_cast<int>(cells.size())
-                                             ? cells[static_cast<std::size_t>(index)]
-                                             : nullptr;
-                if (cell && cell->IsReward()) cell = grid->GetEmptyCell();
-                for (const auto& [family, level] : items) {
-                    if (!_itemsData || !_itemsData->Level(family, level)) {
-                        engine::Debug::LogWarning(
-                            "ItemsPool: saved {0} level {1} is not in the item table; dropped",
-                            EnemyTypeName(family), level);
-                        continue;
-                    }
-                    if (!cell || cell->Item()) {
-                        engine::Debug::LogWarning(
-                            "ItemsPool: saved {0} has no free cell {1} in the {2} grid; dropped",
-                            EnemyTypeName(family), index, GridTypeName(gridType));
-                        continue;
-                    }
-                    if (const engine::Ptr<BodyItem> made = MakeItem(family, level, cell->transform())) {
-                        cell->SetItem(*made, true);
-                        ShowHint(*made);
-                    }
-                }
-            }
+            for (const auto& [index, items] : cellsByIndex)
+                for (const auto& [family, level] : items)
+                    Restore(*grid, index, family, level);
         }
     }
     _restored = true;
     Save();
     StartCoroutine(PlaceWonItems());
+}
+
+void ItemsPool::Restore(MergeGrid& grid, int index, EnemyType family, int level) {
+    if (!_itemsData || !_itemsData->Level(family, level)) {
+        engine::Debug::LogWarning("ItemsPool: saved {0} level {1} is not in the item table; dropped",
+                                  EnemyTypeName(family), level);
+        return;
+    }
+    const auto& cells = grid.Cells();
+    const engine::Ptr<Cell> saved = index >= 0 && index < static_cast<int>(cells.size())
+                                        ? cells[static_cast<std::size_t>(index)]
+                                        : nullptr;
+    // A cell that is gone or taken since the save: the item keeps its grid.
+    const engine::Ptr<Cell> cell =
+        saved && !saved->Item() && !saved->IsReward() ? saved : grid.GetEmptyCell();
+    if (!cell) {
+        engine::Debug::LogWarning("ItemsPool: saved {0} finds no free cell in the {1} grid; dropped",
+                                  EnemyTypeName(family), GridTypeName(grid.Type()));
+        return;
+    }
+    if (cell != saved)
+        engine::Debug::LogWarning("ItemsPool: saved {0} of cell {1} goes to cell {2} of the {3} grid",
+                                  EnemyTypeName(family), index, cell->Index(), GridTypeName(grid.Type()));
+    if (const engine::Ptr<BodyItem> made = MakeItem(family, level, cell->transform())) {
+        cell->SetItem(*made, true);
+        ShowHint(*made);
+    }
 }
 
 engine::Routine ItemsPool::PlaceWonItems() {

@@ -18,6 +18,7 @@ class BodyItem;
 class BodyItemsData;
 class Cell;
 class GridsManager;
+class MergeGrid;
 
 // The item factory: makes items from the item table, writes the grid contents into the profile
 // (`MergeParts`) and restores them, places the items won in levels (`NewMergeParts`), and offers
@@ -78,6 +79,8 @@ private:
     engine::Ptr<BodyItem> MakeItem(EnemyType type, int level, const engine::Transform& at) const;
     // Makes the item in `cell` when the level is inside the family's row; logs why not otherwise.
     engine::Ptr<BodyItem> MakeInCell(EnemyType type, int level, Cell& cell) const;
+    // One saved item back into its cell, or another free cell of its grid when that one is taken.
+    void Restore(MergeGrid& grid, int index, EnemyType family, int level);
     void ShowHint(BodyItem& item) const;
     engine::Routine PlaceWonItems();
 

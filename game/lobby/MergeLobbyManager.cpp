@@ -175,13 +175,17 @@ void MergeLobbyManager::OnPress() {
     if (gridCell && gridCell->IsReward()) return;
     _tempCell = cell;
     _currentBodyItem = item;
+    // Listeners may take the item away at once; the drag then ends before it began.
+    const auto lost = [&] {
+        if (item) return false;
+        _currentBodyItem = nullptr;
+        return true;
+    };
     Raise(cell, MergeEnumEvents::OnCellSelect);
     Raise(item, MergeEnumEvents::OnTakeItem);
-    if (!item) {  // a reaction took the item away
-        _currentBodyItem = nullptr;
-        return;
-    }
+    if (lost()) return;
     Services::CallOnTakeItem(item->GetPlayerItemType());
+    if (lost()) return;
     if (const auto label = item->Indicator()) label->ResetAnchor();
     if (const auto grid = CurrentGrid()) grid->OnTakeItem(*item);
     for (const auto& slot : _playerItems)
@@ -259,19 +263,21 @@ void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
         Return(item);
     } else {
         if (_audioManager) _audioManager->PlayOnMerge(item.Level());
+        const engine::Ptr<BodyItem> carried(&item);
+        const engine::Ptr<ACell> place(&cell);
+        const engine::Ptr<BodyItem> target = cell.Item();
         item.gameObject().SetActive(false);
         if (const auto from = item.GetCell()) from->RemoveItem();
-        const engine::Ptr<BodyItem> target = cell.Item();
         if (target) target->gameObject().SetActive(false);
         const engine::Ptr<BodyItem> made = _itemsPool->CreateItem(item);
-        if (made) {
-            Raise(made, MergeEnumEvents::OnMerge);
-            cell.SetItem(*made, true);
+        if (made) Raise(made, MergeEnumEvents::OnMerge);
+        if (made && place) {
+            place->SetItem(*made, true);
             Services::CallOnCreateNewItemAfterMerge(made);
             Services::CallOnMergeItemsMerged();
         }
         // The two merged items are gone for good.
-        engine::Destroy(&item.gameObject());
+        if (carried) engine::Destroy(&carried->gameObject());
         if (target) engine::Destroy(&target->gameObject());
     }
     _currentBodyItem = nullptr;

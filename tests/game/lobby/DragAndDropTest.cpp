@@ -256,6 +256,33 @@ TEST_F(DragAndDropTest, AGridUpgradeLiftsItsItemsBelowTheNewLevelByOneLevel) {
     EXPECT_EQ(CellAt(0)->Item()->Level(), 1);
 }
 
+TEST_F(DragAndDropTest, ListenersThatDestroyTheItemsTheyHearOfEndTheDragSafely) {
+    const auto taken = Put(EnemyType::Hander, 0, CellAt(0));
+    engine::Delegate<void(PlayerItemType)> destroyTaken([&](PlayerItemType) {
+        if (taken) engine::DestroyImmediate(&taken->gameObject());
+    });
+    Services::OnTakeItem += destroyTaken;
+    Drag(*CellAt(0), *CellAt(4));
+    Services::OnTakeItem -= destroyTaken;
+    EXPECT_EQ(Manager()->CurrentBodyItem(), nullptr);
+    EXPECT_EQ(CellAt(4)->Item(), nullptr);
+
+    Put(EnemyType::Spider, 1, CellAt(1));
+    Put(EnemyType::Spider, 1, CellAt(2));
+    int merged = 0;
+    engine::Delegate<void(engine::Ptr<BodyItem>)> destroyMade(
+        [](engine::Ptr<BodyItem> made) { engine::DestroyImmediate(&made->gameObject()); });
+    engine::Delegate<void()> countMerged([&] { ++merged; });
+    Services::OnCreateNewItemAfterMerge += destroyMade;
+    Services::OnMergeItemsMerged += countMerged;
+    Drag(*CellAt(1), *CellAt(2));
+    Services::OnCreateNewItemAfterMerge -= destroyMade;
+    Services::OnMergeItemsMerged -= countMerged;
+    EXPECT_EQ(merged, 1);
+    EXPECT_EQ(CellAt(2)->Item(), nullptr);
+    EXPECT_TRUE(SavedCells().empty());
+}
+
 TEST_F(DragAndDropTest, AReleaseWithNothingCarriedStillSaves) {
     Put(EnemyType::Hander, 0, CellAt(9));  // made without a save
     EXPECT_TRUE(SavedCells().empty());

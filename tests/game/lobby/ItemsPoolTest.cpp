@@ -34,12 +34,13 @@ protected:
     }
 };
 
-TEST_F(ItemsPoolTest, TheLobbyComesBackAsItWasSavedAndEntriesOutsideTheTableAreDropped) {
+TEST_F(ItemsPoolTest, TheLobbyComesBackAsItWasSavedAndOnlyEntriesOutsideTheTableAreLost) {
     SaveCell(GridType::Monster, 0, EnemyType::Hander, 2);
     SaveCell(GridType::Monster, 5, EnemyType::Spider, 0);
     SaveCell(GridType::Mechanical, 3, EnemyType::Rocket, 1);
     SaveCell(GridType::Monster, 6, EnemyType::Hander, 99);  // past the table
-    SaveCell(GridType::Monster, 99, EnemyType::Hander, 0);  // no such cell
+    SaveCell(GridType::Monster, 99, EnemyType::Hander, 0);  // no such cell: another one of its grid
+    SaveCell(GridType::Monster, 5, EnemyType::Grubnik, 4);  // the cell is taken: the same
     Bucket(UserDataSaved::MergeParts).emplace_back(std::string("not a grid record"));
     Bucket(UserDataSaved::PlayerBodyParts).emplace_back(ItemLevels{{EnemyType::Grubnik, 1}});
     engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
@@ -47,6 +48,8 @@ TEST_F(ItemsPoolTest, TheLobbyComesBackAsItWasSavedAndEntriesOutsideTheTableAreD
 
     const std::vector<std::string> monster = Contents();
     EXPECT_EQ(monster[0], "Hander 2");
+    EXPECT_EQ(monster[1], "Hander 0");
+    EXPECT_EQ(monster[2], "Grubnik 4");
     EXPECT_EQ(monster[5], "Spider 0");
     EXPECT_EQ(monster[6], "-");
     EXPECT_EQ(Contents(GridType::Mechanical)[3], "Rocket 1");
@@ -57,9 +60,10 @@ TEST_F(ItemsPoolTest, TheLobbyComesBackAsItWasSavedAndEntriesOutsideTheTableAreD
     EXPECT_EQ(Slot(PlayerItemType::Back)->Item()->Type(), EnemyType::None);
     EXPECT_EQ(Slot(PlayerItemType::Back)->Item()->Level(), 0);
     // The bucket now holds exactly what came back.
-    EXPECT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 2", "Monster 5 Spider 0",
-                                                      "Mechanical 3 Rocket 1"}));
-    EXPECT_EQ(_log.Count(engine::LogType::Warning), 3) << "one line per dropped entry";
+    EXPECT_EQ(SavedCells(),
+              (std::vector<std::string>{"Monster 0 Hander 2", "Monster 1 Hander 0", "Monster 2 Grubnik 4",
+                                        "Monster 5 Spider 0", "Mechanical 3 Rocket 1"}));
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 4) << "one line per dropped or moved entry";
 }
 
 struct TentaclesCase {
@@ -97,6 +101,11 @@ TEST_F(ItemsPoolTest, ALevelOutsideTheRowIsRefusedWithItsLogLine) {
     Pool()->CreateItem(EnemyType::Hander, 7, GridType::Monster);
     EXPECT_EQ(Contents()[0], "Hander 7");
     EXPECT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 7"}));
+    // A cell that is taken keeps its item.
+    const auto held = CellAt(0)->Item();
+    Pool()->CreateItemInCell(EnemyType::Spider, 0, *CellAt(0), false);
+    EXPECT_EQ(CellAt(0)->Item(), held);
+    EXPECT_EQ(Grid(GridType::Monster)->GetCellsWithItems().size(), 1u);
 }
 
 TEST_F(ItemsPoolTest, TwoWonItemsWithOneFreeCellPlaceTheFirstAndKeepTheSecond) {
