@@ -14,9 +14,13 @@ public:
     template <class E>
     requires std::is_enum_v<E>
     explicit ERespond(E kind, std::any data = {}) : EBase(kind), _data(std::move(data)) {}
+    // A request that listeners answer through `methOut`.
+    template <class E>
+    requires std::is_enum_v<E> ERespond(E kind, std::any data, std::function<void(std::any)> methOut)
+        : EBase(kind), _data(std::move(data)), _methOut(std::move(methOut)) {}
 
     const std::any& Data() const { return _data; }
-    // Reply callback for GetData requests; nothing in the game fills it.
+    // Reply callback for GetData requests; empty unless the sender gave one.
     const std::function<void(std::any)>& MethOut() const { return _methOut; }
 
     bool Is(DispatchedType kind) const {

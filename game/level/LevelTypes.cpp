@@ -11,6 +11,7 @@
 #include "game/level/DifficultySelectionData.h"
 #include "game/level/DifficultySelectionManager.h"
 #include "game/level/DifficultySelector.h"
+#include "game/level/LevelManager.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
 
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
     engine::RegisterAsset<DifficultySelectionData>("Gorvane::DifficultySelectionData");
     engine::RegisterComponent<DifficultySelectionManager>("Gorvane::DifficultySelectionManager");
     engine::RegisterComponent<DifficultySelector>("Gorvane::DifficultySelector");
+    engine::RegisterComponent<Level::LevelManager>("Gorvane::Level::LevelManager");
 }
 
 }  // namespace Gorvane

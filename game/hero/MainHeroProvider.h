@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace Gorvane::Unit::MainHero {
+
+// On the hero's model: hands the hero the parts the model carries.
+class MainHeroProvider : public engine::Behaviour {
+public:
+    const engine::Ptr<engine::Animator>& Animator() const { return _animator; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_animator", _animator);
+    }
+
+private:
+    engine::Ptr<engine::Animator> _animator;
+};
+
+}  // namespace Gorvane::Unit::MainHero

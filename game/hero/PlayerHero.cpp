@@ -1,0 +1,334 @@
+#include "game/hero/PlayerHero.h"
+
+#include <any>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routine/Routine.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "foundation/observer/ERespond.h"
+#include "foundation/observer/Pack.h"
+#include "framework/database/GameParamsDatabase.h"
+#include "game/hero/AEnemyWave.h"
+#include "game/hero/MainHeroEvents.h"
+#include "game/hero/MainHeroProvider.h"
+#include "game/hero/MinigunAttack.h"
+#include "game/hero/PlayerHealth.h"
+#include "game/hero/UnitHealth.h"
+#include "game/hero/behaviour/Abase_mainHero.h"
+#include "game/hero/movement/MovementController.h"
+#include "game/level/LevelManager.h"
+#include "game/level/settings/GameParameters.h"
+#include "game/services/Services.h"
+#include "toolkit/events/LESAggregator.h"
+
+namespace Gorvane::Unit::MainHero {
+
+struct PlayerHero::States {
+    explicit States(PlayerHero& hero) : idle(hero), run(hero), death(hero) {
+        idle.SetAvailableStates({&run, &idle, &death});
+        run.SetAvailableStates({&idle, &death});
+        death.SetAvailableStates({&idle, &run, &death});
+    }
+    MainHero::Behaviour::Idle idle;
+    MainHero::Behaviour::Run run;
+    MainHero::Behaviour::Death death;
+};
+
+namespace {
+constexpr float kBounceTime = 0.15f;
+
+// Whether a handle names a live object; the item's own class is the lobby's.
+template <class T>
+bool IsLive(const engine::Ptr<T>& p) {
+    return engine::Ptr<engine::Object>::FromHandle(p.handle()) != nullptr;
+}
+}  // namespace
+
+PlayerHero::PlayerHero() = default;
+PlayerHero::~PlayerHero() = default;
+
+void PlayerHero::Awake() {
+    if (_fakeInit) FakeInit();
+}
+
+void PlayerHero::OnEnable() {
+    Services::OnSetCurrentIdleAnimation += {this, &PlayerHero::OnSetCurrentIdleAnimation};
+    Services::OnSetCurrentRunAnimation += {this, &PlayerHero::OnSetCurrentRunAnimation};
+    Services::OnActionHand += {this, &PlayerHero::OnActionHand};
+    Services::OnBlockMovement += {this, &PlayerHero::OnBlockMovement};
+}
+
+void PlayerHero::OnDisable() {
+    Services::OnSetCurrentIdleAnimation -= {this, &PlayerHero::OnSetCurrentIdleAnimation};
+    Services::OnSetCurrentRunAnimation -= {this, &PlayerHero::OnSetCurrentRunAnimation};
+    Services::OnActionHand -= {this, &PlayerHero::OnActionHand};
+    Services::OnBlockMovement -= {this, &PlayerHero::OnBlockMovement};
+    if (!_fakeInit && _moveController) _moveController->RemoveEventListener(MovementListener());
+}
+
+void PlayerHero::Update() {
+    _retiredStates.clear();
+    if (_currentState) _currentState->OnFrameUpdate();
+}
+
+// --- level ------------------------------------------------------------------------------------------
+
+void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
+                      engine::Ptr<engine::FloatingJoystick> joystick, bool test) {
+    _manager = manager;
+    _joystick = joystick;
+    _scale = transform().localScale();
+
+    if (_manager) {
+        _manager->Init(this);
+        if (!test) transform().SetPosition(_manager->GetLastCheckPoint());
+    } else {
+        engine::Debug::LogWarning("PlayerHero '{}': initialised without a level manager", name());
+    }
+    _currentPosition = transform().position();
+    Services::CallOnSetHeroStartPoint();
+
+    if (_heroProvider) _animator = _heroProvider->Animator();
+
+    _moveController = GetComponent<Movement::MovementController>();
+    if (_moveController) {
+        float speed = _speed;
+        if (speed == 0) {
+            const auto parameters = Settings::GameParameters::Instance();
+            if (const auto& database = parameters->Database())
+                speed = database->PlayerData().MaxPlayerSpeed;
+            else
+                engine::Debug::LogError("PlayerHero '{}': no game parameter database, the hero has no speed",
+                                        name());
+        }
+        _moveController->Init(speed, _joystick);
+        _moveController->AddEventListener(MovementListener());
+    } else {
+        engine::Debug::LogWarning("PlayerHero '{}': no movement controller, the hero can not move", name());
+    }
+
+    if (_playerHealth)
+        _playerHealth->Init(this);
+    else
+        engine::Debug::LogWarning("PlayerHero '{}': no health, the hero can not be hurt", name());
+
+    _isDeath = false;
+    if (_aggregator) _aggregator->CollectChildComponents(true);
+    BuildStates();
+}
+
+void PlayerHero::BuildStates() {
+    if (_states) _retiredStates.push_back(std::move(_states));
+    _states = std::make_unique<States>(*this);
+    // The first state is made current directly: an old current state is not left.
+    _currentState = &_states->idle;
+    _currentState->Enable();
+}
+
+void PlayerHero::ToStartAttack(engine::Ptr<AEnemyWave> wave) {
+    if (!wave) return;
+    _startAttack = true;
+    _currentWave = wave;
+    // One search per hero: a new wave restarts it, so its first pass runs at once.
+    StopCoroutine(_search);
+    _search = {};
+    if (gameObject().activeInHierarchy()) _search = StartCoroutine(Search());
+}
+
+engine::Routine PlayerHero::Search() {
+    while (true) {
+        SearchPass();
+        if (!_startAttack) co_return;
+        co_await engine::WaitForSeconds(kSearchPeriod);
+        if (!_startAttack) co_return;
+    }
+}
+
+void PlayerHero::SearchPass() {
+    const AEnemyWave* wave = _currentWave.get();
+    const std::size_t count = wave ? wave->EnemyCount() : 0;
+    const engine::Vector3 from = transform().position();
+    float best = kSearchDistance;
+    std::size_t chosen = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Ptr<AUnit> unit = wave->UnitAt(i);
+        if (!unit) continue;              // died since the wave last looked
+        if (chosen == count) chosen = i;  // nobody in reach: the first one
+        const float distance = engine::Distance(from, unit->transform().position());
+        if (distance <= best) {
+            best = distance;
+            chosen = i;
+        }
+    }
+    if (chosen == count) {
+        _startAttack = false;
+        StopAttackEnemy();
+        return;
+    }
+    AttackEnemy(chosen);
+}
+
+void PlayerHero::AttackEnemy(std::size_t index) {
+    _currentTarget = _currentWave->UnitAt(index);
+    Services::CallOnAttackEnemy(true);
+    Services::CallOnShowTarget(_currentWave->EnemyAt(index));
+}
+
+void PlayerHero::StopAttackEnemy() {
+    _currentTarget = nullptr;
+    Services::CallOnAttackEnemy(false);
+}
+
+void PlayerHero::OnZoneCompleted() {}
+
+void PlayerHero::TakeDamage(float damage) {
+    if (_invulnerability || _isDeath || !_playerHealth) return;
+    _playerHealth->OnTakeDamage(damage);
+}
+
+void PlayerHero::TakePercentDamage(float percent) {
+    if (_isDeath || !_playerHealth) return;
+    _playerHealth->OnTakeDamage(_playerHealth->GetStartHealth() / 100 * percent);
+}
+
+void PlayerHero::ReciveryHealth(float percentage) {
+    if (_playerHealth) _playerHealth->RecoveryHealth(percentage);
+    if (_aggregator) _aggregator->Invoke(MainHeroEvents::OnPlayerHealth);
+}
+
+void PlayerHero::OnPlayerDead() {
+    _isDeath = true;
+    if (_moveController) _moveController->StopMove(true);
+    StopAttackEnemy();
+    if (_currentState) _currentState->OnPlayerDead();
+    if (!_isReborn) Services::CallOnPlayerDead();
+}
+
+void PlayerHero::GameLose() {
+    if (!_isReborn) return;
+    if (_manager)
+        _manager->OnSkipReborn();
+    else
+        engine::Debug::LogWarning("PlayerHero '{}': died again without a level manager to end the level",
+                                  name());
+}
+
+void PlayerHero::Reset() {
+    _isReborn = true;
+    Init(_manager, _joystick, true);
+    if (_moveController) _moveController->StopMove(false);
+    Services::CallOnPlayerReborn();
+    if (gameObject().activeInHierarchy()) StartCoroutine(Invulnerability());
+    ToStartAttack(_currentWave);
+}
+
+engine::Routine PlayerHero::Invulnerability() {
+    if (_rebornFx) _rebornFx->Play();
+    _invulnerability = true;
+    co_await engine::WaitForSeconds(kInvulnerabilityTime);
+    if (_rebornFx) _rebornFx->Stop();
+    _invulnerability = false;
+}
+
+void PlayerHero::GameWin() {
+    _win = true;
+    engine::KillTweens(transform());
+    if (_playerHealth) {
+        if (const auto& bar = _playerHealth->UnitHealth()) bar->Hide(true);
+    }
+    if (_moveController) _moveController->StopMove(true);
+    if (_currentState) _currentState->OnEndGame();
+}
+
+void PlayerHero::StopRun(bool stop) {
+    if (_moveController) _moveController->StopMove(stop);
+}
+
+// --- lobby preview ----------------------------------------------------------------------------------
+
+void PlayerHero::FakeInit() {
+    if (_heroProvider) _animator = _heroProvider->Animator();
+}
+
+void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> /*previous*/) {
+    if (!IsLive(item)) {
+        engine::Debug::LogWarning("PlayerHero '{}': SetBodyPart without an item does nothing", name());
+        return;
+    }
+    // Body items are equipped by a body constructor, which this hero does not carry.
+}
+
+void PlayerHero::SwitchDeafult(engine::Ptr<Merge::BodyItem> item) {
+    if (!IsLive(item))
+        engine::Debug::LogWarning("PlayerHero '{}': SwitchDeafult without an item does nothing", name());
+}
+
+void PlayerHero::UpdateTentaclesIndex(int index) {
+    engine::PlayerPrefs::SetInt(kTentaclesCountKey, index);
+}
+
+// --- editor bindings --------------------------------------------------------------------------------
+
+void PlayerHero::Bounce() {
+    if (_win) return;
+    engine::Transform& t = transform();
+    engine::Tweens::Sequence()
+        .SetTarget(t)
+        .Append(engine::TweenScale(t, _scale * 0.9f, kBounceTime))
+        .Append(engine::TweenScale(t, _scale * 1.1f, kBounceTime))
+        .Append(engine::TweenScale(t, _scale, kBounceTime));
+}
+
+void PlayerHero::SetBlockRotate(bool block) {
+    if (_moveController) _moveController->BlockRoatate(block);
+}
+
+void PlayerHero::SaveStartTransform() {
+    _currentPosition = transform().position();
+    _currentRotation = transform().eulerAngles();
+}
+
+void PlayerHero::SetStartTransform() {
+    transform().SetPosition(_currentPosition);
+    transform().SetEulerAngles(_currentRotation);
+}
+
+// --- events -----------------------------------------------------------------------------------------
+
+Tolvic::Observer::ChangedEventHandler PlayerHero::MovementListener() {
+    return {this, &PlayerHero::OnMovementEvent};
+}
+
+void PlayerHero::OnMovementEvent(engine::Ptr<EComponent> /*sender*/, const Tolvic::Observer::ERespond& e) {
+    if (!_currentState) return;
+    const auto* pack = e.DataAs<Tolvic::Observer::Pack>();
+    if (e.Is(DispatchedType::PostData)) {
+        const auto* type = pack ? pack->Get<Movement::PostType>(0) : nullptr;
+        if (!type) return;
+        if (*type == Movement::PostType::OnMove)
+            _currentState->OnStartMove();
+        else if (*type == Movement::PostType::OnEndMove)
+            _currentState->OnEndMove();
+    } else if (e.Is(DispatchedType::GetData)) {
+        const auto* query = pack ? pack->Get<Movement::GetDataType>(0) : nullptr;
+        if (!query || *query != Movement::GetDataType::IsNecessary || !e.MethOut()) return;
+        e.MethOut()(std::any(dynamic_cast<MainHero::Behaviour::AInteraction*>(_currentState) != nullptr));
+    }
+}
+
+void PlayerHero::OnActionHand(MinigunAttack action) {
+    if (_aggregator) _aggregator->Invoke(action);
+}
+
+void PlayerHero::OnBlockMovement(bool block) {
+    if (_moveController) _moveController->StopMove(block);
+    if (_currentState) _currentState->OnEndGame();
+}
+
+}  // namespace Gorvane::Unit::MainHero

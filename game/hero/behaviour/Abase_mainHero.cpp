@@ -1,0 +1,57 @@
+#include "game/hero/behaviour/Abase_mainHero.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "foundation/observer/Pack.h"
+#include "game/hero/PlayerHero.h"
+#include "game/ui/UIEventServices.h"
+
+namespace Gorvane::Unit::MainHero::Behaviour {
+
+namespace {
+constexpr const char* kIdleBlend = "current_idle";
+constexpr const char* kRunBlend = "current_run";
+}  // namespace
+
+void Abase_mainHero::OnPlayerDead() {
+    GotoState<Death>();
+}
+
+void Abase_mainHero::OnReborn() {
+    GotoState<Idle>();
+}
+
+void Abase_mainHero::OnEndGame() {
+    GotoState<Idle>();
+}
+
+void Abase_mainHero::SetAnimationFlag(bool value) {
+    if (AnimName.empty()) return;
+    const engine::Ptr<engine::Animator>& animator = StateOwner().Animator();
+    if (!animator) return;
+    // The blend of the idle and run animations goes first, also when the flag is being cleared.
+    if (AnimName == Idle::kAnimName) animator->SetFloat(kIdleBlend, StateOwner().CurrentIdleValue());
+    if (AnimName == Run::kAnimName) animator->SetFloat(kRunBlend, StateOwner().CurrentRunValue());
+    animator->SetBool(AnimName, value);
+}
+
+void Idle::OnStartMove() {
+    GotoState<Run>();
+}
+
+void Idle::OnTargetPos(const engine::Vector3& position) {
+    GotoState<Run>(Tolvic::Observer::Pack{std::any(position)});
+}
+
+void Run::OnEndMove() {
+    GotoState<Idle>();
+}
+
+void Death::Enabled() {
+    PlayerHero& hero = StateOwner();
+    if (!hero.IsReborn()) UI::UIEventServices::CallOnPlayerDead();
+    hero.GameLose();
+    hero.gameObject().SetActive(false);
+}
+
+}  // namespace Gorvane::Unit::MainHero::Behaviour
