@@ -7,6 +7,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "game/common/LookToTarget.h"
 #include "game/hero/AUnit.h"
 #include "game/hero/BodyPartAnchor.h"
 #include "game/hero/DamageText.h"
@@ -21,6 +22,7 @@
 #include "game/hero/UnitHealth.h"
 #include "game/hero/UnitIndex.h"
 #include "game/hero/movement/MovementController.h"
+#include "game/level/AmountFxManager.h"
 #include "toolkit/events/LESAggregator.h"
 #include "toolkit/events/LESEnumTypes.h"
 

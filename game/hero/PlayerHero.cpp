@@ -14,6 +14,7 @@
 #include "foundation/observer/ERespond.h"
 #include "foundation/observer/Pack.h"
 #include "framework/database/GameParamsDatabase.h"
+#include "game/common/LookToTarget.h"
 #include "game/hero/AEnemyWave.h"
 #include "game/hero/MainHeroEvents.h"
 #include "game/hero/MainHeroProvider.h"
@@ -94,7 +95,10 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
     _currentPosition = transform().position();
     Services::CallOnSetHeroStartPoint();
 
-    if (_heroProvider) _animator = _heroProvider->Animator();
+    if (_heroProvider) {
+        _animator = _heroProvider->Animator();
+        _lookToTarget = _heroProvider->LookToTarget();
+    }
 
     _moveController = GetComponent<Movement::MovementController>();
     if (_moveController) {
@@ -178,11 +182,13 @@ void PlayerHero::AttackEnemy(std::size_t index) {
     _currentTarget = _currentWave->UnitAt(index);
     Services::CallOnAttackEnemy(true);
     Services::CallOnShowTarget(_currentWave->EnemyAt(index));
+    if (_lookToTarget) _lookToTarget->SetTaeget(engine::Ptr<engine::Transform>(&_currentTarget->transform()));
 }
 
 void PlayerHero::StopAttackEnemy() {
     _currentTarget = nullptr;
     Services::CallOnAttackEnemy(false);
+    if (_lookToTarget) _lookToTarget->StopLook();
 }
 
 void PlayerHero::OnZoneCompleted() {}
@@ -203,6 +209,8 @@ void PlayerHero::ReciveryHealth(float percentage) {
 }
 
 void PlayerHero::OnPlayerDead() {
+    // A life ends once, even when a hit lands from inside the announcement of another.
+    if (_isDeath) return;
     _isDeath = true;
     if (_moveController) _moveController->StopMove(true);
     StopAttackEnemy();
@@ -253,7 +261,9 @@ void PlayerHero::StopRun(bool stop) {
 // --- lobby preview ----------------------------------------------------------------------------------
 
 void PlayerHero::FakeInit() {
-    if (_heroProvider) _animator = _heroProvider->Animator();
+    if (!_heroProvider) return;
+    _animator = _heroProvider->Animator();
+    _lookToTarget = _heroProvider->LookToTarget();
 }
 
 void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> /*previous*/) {

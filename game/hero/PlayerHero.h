@@ -17,6 +17,8 @@ class FloatingJoystick;
 class ParticleSystem;
 class Routine;
 }  // namespace engine
+class AmountFxManager;
+class LookToTarget;
 namespace Quarn::Events {
 class LESAggregator;
 }  // namespace Quarn::Events
@@ -90,6 +92,8 @@ public:
     const engine::Ptr<engine::Animator>& Animator() const { return _animator; }
     const engine::Ptr<MainHero::PlayerHealth>& PlayerHealth() const { return _playerHealth; }
     const engine::Ptr<Quarn::Events::LESAggregator>& Aggregator() const { return _aggregator; }
+    const engine::Ptr<::LookToTarget>& LookToTarget() const { return _lookToTarget; }
+    const engine::Ptr<AmountFxManager>& AmountFx() const { return _amountFx; }
     bool IsReborn() const { return _isReborn; }
     bool IsDeath() const { return _isDeath; }
     bool IsInvulnerable() const { return _invulnerability; }
@@ -118,6 +122,7 @@ public:
         v("_playerHealth", _playerHealth);
         v("_speed", _speed);
         v("_rebornFx", _rebornFx);
+        v("_amountFx", _amountFx);
     }
 
 private:
@@ -144,6 +149,7 @@ private:
     engine::Ptr<Movement::MovementController> _moveController;
     engine::Ptr<engine::Animator> _animator;
     engine::Vector3 _scale{1, 1, 1};
+    engine::Ptr<::LookToTarget> _lookToTarget;
     engine::Ptr<MainHero::PlayerHealth> _playerHealth;
     engine::Ptr<Level::LevelManager> _manager;
     engine::Ptr<engine::FloatingJoystick> _joystick;
@@ -156,6 +162,7 @@ private:
     bool _isDeath = false;
     bool _invulnerability = false;
     engine::Ptr<engine::ParticleSystem> _rebornFx;
+    engine::Ptr<AmountFxManager> _amountFx;
     bool _startAttack = false;
     engine::Ptr<AEnemyWave> _currentWave;
     bool _win = false;

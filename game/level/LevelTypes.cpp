@@ -14,6 +14,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
+#include "game/level/settings/LevelMarkers.h"
 
 namespace Gorvane {
 

@@ -49,7 +49,11 @@ void Run::OnEndMove() {
 
 void Death::Enabled() {
     PlayerHero& hero = StateOwner();
-    if (!hero.IsReborn()) UI::UIEventServices::CallOnPlayerDead();
+    if (!hero.IsReborn()) {
+        UI::UIEventServices::CallOnPlayerDead();
+        // Revived from inside the offer: the new life goes on.
+        if (!hero.IsDeath()) return;
+    }
     hero.GameLose();
     hero.gameObject().SetActive(false);
 }

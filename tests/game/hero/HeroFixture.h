@@ -68,7 +68,8 @@ protected:
         spawn->transform().SetParent(engine::Ptr<engine::Transform>(&level->transform()));
         spawn->transform().SetPosition(kSpawn);
         manager = level->AddComponent<LevelManager>();
-        SetField(*manager, "_spawnPoint", spawn->AddComponent<Gorvane::Level::SpawnPoint>());
+        ASSERT_TRUE(engine::testing::SetField(*manager, "_spawnPoint",
+                                              spawn->AddComponent<Gorvane::Level::SpawnPoint>()));
         level->SetActive(true);
         manager->AddEventListener(_onLevelEnd);
 

@@ -1,11 +1,13 @@
 #include "game/hero/PlayerHero.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/observer/ERespond.h"
 #include "foundation/observer/Pack.h"
+#include "game/common/LookToTarget.h"
 #include "game/hero/MainHeroEvents.h"
 #include "game/hero/MinigunAttack.h"
 #include "game/hero/UnitHealth.h"
@@ -78,6 +80,22 @@ TEST_F(HeroTest, OneSearchRunsEveryFifthOfASecondAndEndsOnAnEmptyWave) {
     EXPECT_EQ(hero->CurrentTarget(), nullptr);
 }
 
+TEST_F(HeroTest, TheModelTurnsToTheAttackedEnemyAndBackWhenTheAttackStops) {
+    InitHero();
+    const auto model = hero->LookToTarget();
+    ASSERT_TRUE(model);
+    auto wave = Wave({{-10, 0, 0}});
+    hero->ToStartAttack(wave);
+    // Every pass aims the turn again, so the model closes in on its target while the attack lasts.
+    Wait(1.0f);
+    EXPECT_LT(engine::Angle(model->transform().forward(), engine::Vec3::left), 3.0f);
+    wave->targets.clear();
+    hero->StopAttackEnemy();
+    Wait(0.5f);
+    EXPECT_FALSE(model->IsLooking());
+    EXPECT_LT(engine::Angle(model->transform().localRotation(), engine::kIdentity), 0.01f);
+}
+
 TEST_F(HeroTest, DeadTargetsAreSkippedAndAWaveOfDeadOnesEndsTheSearch) {
     InitHero();
     auto wave = Wave({{1, 0, 0}, {40, 0, 0}});
@@ -136,6 +154,36 @@ TEST_F(HeroTest, TheFirstDeathOffersTheReviveAndTheSecondEndsTheLevel) {
     EXPECT_EQ(Count("level lost"), 1);
     EXPECT_EQ(Count("level lose"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelCondition", -1), 1);
+}
+
+TEST_F(HeroTest, AHitFromInsideTheDamageAnnouncementKillsOnce) {
+    InitHero();
+    hero->TakeDamage(90);
+    // Both hits pass the hero's check before either one reaches the health.
+    bool hitAgain = true;
+    engine::Delegate<void()> again([&] {
+        if (std::exchange(hitAgain, false)) hero->TakeDamage(50);
+    });
+    Services::OnTakeDamage += again;
+    hero->TakeDamage(50);
+    Services::OnTakeDamage -= again;
+    EXPECT_TRUE(hero->IsDeath());
+    EXPECT_EQ(Count("ui player dead"), 1);
+    EXPECT_EQ(Count("player dead"), 1);
+}
+
+TEST_F(HeroTest, ARevivalGrantedFromInsideTheOfferKeepsTheHeroAlive) {
+    InitHero();
+    engine::Delegate<void()> revive([&] { manager->RebornPlayer(); });
+    UIEventServices::OnPlayerDead += revive;
+    hero->TakeDamage(100);
+    UIEventServices::OnPlayerDead -= revive;
+    EXPECT_FALSE(hero->IsDeath());
+    EXPECT_TRUE(hero->IsReborn());
+    EXPECT_TRUE(hero->gameObject().activeSelf());
+    EXPECT_EQ(Count("level lost"), 0);
+    Step();
+    EXPECT_TRUE(AnimatorBool("idle"));
 }
 
 TEST_F(HeroTest, AWinStopsTheHeroHidesItsBarAndEndsTheBounce) {

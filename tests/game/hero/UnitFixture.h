@@ -2,7 +2,6 @@
 // A fresh engine with every game type registered and templates spawned from the repository's data.
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SetField.h"
 
 namespace hero_test {
 
@@ -36,17 +36,7 @@ protected:
     // Sets the editor field `name` of a component as data would.
     template <class C, class T>
     static void SetField(C& component, std::string_view name, const T& value) {
-        bool found = false;
-        auto visit = [&](const char* field, auto& slot) {
-            if constexpr (std::is_assignable_v<decltype(slot)&, const T&>) {
-                if (field == name) {
-                    slot = value;
-                    found = true;
-                }
-            }
-        };
-        component.Fields(visit);
-        EXPECT_TRUE(found) << name;
+        EXPECT_TRUE(engine::testing::SetField(component, name, value)) << name;
     }
     // Steps frames of `dt` until `seconds` of game time have passed.
     void Wait(float seconds, float dt = 1.0f / 60.0f) {

@@ -23,8 +23,8 @@ TEST_F(UnitTest, AUnitBadgeCountsItsUnitsEventsUntilDisabled) {
     auto mesh = go->AddComponent<engine::MeshRenderer>();
     mesh->SetSharedMaterial(engine::Material::Create("Badge"));
     auto badge = go->AddComponent<UnitIndex>();
-    SetField(*badge, "_indexText", text);
-    SetField(*badge, "_meshRenderer", mesh);
+    ASSERT_TRUE(engine::testing::SetField(*badge, "_indexText", text));
+    ASSERT_TRUE(engine::testing::SetField(*badge, "_meshRenderer", mesh));
 
     auto post = [&](PostType type, int amount) {
         unit->DispatchEvent(Tolvic::Observer::ERespond(
