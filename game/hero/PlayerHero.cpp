@@ -131,6 +131,7 @@ void PlayerHero::BuildStates() {
     if (_states) _retiredStates.push_back(std::move(_states));
     _states = std::make_unique<States>(*this);
     // The first state is made current directly: an old current state is not left.
+    _previousState = nullptr;
     _currentState = &_states->idle;
     _currentState->Enable();
 }

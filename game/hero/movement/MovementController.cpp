@@ -15,6 +15,19 @@
 
 namespace Gorvane::Unit::MainHero::Movement {
 
+struct MovementController::Modes {
+    explicit Modes(MovementController& owner) : joystick(owner), vertical(owner), tap(owner), pause(owner) {
+        joystick.SetAvailableStates({&vertical});
+        vertical.SetAvailableStates({&joystick});
+        tap.SetAvailableStates({&pause});
+        pause.SetAvailableStates({&joystick, &tap});
+    }
+    States::Joystick joystick;
+    States::VerticalJoystick vertical;
+    States::Tap tap;
+    States::Pause pause;
+};
+
 namespace {
 Tolvic::Observer::ERespond MovementEvent(PostType type) {
     return Tolvic::Observer::ERespond(DispatchedType::PostData, Tolvic::Observer::Pack{std::any(type)});
@@ -45,19 +58,15 @@ void MovementController::Init(float speed, engine::Ptr<engine::FloatingJoystick>
         engine::Debug::LogWarning("MovementController '{}': no rigid body, the hero can not move", name());
 
     ++_modesGeneration;
-    _joystickState = std::make_unique<States::Joystick>(*this);
-    _verticalState = std::make_unique<States::VerticalJoystick>(*this);
-    _tapState = std::make_unique<States::Tap>(*this);
-    _pauseState = std::make_unique<States::Pause>(*this);
-    _joystickState->SetAvailableStates({_verticalState.get()});
-    _verticalState->SetAvailableStates({_joystickState.get()});
-    _tapState->SetAvailableStates({_pauseState.get()});
-    _pauseState->SetAvailableStates({_joystickState.get(), _tapState.get()});
-    _currentState = _joystickState.get();
+    _retiredModes = std::move(_modes);
+    _modes = std::make_unique<Modes>(*this);
+    _previousState = nullptr;
+    _currentState = &_modes->joystick;
     _currentState->Enable();
 }
 
 void MovementController::FixedUpdate() {
+    _retiredModes.reset();
     if (_currentState) _currentState->OnFrameUpdate();
 }
 
@@ -138,9 +147,9 @@ void MovementController::TurnThen(const engine::Vector3& rotation, bool toVertic
     engine::TweenRotate(transform(), rotation, kSwitchAxisTime).OnComplete([self, generation, toVertical] {
         if (!self || self->_modesGeneration != generation) return;
         if (toVertical)
-            self->_joystickState->GotoState<States::VerticalJoystick>();
+            self->_modes->joystick.GotoState<States::VerticalJoystick>();
         else
-            self->_verticalState->GotoState<States::Joystick>();
+            self->_modes->vertical.GotoState<States::Joystick>();
     });
 }
 

@@ -20,8 +20,6 @@ namespace Gorvane::Unit::MainHero::Movement {
 namespace States {
 class Joystick;
 class VerticalJoystick;
-class Tap;
-class Pause;
 }  // namespace States
 
 // Moves the hero's rigid body from the on-screen stick in every physics step, turns the hero to its
@@ -103,10 +101,10 @@ private:
     bool isStart = false;
     float tempSpeed = 0;
 
-    std::unique_ptr<States::Joystick> _joystickState;
-    std::unique_ptr<States::VerticalJoystick> _verticalState;
-    std::unique_ptr<States::Tap> _tapState;
-    std::unique_ptr<States::Pause> _pauseState;
+    struct Modes;
+    std::unique_ptr<Modes> _modes;
+    // Modes replaced by a rebuild stay alive until the next step: the rebuild may run inside one.
+    std::unique_ptr<Modes> _retiredModes;
     int _modesGeneration = 0;  // counts Init calls: a turn started before a rebuild ends quietly
     const Tolvic::Observer::ERespond _onMove;
     const Tolvic::Observer::ERespond _onEndMove;
