@@ -25,6 +25,7 @@
 #include "game/hero/movement/MovementController.h"
 #include "game/level/LevelManager.h"
 #include "game/level/settings/GameParameters.h"
+#include "game/lobby/BodyItem.h"
 #include "game/services/Services.h"
 #include "toolkit/events/LESAggregator.h"
 
@@ -43,12 +44,6 @@ struct PlayerHero::States {
 
 namespace {
 constexpr float kBounceTime = 0.15f;
-
-// Whether a handle names a live object; the item's own class is the lobby's.
-template <class T>
-bool IsLive(const engine::Ptr<T>& p) {
-    return engine::Ptr<engine::Object>::FromHandle(p.handle()) != nullptr;
-}
 }  // namespace
 
 PlayerHero::PlayerHero() = default;
@@ -268,7 +263,7 @@ void PlayerHero::FakeInit() {
 }
 
 void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> /*previous*/) {
-    if (!IsLive(item)) {
+    if (!item) {
         engine::Debug::LogWarning("PlayerHero '{}': SetBodyPart without an item does nothing", name());
         return;
     }
@@ -276,7 +271,7 @@ void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merg
 }
 
 void PlayerHero::SwitchDeafult(engine::Ptr<Merge::BodyItem> item) {
-    if (!IsLive(item))
+    if (!item)
         engine::Debug::LogWarning("PlayerHero '{}': SwitchDeafult without an item does nothing", name());
 }
 
