@@ -2,15 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/level/AmountFx.h"
 #include "game/level/AmountFxManager.h"
+#include "game/level/Coin.h"
+#include "game/level/CoinsPool.h"
 #include "game/level/DifficultySelectionData.h"
 #include "game/level/DifficultySelectionManager.h"
 #include "game/level/DifficultySelector.h"
+#include "game/level/EggsManager.h"
+#include "game/level/KeyLevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
@@ -27,6 +32,10 @@ void RegisterLevelTypes() {
     engine::RegisterComponent<DifficultySelectionManager>("Gorvane::DifficultySelectionManager");
     engine::RegisterComponent<DifficultySelector>("Gorvane::DifficultySelector");
     engine::RegisterComponent<Level::LevelManager>("Gorvane::Level::LevelManager");
+    engine::RegisterComponent<Coin>("Gorvane::Coin");
+    engine::RegisterComponent<CoinsPool>("Gorvane::CoinsPool");
+    engine::RegisterComponent<EggsManager>("Gorvane::EggsManager");
+    engine::RegisterAsset<KeyLevelData>("Gorvane::KeyLevelData");
 }
 
 }  // namespace Gorvane

@@ -1,0 +1,125 @@
+#include "game/level/CoinsPool.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "game/level/Coin.h"
+#include "game/services/GameEconomy.h"
+#include "game/services/Services.h"
+#include "game/ui/UIEventServices.h"
+
+namespace Gorvane {
+
+using UI::UIEventServices;
+
+void CoinsPool::OnEnable() {
+    if (IsDoomed()) return;
+    _gameEconomy = GameEconomy::Instance();
+    UIEventServices::OnLevelLose += engine::Delegate<void()>(this, &CoinsPool::ForgetLevelDrops);
+    UIEventServices::OnNextLevel += engine::Delegate<void()>(this, &CoinsPool::ForgetLevelDrops);
+    engine::SceneManager::sceneUnloaded() +=
+        engine::Delegate<void(engine::Scene)>(this, &CoinsPool::OnSceneUnloaded);
+}
+
+void CoinsPool::OnDisable() {
+    UIEventServices::OnLevelLose -= engine::Delegate<void()>(this, &CoinsPool::ForgetLevelDrops);
+    UIEventServices::OnNextLevel -= engine::Delegate<void()>(this, &CoinsPool::ForgetLevelDrops);
+    engine::SceneManager::sceneUnloaded() -=
+        engine::Delegate<void(engine::Scene)>(this, &CoinsPool::OnSceneUnloaded);
+}
+
+void CoinsPool::Start() {
+    ReadManualCollect();
+}
+
+bool CoinsPool::ReadManualCollect() {
+    if (!_gameEconomy) _gameEconomy = GameEconomy::Instance();
+    _manualCollect = _gameEconomy && _gameEconomy->ManualCollectCoins != 0;
+    return _manualCollect;
+}
+
+void CoinsPool::GetCoins(int /*count*/, const engine::Vector3& point,
+                         engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    Burst(_coinsCount, point, hero);
+}
+
+void CoinsPool::GetBossCoins(int /*count*/, const engine::Vector3& point,
+                             engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    Burst(_bossLevelCoinsCount, point, hero);
+}
+
+void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    if (count <= 0) return;
+    std::erase_if(_coinsPool, [](const engine::Ptr<Coin>& coin) { return !coin; });
+    const auto wanted = static_cast<std::size_t>(count);
+    if (_coinsPool.size() < wanted) {
+        const auto idle = std::count_if(_coinsPool.begin(), _coinsPool.end(),
+                                        [](const engine::Ptr<Coin>& coin) { return !coin->OnScene(); });
+        CreateNewCoins(count - static_cast<int>(idle));
+    }
+    // Coins take the flag the economy holds now: it may change between levels.
+    const bool manual = ReadManualCollect();
+    const std::size_t spawned = std::min(wanted, _coinsPool.size());
+    for (std::size_t i = 0; i < spawned; ++i) {
+        const engine::Ptr<Coin> coin = _coinsPool[i];
+        if (coin->OnScene()) continue;
+        coin->Init(*this, manual);
+        engine::GameObject& go = coin->gameObject();
+        go.SetActive(true);
+        engine::Transform& t = go.transform();
+        t.SetPosition(point);
+        const engine::Vector3 euler = t.eulerAngles();
+        t.SetEulerAngles({euler.x, engine::Random::Range(0.0f, 180.0f), euler.z});
+        t.SetParent(nullptr);
+        coin->Spawn(hero);
+        _tempCoins.push_back(coin);
+        Services::CallOnGettingCoin(coin);
+    }
+    _coinsPool.erase(_coinsPool.begin(), _coinsPool.begin() + static_cast<std::ptrdiff_t>(spawned));
+}
+
+void CoinsPool::CreateNewCoins(int count) {
+    if (count <= 0) return;
+    if (!_originCoin) {
+        engine::Debug::LogWarning("CoinsPool: '{0}' has no coin template", gameObject().name());
+        return;
+    }
+    const engine::Ptr<engine::Transform> self(&transform());
+    for (int i = 0; i < count; ++i) {
+        engine::Ptr<Coin> coin = engine::Instantiate(_originCoin, self);
+        if (!coin) return;
+        coin->Init(*this, _manualCollect);
+        _coinsPool.push_back(coin);
+        _madeCoins.push_back(coin);
+        coin->gameObject().SetActive(false);
+    }
+}
+
+void CoinsPool::ReturnCoins(engine::Ptr<Coin> coin, int /*value*/) {
+    if (!coin) return;
+    coin->gameObject().SetActive(false);
+    coin->transform().SetParent(engine::Ptr<engine::Transform>(&transform()));
+    coin->ResetPosition();
+    if (std::find(_coinsPool.begin(), _coinsPool.end(), coin) == _coinsPool.end()) _coinsPool.push_back(coin);
+}
+
+void CoinsPool::ForgetLevelDrops() {
+    StopCoroutine(_showAmount);
+    _tempCoins.clear();
+    _uniqueRewards.clear();
+}
+
+void CoinsPool::OnSceneUnloaded(engine::Scene /*scene*/) {
+    // Coins live across loads: none of a level left behind may lie in the next scene.
+    std::erase_if(_madeCoins, [](const engine::Ptr<Coin>& coin) { return !coin; });
+    for (const auto& coin : _madeCoins)
+        if (coin->OnScene()) ReturnCoins(coin, 0);
+    ForgetLevelDrops();
+}
+
+}  // namespace Gorvane

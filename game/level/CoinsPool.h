@@ -1,0 +1,73 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+#include "engine/routine/Routine.h"
+#include "game/enemies/UniqueReward.h"
+#include "game/services/ServicesForward.h"
+#include "toolkit/singleton/SingletonSceneObject.h"
+
+namespace engine {
+class ParticleSystem;
+class Scene;
+}  // namespace engine
+
+namespace Gorvane {
+
+class Coin;
+class GameEconomy;
+
+// The coin bursts of dying enemies and bosses, pooled for the whole run, and what a zone pays out at
+// its end: the coins fly to the hero (or wait for a touch in manual mode) and the zone's coin reward
+// and tokens rise over the hero as amount texts. The money itself is paid by the zone.
+class CoinsPool : public Quarn::Singleton::SingletonSceneObject<CoinsPool> {
+public:
+    using UniqueReward = Unit::Characters::UniqueReward;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    // An enemy burst of `_coinsCount` coins at the point; `count` does not change the burst.
+    void GetCoins(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero);
+    // A boss burst of `_bossLevelCoinsCount` coins.
+    void GetBossCoins(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero);
+    void CreateNewCoins(int count);
+    // Idle again, under the pool; a coin already idle is not listed twice.
+    void ReturnCoins(engine::Ptr<Coin> coin, int value);
+
+    const std::vector<engine::Ptr<Coin>>& IdleCoins() const { return _coinsPool; }
+    const std::vector<engine::Ptr<Coin>>& SpawnedCoins() const { return _tempCoins; }
+    bool ManualCollect() const { return _manualCollect; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_originCoin", _originCoin);
+        v("_itemsFx", _itemsFx);
+        v("_coinsCount", _coinsCount);
+        v("_bossLevelCoinsCount", _bossLevelCoinsCount);
+    }
+
+private:
+    void Burst(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero);
+    bool ReadManualCollect();
+    // A level's drops are forgotten when it ends without paying them out.
+    void ForgetLevelDrops();
+    void OnSceneUnloaded(engine::Scene scene);
+
+    engine::Ptr<Coin> _originCoin;
+    engine::Ptr<engine::ParticleSystem> _itemsFx;
+    int _coinsCount = 10;
+    int _bossLevelCoinsCount = 35;
+    std::vector<engine::Ptr<Coin>> _tempCoins;
+    std::vector<engine::Ptr<Coin>> _coinsPool;
+    // Every coin the pool made, idle or not.
+    std::vector<engine::Ptr<Coin>> _madeCoins;
+    engine::Ptr<GameEconomy> _gameEconomy;
+    std::vector<UniqueReward> _uniqueRewards;
+    bool _manualCollect = false;
+    engine::RoutineHandle _showAmount;
+};
+
+}  // namespace Gorvane

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/playerdata/ProfManager.h"
+#include "game/GameTypes.h"
+#include "game/level/Coin.h"
+#include "game/level/CoinsPool.h"
+#include "game/services/GameEconomy.h"
+#include "game/services/Services.h"
+#include "game/ui/UIEventServices.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Ptr;
+using engine::Vector3;
+using Gorvane::Coin;
+using Gorvane::CoinsPool;
+using Gorvane::UI::UIEventServices;
+
+// The game's coin pool made from its template, with the economy it reads.
+class CoinsPoolTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterAllTypes();
+        HyperFramework::PlayerData::ProfManager::Instance().Initialize();
+        economy = Gorvane::GameEconomy::Instance();
+        auto go = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Level/CoinsPool"));
+        ASSERT_TRUE(go);
+        pool = go->GetComponent<CoinsPool>();
+        ASSERT_TRUE(pool);
+        Step();
+        Services::OnGettingCoin += _announced;
+    }
+    void TearDown() override {
+        Services::OnGettingCoin -= _announced;
+        EngineTest::TearDown();
+    }
+    void Wait(float seconds) { Step(static_cast<int>(seconds / 0.01f + 0.5f), 0.01f); }
+    static bool Contains(const std::vector<Ptr<Coin>>& list, const Ptr<Coin>& coin) {
+        return std::find(list.begin(), list.end(), coin) != list.end();
+    }
+
+    Ptr<Gorvane::GameEconomy> economy;
+    Ptr<CoinsPool> pool;
+    int announced = 0;
+
+private:
+    engine::Delegate<void(Ptr<Coin>)> _announced{[this](Ptr<Coin>) { ++announced; }};
+};
+
+TEST_F(CoinsPoolTest, AnEnemyBurstMakesTenCoinsAndLaterBurstsReuseThem) {
+    pool->GetCoins(1, {4, 0, 2}, nullptr);
+    ASSERT_EQ(pool->SpawnedCoins().size(), 10u);
+    EXPECT_TRUE(pool->IdleCoins().empty());
+    EXPECT_EQ(announced, 10);
+    for (const auto& coin : pool->SpawnedCoins()) {
+        EXPECT_TRUE(coin->gameObject().activeSelf());
+        EXPECT_FALSE(coin->transform().parent());
+        EXPECT_EQ(coin->transform().position(), Vector3(4, 0, 2));
+        const float yaw = coin->transform().eulerAngles().y;
+        EXPECT_GE(yaw, 0.0f);
+        EXPECT_LE(yaw, 180.01f);
+    }
+    const std::vector<Ptr<Coin>> first = pool->SpawnedCoins();
+    UIEventServices::CallOnNextLevel();  // leaving the win screen returns them all
+    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+    EXPECT_TRUE(pool->SpawnedCoins().empty());
+    for (const auto& coin : first) {
+        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_EQ(coin->transform().parent().get(), &pool->transform());
+        EXPECT_EQ(coin->Model()->transform().localPosition(), engine::Vec3::zero);
+    }
+    pool->GetCoins(5, {0, 0, 0}, nullptr);
+    EXPECT_EQ(pool->SpawnedCoins(), first);  // the same ten coins
+}
+
+TEST_F(CoinsPoolTest, ABossBurstGrowsThePoolToThirtyFiveIdleCoins) {
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    UIEventServices::CallOnLevelLose();
+    ASSERT_EQ(pool->IdleCoins().size(), 10u);
+    pool->GetBossCoins(5, {1, 0, 1}, nullptr);
+    EXPECT_EQ(pool->SpawnedCoins().size(), 35u);
+    EXPECT_TRUE(pool->IdleCoins().empty());
+    for (const auto& coin : pool->SpawnedCoins())
+        EXPECT_FALSE(Contains(pool->IdleCoins(), coin));
+    // With ten coins still out, a burst makes only what it lacks.
+    UIEventServices::CallOnLevelLose();
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    EXPECT_EQ(pool->IdleCoins().size(), 25u);
+    pool->GetBossCoins(5, {0, 0, 0}, nullptr);
+    EXPECT_EQ(pool->SpawnedCoins().size(), 45u);
+    EXPECT_TRUE(pool->IdleCoins().empty());
+}
+
+TEST_F(CoinsPoolTest, ASpawnedCoinSpringsOutAndIgnoresContactsForAWhile) {
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    const Ptr<Coin> coin = pool->SpawnedCoins().front();
+    EXPECT_TRUE(coin->WaitsSpawn());
+    Wait(0.7f);
+    const Vector3 offset = coin->Model()->transform().localPosition();
+    EXPECT_GE(offset.x, -3.3f);
+    EXPECT_LE(offset.x, 3.3f);
+    EXPECT_GE(offset.y, 2.5f * 0.35f - 1e-4f);
+    EXPECT_LE(offset.y, 2.5f * 0.75f + 1e-4f);
+    EXPECT_GE(offset.z, -1.5f);
+    EXPECT_LE(offset.z, 0.5f);
+    EXPECT_TRUE(coin->WaitsSpawn());
+    Wait(0.06f);
+    EXPECT_FALSE(coin->WaitsSpawn());
+    // It keeps spinning about the vertical axis.
+    const float yaw = coin->Model()->transform().eulerAngles().y;
+    Wait(0.5f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(yaw, coin->Model()->transform().eulerAngles().y), 90.0f, 1.0f);
+}
+
+TEST_F(CoinsPoolTest, AFlyingCoinReachesItsTargetOrReturnsWhenTheTargetIsGone) {
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    Wait(0.7f);  // sprung out
+    auto target = engine::GameObject::Create("hero");
+    target->transform().SetPosition({10, 0, 0});
+    const Ptr<Coin> coin = pool->SpawnedCoins()[0];
+    const Ptr<Coin> orphan = pool->SpawnedCoins()[1];
+    auto gone = engine::GameObject::Create("gone");
+    coin->OnLevelCompleted(Ptr<engine::Transform>(&target->transform()));
+    orphan->OnLevelCompleted(Ptr<engine::Transform>(&gone->transform()));
+    engine::Destroy(gone);
+    Wait(0.1f);
+    EXPECT_FALSE(orphan->OnScene());
+    EXPECT_TRUE(coin->IsFlying());
+    // 20 units a second toward the point 2 units above the target: about half a second.
+    Wait(0.3f);
+    EXPECT_TRUE(coin->OnScene());
+    Wait(0.4f);
+    EXPECT_FALSE(coin->OnScene());
+    EXPECT_TRUE(Contains(pool->IdleCoins(), coin));
+    EXPECT_EQ(std::count(pool->IdleCoins().begin(), pool->IdleCoins().end(), coin), 1);
+}
+
+TEST_F(CoinsPoolTest, ACoinReturnedMidFlightIsListedOnce) {
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    auto target = engine::GameObject::Create("hero");
+    target->transform().SetPosition({30, 0, 0});
+    const Ptr<Coin> coin = pool->SpawnedCoins()[0];
+    coin->OnLevelCompleted(Ptr<engine::Transform>(&target->transform()));
+    Wait(0.2f);
+    UIEventServices::CallOnLevelLose();
+    pool->ReturnCoins(coin, 0);
+    Wait(2);
+    EXPECT_EQ(std::count(pool->IdleCoins().begin(), pool->IdleCoins().end(), coin), 1);
+    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+    pool->GetBossCoins(5, {0, 0, 0}, nullptr);
+    std::vector<Ptr<Coin>> spawned = pool->SpawnedCoins();
+    std::sort(spawned.begin(), spawned.end(),
+              [](const Ptr<Coin>& a, const Ptr<Coin>& b) { return a.get() < b.get(); });
+    EXPECT_EQ(std::adjacent_find(spawned.begin(), spawned.end()), spawned.end());  // no coin twice
+}
+
+TEST_F(CoinsPoolTest, ManualCoinsWaitAndTheFlagIsReadAtEveryBurst) {
+    EXPECT_FALSE(pool->ManualCollect());
+    economy->ManualCollectCoins = 1;
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    EXPECT_TRUE(pool->ManualCollect());
+    const Ptr<Coin> coin = pool->SpawnedCoins()[0];
+    EXPECT_TRUE(coin->IsManual());
+    auto target = engine::GameObject::Create("hero");
+    coin->OnLevelCompleted(Ptr<engine::Transform>(&target->transform()));
+    Wait(1);
+    EXPECT_TRUE(coin->OnScene());
+    EXPECT_FALSE(coin->IsFlying());
+    UIEventServices::CallOnNextLevel();
+    economy->ManualCollectCoins = 0;
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    EXPECT_FALSE(pool->SpawnedCoins()[0]->IsManual());
+}
+
+TEST_F(CoinsPoolTest, AnUnloadedSceneLeavesNoCoinLyingAndNoListEntry) {
+    economy->ManualCollectCoins = 1;
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    engine::SceneManager::sceneUnloaded().Invoke(engine::Scene());
+    EXPECT_TRUE(pool->SpawnedCoins().empty());
+    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+}
+
+TEST_F(CoinsPoolTest, ASecondPoolInALaterSceneLeavesTheFirstInCharge) {
+    auto copy = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Level/CoinsPool"));
+    Step();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(CoinsPool::Instance(), pool);
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    UIEventServices::CallOnLevelLose();
+    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+}
+
+}  // namespace
