@@ -64,6 +64,7 @@ void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit:
     }
     // Coins take the flag the economy holds now: it may change between levels.
     const bool manual = ReadManualCollect();
+    const engine::Ptr<CoinsPool> self(this);
     const std::size_t spawned = std::min(wanted, _coinsPool.size());
     for (std::size_t i = 0; i < spawned; ++i) {
         const engine::Ptr<Coin> coin = _coinsPool[i];
@@ -79,6 +80,7 @@ void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit:
         coin->Spawn(hero);
         _tempCoins.push_back(coin);
         Services::CallOnGettingCoin(coin);
+        if (!self) return;
     }
     _coinsPool.erase(_coinsPool.begin(), _coinsPool.begin() + static_cast<std::ptrdiff_t>(spawned));
 }

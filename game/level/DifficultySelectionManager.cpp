@@ -42,6 +42,10 @@ void DifficultySelectionManager::OnEnable() {
 
 void DifficultySelectionManager::OnDisable() {
     UnpinDebbuger();
+    // A screen switched off while open must not keep the hero standing.
+    _isOpen = false;
+    _closing = false;
+    BlockMovement(false);
 }
 
 void DifficultySelectionManager::UnpinDebbuger() {
@@ -116,7 +120,7 @@ void DifficultySelectionManager::Show() {
         return;
     }
     _isOpen = true;
-    BlockMovement(true);
+    if (!BlockMovement(true)) return;
     if (_content) _content->SetActive(true);
     const engine::Ptr<DifficultySelectionManager> self(this);
     FadeScreen(1, kBlackoutAlpha, [self] {
@@ -143,15 +147,17 @@ void DifficultySelectionManager::OnSelectDifficulty(DifficultyType type) {
     _close = StartCoroutine(CloseAfter(kCloseDelay, chosen));
 }
 
-void DifficultySelectionManager::BlockMovement(bool block) {
-    if (_movementBlocked == block) return;
+bool DifficultySelectionManager::BlockMovement(bool block) {
+    if (_movementBlocked == block) return true;
     _movementBlocked = block;
+    const engine::Ptr<DifficultySelectionManager> self(this);
     Services::CallOnBlockMovement(block);
+    return static_cast<bool>(self);
 }
 
 void DifficultySelectionManager::FinishClose() {
     _closing = false;
-    BlockMovement(false);
+    if (!BlockMovement(false)) return;
     for (const auto& selector : _currentSelectors)
         if (selector) selector->transform().SetParent(nullptr);
     _currentSelectors.clear();

@@ -68,7 +68,8 @@ public:
 
 private:
     engine::Ptr<DifficultySelector> GetSelector();
-    void BlockMovement(bool block);
+    // False when a listener destroyed this manager.
+    bool BlockMovement(bool block);
     // Ends a close at once: the buttons leave the row and the screen is switched off.
     void FinishClose();
     engine::Routine ShowAfter(float seconds);

@@ -201,4 +201,18 @@ TEST_F(CoinsPoolTest, ASecondPoolInALaterSceneLeavesTheFirstInCharge) {
     EXPECT_EQ(pool->IdleCoins().size(), 10u);
 }
 
+TEST_F(CoinsPoolTest, AListenerThatDestroysThePoolMidBurstEndsTheBurst) {
+    int heard = 0;
+    engine::Delegate<void(Ptr<Coin>)> destroyer{[&](Ptr<Coin>) {
+        ++heard;
+        engine::DestroyImmediate(&pool->gameObject());
+    }};
+    Services::OnGettingCoin += destroyer;
+    CoinsPool::Instance()->GetCoins(1, {0, 0, 0}, nullptr);
+    Services::OnGettingCoin -= destroyer;
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(pool);
+    Step(3);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/render/Asset.h"
 #include "engine/scene/Instantiate.h"
@@ -207,6 +208,28 @@ TEST_F(DifficultySelectionTest, TheModeIsStoredAndSwitchedFromTheDebugPanel) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("DifficultySelection", -1), 0);
     screen->SetActive(false);
     EXPECT_FALSE(panel.Find("Game Play", "Auto Difficulty Selection"));
+}
+
+TEST_F(DifficultySelectionTest, AScreenSwitchedOffWhileOpenLetsTheHeroMove) {
+    Open();
+    CompleteRoomAndWaitForButtons();
+    screen->SetActive(false);
+    EXPECT_EQ(blocks, (std::vector<bool>{true, false}));
+    screen->SetActive(true);
+    EXPECT_FALSE(manager->IsOpen());
+    EXPECT_EQ(blocks.size(), 2u);
+}
+
+TEST_F(DifficultySelectionTest, AListenerThatDestroysTheScreenWhenItOpensStopsTheOpening) {
+    Open();
+    engine::Delegate<void(bool)> destroyer{[this](bool block) {
+        if (block && screen) engine::DestroyImmediate(screen.get());
+    }};
+    Services::OnBlockMovement += destroyer;
+    CompleteRoomAndWaitForButtons();
+    Services::OnBlockMovement -= destroyer;
+    EXPECT_FALSE(manager);
+    Step(3);
 }
 
 }  // namespace
