@@ -8,7 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/level/Coin.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/BodyItemsDataPool.h"
+#include "game/lobby/GridToken.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/Services.h"
 #include "game/ui/UIEventServices.h"
@@ -110,9 +114,79 @@ void CoinsPool::ReturnCoins(engine::Ptr<Coin> coin, int /*value*/) {
     if (std::find(_coinsPool.begin(), _coinsPool.end(), coin) == _coinsPool.end()) _coinsPool.push_back(coin);
 }
 
+namespace {
+
+constexpr float kItemScale = 5.0f;
+constexpr float kDropDuration = 0.5f;
+constexpr float kTokenJumpPower = 10.0f;
+
+// A random yaw for a dropped object.
+engine::Quaternion DropRotation() {
+    return engine::Euler(0, engine::Random::Range(-360.0f, 360.0f), 0);
+}
+
+// Where a drop lands: up to 15 units away on the floor, in whole units.
+engine::Vector3 DropPoint(const engine::Vector3& from) {
+    return {from.x + static_cast<float>(engine::Random::Range(-15, 15)), 0,
+            from.z + static_cast<float>(engine::Random::Range(-15, 15))};
+}
+
+}  // namespace
+
+engine::Ptr<Merge::BodyItem> CoinsPool::GetItem(EnemyType type) const {
+    if (!_bodyItemsData) return {};
+    for (const auto& group : _bodyItemsData->Data)
+        for (const auto& item : group.Items)
+            if (item && item->Type() == type) return item;
+    return {};
+}
+
+engine::Ptr<Merge::BodyItem> CoinsPool::CreateItems(EnemyType type, const engine::Vector3& position) {
+    const engine::Ptr<Merge::BodyItem> origin = GetItem(type);
+    if (!origin) {
+        engine::Debug::LogWarning("CoinsPool: no body item template for the family {0}; nothing dropped",
+                                  EnemyTypeName(type));
+        return {};
+    }
+    engine::Ptr<Merge::BodyItem> item = engine::Instantiate(origin, position, DropRotation());
+    if (!item) return {};
+    item->AddedFx(_itemsFx);
+    item->StartAnimation();
+    engine::Transform& t = item->transform();
+    t.SetPosition(DropPoint(position));
+    t.SetLocalScale(engine::Vec3::zero);
+    engine::TweenScale(t, kItemScale, kDropDuration);
+    item->HideIndicator();
+    _items.push_back(item);
+    return item;
+}
+
+void CoinsPool::CreateTokens(const std::vector<UniqueReward>& rewards, const engine::Vector3& position) {
+    for (const UniqueReward& reward : rewards) {
+        _uniqueRewards.push_back(reward);
+        bool made = false;
+        for (const auto& origin : _originTokens) {
+            if (!origin || origin->Type() != reward.Type) continue;
+            made = true;
+            for (int i = 0; i < reward.Count; ++i) {
+                engine::Ptr<Merge::GridToken> token = engine::Instantiate(origin, position, DropRotation());
+                if (!token) break;
+                engine::TweenJump(token->transform(), DropPoint(position), kTokenJumpPower, 1, kDropDuration);
+                _tokens.push_back(token);
+            }
+        }
+        if (!made)
+            engine::Debug::LogWarning(
+                "CoinsPool: no token template for the grid {0}; its tokens count, none is dropped",
+                Merge::GridTypeName(reward.Type));
+    }
+}
+
 void CoinsPool::ForgetLevelDrops() {
     StopCoroutine(_showAmount);
     _tempCoins.clear();
+    _items.clear();
+    _tokens.clear();
     _uniqueRewards.clear();
 }
 

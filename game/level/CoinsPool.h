@@ -5,6 +5,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/routine/Routine.h"
 #include "game/enemies/UniqueReward.h"
+#include "game/lobby/EnemyType.h"
 #include "game/services/ServicesForward.h"
 #include "toolkit/singleton/SingletonSceneObject.h"
 
@@ -12,6 +13,10 @@ namespace engine {
 class ParticleSystem;
 class Scene;
 }  // namespace engine
+
+namespace Gorvane::Merge {
+class BodyItemsDataPool;
+}  // namespace Gorvane::Merge
 
 namespace Gorvane {
 
@@ -36,10 +41,22 @@ public:
     void CreateNewCoins(int count);
     // Idle again, under the pool; a coin already idle is not listed twice.
     void ReturnCoins(engine::Ptr<Coin> coin, int value);
+    // One body item of the family dropped near the position; a family without a template drops
+    // nothing, with a warning.
+    engine::Ptr<Merge::BodyItem> CreateItems(EnemyType type, const engine::Vector3& position);
+    // The first template of the family in the data pool's groups, in order.
+    engine::Ptr<Merge::BodyItem> GetItem(EnemyType type) const;
+    // Token objects jump out near the position; every reward is announced at the zone end, even one
+    // whose grid has no token template.
+    void CreateTokens(const std::vector<UniqueReward>& rewards, const engine::Vector3& position);
 
     const std::vector<engine::Ptr<Coin>>& IdleCoins() const { return _coinsPool; }
     const std::vector<engine::Ptr<Coin>>& SpawnedCoins() const { return _tempCoins; }
     bool ManualCollect() const { return _manualCollect; }
+    const std::vector<engine::Ptr<Merge::BodyItem>>& DroppedItems() const { return _items; }
+    const std::vector<engine::Ptr<Merge::GridToken>>& DroppedTokens() const { return _tokens; }
+    const std::vector<UniqueReward>& PendingRewards() const { return _uniqueRewards; }
+    engine::Ptr<Merge::BodyItemsDataPool> BodyItemsData() const { return _bodyItemsData; }
 
     template <class V>
     void Fields(V& v) {
@@ -47,6 +64,8 @@ public:
         v("_itemsFx", _itemsFx);
         v("_coinsCount", _coinsCount);
         v("_bossLevelCoinsCount", _bossLevelCoinsCount);
+        v("_bodyItemsData", _bodyItemsData);
+        v("_originTokens", _originTokens);
     }
 
 private:
@@ -60,7 +79,11 @@ private:
     engine::Ptr<engine::ParticleSystem> _itemsFx;
     int _coinsCount = 10;
     int _bossLevelCoinsCount = 35;
+    engine::Ptr<Merge::BodyItemsDataPool> _bodyItemsData;
+    std::vector<engine::Ptr<Merge::GridToken>> _originTokens;
     std::vector<engine::Ptr<Coin>> _tempCoins;
+    std::vector<engine::Ptr<Merge::BodyItem>> _items;
+    std::vector<engine::Ptr<Merge::GridToken>> _tokens;
     std::vector<engine::Ptr<Coin>> _coinsPool;
     // Every coin the pool made, idle or not.
     std::vector<engine::Ptr<Coin>> _madeCoins;

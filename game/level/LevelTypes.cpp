@@ -20,6 +20,9 @@
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
 #include "game/level/settings/LevelMarkers.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/BodyItemsDataPool.h"
+#include "game/lobby/GridToken.h"
 
 namespace Gorvane {
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -13,10 +15,14 @@
 #include "game/GameTypes.h"
 #include "game/level/Coin.h"
 #include "game/level/CoinsPool.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/GridToken.h"
+#include "game/lobby/ItemIndicator.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/Services.h"
 #include "game/ui/UIEventServices.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SetField.h"
 
 namespace {
 
@@ -213,6 +219,65 @@ TEST_F(CoinsPoolTest, AListenerThatDestroysThePoolMidBurstEndsTheBurst) {
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(pool);
     Step(3);
+}
+
+TEST_F(CoinsPoolTest, ABossItemIsTheFamilysFirstTemplateDroppedNearby) {
+    ASSERT_TRUE(pool->GetItem(EnemyType::Bat));
+    EXPECT_EQ(engine::Resources::PathOf(pool->GetItem(EnemyType::Bat)->gameObject()),
+              "Merge/Items/Bat/Bat_1");
+    const Ptr<Gorvane::Merge::BodyItem> item = pool->CreateItems(EnemyType::Bat, {20, 3, -10});
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Type(), EnemyType::Bat);
+    EXPECT_EQ(pool->DroppedItems(), std::vector<Ptr<Gorvane::Merge::BodyItem>>{item});
+    EXPECT_FALSE(item->transform().parent());
+    const Vector3 p = item->transform().position();
+    EXPECT_EQ(p.y, 0.0f);
+    EXPECT_GE(p.x, 5.0f);
+    EXPECT_LE(p.x, 34.0f);
+    EXPECT_GE(p.z, -25.0f);
+    EXPECT_LE(p.z, 4.0f);
+    EXPECT_EQ(p.x, std::round(p.x));
+    EXPECT_EQ(item->transform().localScale(), engine::Vec3::zero);
+    EXPECT_TRUE(item->GetComponentInChildren<engine::ParticleSystem>());
+    ASSERT_TRUE(item->Indicator());
+    EXPECT_FALSE(item->Indicator()->gameObject().activeSelf());
+    Wait(0.5f);
+    EXPECT_NEAR(item->transform().localScale().x, 5.0f, 1e-3f);
+}
+
+TEST_F(CoinsPoolTest, AFamilyWithoutTemplateDropsNothing) {
+    EXPECT_FALSE(pool->GetItem(EnemyType::None));
+    EXPECT_FALSE(pool->CreateItems(EnemyType::None, {0, 0, 0}));
+    EXPECT_TRUE(pool->DroppedItems().empty());
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+}
+
+TEST_F(CoinsPoolTest, TokensJumpOutPerRewardAndEveryRewardWaitsForTheZoneEnd) {
+    using Gorvane::Merge::GridType;
+    pool->CreateTokens({{GridType::Plants, 3}, {GridType::Monster, 1}}, {0, 2, 0});
+    ASSERT_EQ(pool->DroppedTokens().size(), 4u);
+    EXPECT_EQ(pool->DroppedTokens()[2]->Type(), GridType::Plants);
+    EXPECT_EQ(pool->DroppedTokens()[3]->Type(), GridType::Monster);
+    ASSERT_EQ(pool->PendingRewards().size(), 2u);
+    EXPECT_EQ(pool->PendingRewards()[0].Count, 3);
+    Wait(0.55f);
+    for (const auto& token : pool->DroppedTokens()) {
+        EXPECT_NEAR(token->transform().position().y, 0.0f, 1e-4f);
+        EXPECT_LE(std::abs(token->transform().position().x), 15.0f);
+    }
+    // A grid without a token template drops nothing but its reward still counts.
+    const std::vector<Ptr<Gorvane::Merge::GridToken>> monsterOnly{pool->DroppedTokens()[3]};
+    ASSERT_TRUE(engine::testing::SetField(*pool, "_originTokens", monsterOnly));
+    pool->CreateTokens({{GridType::Necromancy, 2}}, {0, 0, 0});
+    EXPECT_EQ(pool->DroppedTokens().size(), 4u);
+    EXPECT_EQ(pool->PendingRewards().size(), 3u);
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+    // A lost level forgets its drops: the next zone end shows none of them.
+    pool->CreateItems(EnemyType::Skull, {0, 0, 0});
+    UIEventServices::CallOnLevelLose();
+    EXPECT_TRUE(pool->DroppedTokens().empty());
+    EXPECT_TRUE(pool->DroppedItems().empty());
+    EXPECT_TRUE(pool->PendingRewards().empty());
 }
 
 }  // namespace
