@@ -4,7 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/hero/PlayerHero.h"
+#include "game/level/AmountFxManager.h"
 #include "game/level/CoinsPool.h"
 #include "game/ui/UIEventServices.h"
 #include "toolkit/utils/Yielders.h"
@@ -89,6 +92,34 @@ void Coin::Update() {
         _onLevelCompleted = false;
         ReturnToPool();
     }
+}
+
+void Coin::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
+    if (_waitSpawn || !_manualCollect || _onCollect || _touched || !other) return;
+    const auto hero = other->GetComponent<Unit::MainHero::PlayerHero>();
+    if (!hero) return;
+    _touched = true;
+    CollectInto(hero);
+}
+
+void Coin::CollectInto(engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    engine::Transform& t = transform();
+    t.SetParent(engine::Ptr<engine::Transform>(&hero->transform()));
+    const engine::Ptr<Coin> self(this);
+    engine::Tween out = engine::TweenLocalMoveZ(t, t.localPosition().z + 1.5f, _outDuration);
+    if (_outCurve.length() > 0) out.SetEase(_outCurve);
+    out.OnComplete([self, hero] {
+        if (!self) return;
+        self->_onCollect = true;
+        engine::Tween in = engine::TweenLocalMove(self->transform(), {0, 1, 0}, self->_inDuration);
+        if (self->_inCurve.length() > 0) in.SetEase(self->_inCurve);
+        in.OnComplete([self, hero] {
+            if (!self) return;
+            if (hero && hero->AmountFx()) hero->AmountFx()->Show(0, 0, 0);
+            self->_onLevelCompleted = false;
+            self->ReturnToPool();
+        });
+    });
 }
 
 void Coin::HardReturn() {

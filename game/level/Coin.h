@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ptr.h"
+#include "engine/routine/Routine.h"
 #include "game/services/ServicesForward.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // In manual mode the hero's touch collects the coin once it stopped ignoring contacts.
+    void OnTriggerEnter(engine::Ptr<engine::Collider> other) override;
 
     void Init(CoinsPool& pool, bool manual);
     // The hero is not kept: the zone end names the target, a touch brings its own hero.
@@ -56,6 +59,7 @@ public:
 private:
     void ReturnToPool();
     engine::Routine EndSpawnWait();
+    void CollectInto(engine::Ptr<Unit::MainHero::PlayerHero> hero);
 
     engine::Ptr<engine::GameObject> _model;
     engine::Ptr<CoinsPool> _coinsPool;

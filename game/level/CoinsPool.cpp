@@ -9,7 +9,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/hero/PlayerHero.h"
+#include "game/level/AmountFxManager.h"
 #include "game/level/Coin.h"
+#include "game/level/DifficultySelectionManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsDataPool.h"
 #include "game/lobby/GridToken.h"
@@ -179,6 +182,68 @@ void CoinsPool::CreateTokens(const std::vector<UniqueReward>& rewards, const eng
             engine::Debug::LogWarning(
                 "CoinsPool: no token template for the grid {0}; its tokens count, none is dropped",
                 Merge::GridTypeName(reward.Type));
+    }
+}
+
+void CoinsPool::OnCompleted(engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    if (!hero) {
+        engine::Debug::LogWarning("CoinsPool: a zone ended without a hero to collect its drops");
+        return;
+    }
+    // Read again at every zone end: the remote configuration may have changed it since the first level.
+    const bool manual = ReadManualCollect();
+    const engine::Ptr<engine::Transform> target(&hero->transform());
+    std::erase_if(_tempCoins, [](const engine::Ptr<Coin>& coin) { return !coin; });
+    if (!manual)
+        for (const auto& coin : _tempCoins)
+            if (!coin->IsManual()) coin->OnLevelCompleted(target);
+    _tempCoins.clear();
+
+    std::erase_if(_items, [](const engine::Ptr<Merge::BodyItem>& item) { return !item; });
+    std::erase_if(_tokens, [](const engine::Ptr<Merge::GridToken>& token) { return !token; });
+    if (_gameEconomy) {
+        _gameEconomy->SetBodyItems(_items);
+        _gameEconomy->SetGridTokens(_tokens);
+    }
+    for (const auto& item : _items)
+        item->SetTarget(target);
+    for (const auto& token : _tokens)
+        token->SetTarget(target);
+    _items.clear();
+    _tokens.clear();
+
+    // This zone's rewards: later drops belong to the next zone end.
+    std::vector<UniqueReward> rewards;
+    rewards.swap(_uniqueRewards);
+    _showAmount = StartCoroutine(WaitShowAmount(hero, manual, std::move(rewards)));
+}
+
+engine::Routine CoinsPool::WaitShowAmount(engine::Ptr<Unit::MainHero::PlayerHero> hero, bool manual,
+                                          std::vector<UniqueReward> rewards) {
+    co_await engine::WaitForSeconds(kAmountDelay);
+    auto texts = [hero]() -> ::AmountFxManager* { return hero ? hero->AmountFx().get() : nullptr; };
+    const float zone = _gameEconomy ? _gameEconomy->GetZoneCoins() : 0;
+    const auto difficulty = DifficultySelectionManager::Instance();
+    const int d = difficulty ? difficulty->CurrentDifficultyIndex() : 0;
+    const auto part = [zone](float share) {
+        return static_cast<float>(engine::Mathf::RoundToInt(share * zone));
+    };
+    if (d == 0) {
+        if (!manual)
+            if (auto* fx = texts()) fx->Show(zone, 0, 0);
+    } else {
+        // The harder the room, the more of the reward shows as a bonus in the difficulty's colour.
+        const float first = d == 1 ? part(0.66f) : part(0.5f);
+        const float bonus = d == 1 ? part(0.34f) : part(0.5f);
+        if (auto* fx = texts()) fx->Show(first, 0, 0);
+        co_await engine::WaitForSeconds(kAmountInterval);
+        if (auto* fx = texts()) fx->Show(bonus, 0, d);
+    }
+    for (const UniqueReward& reward : rewards) {
+        co_await engine::WaitForSeconds(kAmountInterval);
+        const auto grid = static_cast<int>(reward.Type);
+        const int sprite = grid >= 0 && grid <= 3 ? grid + 1 : 0;
+        if (auto* fx = texts()) fx->Show(static_cast<float>(reward.Count), sprite, 0);
     }
 }
 

@@ -30,6 +30,9 @@ class CoinsPool : public Quarn::Singleton::SingletonSceneObject<CoinsPool> {
 public:
     using UniqueReward = Unit::Characters::UniqueReward;
 
+    static constexpr float kAmountDelay = 0.8f;
+    static constexpr float kAmountInterval = 0.35f;
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -49,6 +52,9 @@ public:
     // Token objects jump out near the position; every reward is announced at the zone end, even one
     // whose grid has no token template.
     void CreateTokens(const std::vector<UniqueReward>& rewards, const engine::Vector3& position);
+    // The zone's end: coins, items and tokens go to the hero, the loot to the economy, and the zone's
+    // coin reward and tokens rise over the hero.
+    void OnCompleted(engine::Ptr<Unit::MainHero::PlayerHero> hero);
 
     const std::vector<engine::Ptr<Coin>>& IdleCoins() const { return _coinsPool; }
     const std::vector<engine::Ptr<Coin>>& SpawnedCoins() const { return _tempCoins; }
@@ -74,6 +80,8 @@ private:
     // A level's drops are forgotten when it ends without paying them out.
     void ForgetLevelDrops();
     void OnSceneUnloaded(engine::Scene scene);
+    engine::Routine WaitShowAmount(engine::Ptr<Unit::MainHero::PlayerHero> hero, bool manual,
+                                   std::vector<UniqueReward> rewards);
 
     engine::Ptr<Coin> _originCoin;
     engine::Ptr<engine::ParticleSystem> _itemsFx;

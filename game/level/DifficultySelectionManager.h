@@ -14,6 +14,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Gorvane::Level {
+class LevelManager;
+}  // namespace Gorvane::Level
+
 namespace Gorvane {
 
 class DifficultySelectionData;
@@ -47,6 +51,8 @@ public:
     int GetSave() const;
     void UnpinDebbuger();
 
+    void SetLevelManager(engine::Ptr<Level::LevelManager> levelManager) { _levelManager = levelManager; }
+    const engine::Ptr<Level::LevelManager>& LevelManager() const { return _levelManager; }
     int CurrentDifficultyIndex() const { return _currentDifficultyIndex; }
     bool Activate() const { return _activate; }
     void SetActivate(bool activate) { _activate = activate; }
@@ -90,6 +96,7 @@ private:
     engine::Ptr<engine::Text> _description;
     std::vector<engine::Ptr<DifficultySelector>> _selectors;
     std::vector<engine::Ptr<DifficultySelector>> _currentSelectors;
+    engine::Ptr<Level::LevelManager> _levelManager;
     bool _ignore = true;
     bool _isAuto = false;
     int _stateAutoIndex = 0;

@@ -14,8 +14,12 @@
 #include "game/level/DifficultySelectionData.h"
 #include "game/level/DifficultySelectionManager.h"
 #include "game/level/DifficultySelector.h"
+#include "game/level/DifficultyTrigger.h"
 #include "game/level/EggsManager.h"
+#include "game/level/HealthReciver.h"
+#include "game/level/Key.h"
 #include "game/level/KeyLevelData.h"
+#include "game/level/KeyPoint.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
@@ -34,11 +38,15 @@ void RegisterLevelTypes() {
     engine::RegisterAsset<DifficultySelectionData>("Gorvane::DifficultySelectionData");
     engine::RegisterComponent<DifficultySelectionManager>("Gorvane::DifficultySelectionManager");
     engine::RegisterComponent<DifficultySelector>("Gorvane::DifficultySelector");
+    engine::RegisterComponent<DifficultyTrigger>("Gorvane::DifficultyTrigger");
     engine::RegisterComponent<Level::LevelManager>("Gorvane::Level::LevelManager");
     engine::RegisterComponent<Coin>("Gorvane::Coin");
     engine::RegisterComponent<CoinsPool>("Gorvane::CoinsPool");
     engine::RegisterComponent<EggsManager>("Gorvane::EggsManager");
     engine::RegisterAsset<KeyLevelData>("Gorvane::KeyLevelData");
+    engine::RegisterComponent<Key>("Gorvane::Key");
+    engine::RegisterComponent<KeyPoint>("Gorvane::KeyPoint");
+    engine::RegisterComponent<HealthReciver>("Gorvane::HealthReciver");
 }
 
 }  // namespace Gorvane

@@ -13,8 +13,11 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/playerdata/ProfManager.h"
 #include "game/GameTypes.h"
+#include "game/hero/PlayerHero.h"
+#include "game/level/AmountFxManager.h"
 #include "game/level/Coin.h"
 #include "game/level/CoinsPool.h"
+#include "game/level/DifficultySelectionManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/GridToken.h"
 #include "game/lobby/ItemIndicator.h"
@@ -278,6 +281,32 @@ TEST_F(CoinsPoolTest, TokensJumpOutPerRewardAndEveryRewardWaitsForTheZoneEnd) {
     EXPECT_TRUE(pool->DroppedTokens().empty());
     EXPECT_TRUE(pool->DroppedItems().empty());
     EXPECT_TRUE(pool->PendingRewards().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using GameSceneTest = engine::testing::EngineTest;
+
+TEST_F(GameSceneTest, TheGameSceneBringsTheCoinPoolOnceForTheWholeRun) {
+    RegisterAllTypes();
+    engine::SceneManager::LoadScene(1);
+    Step(2);
+    const Ptr<CoinsPool> pool = CoinsPool::Instance();
+    ASSERT_TRUE(pool);
+    EXPECT_TRUE(Gorvane::DifficultySelectionManager::Instance());
+    auto hero = engine::FindObjectOfType<Gorvane::Unit::MainHero::PlayerHero>();
+    ASSERT_TRUE(hero && hero->AmountFx());
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    pool->OnCompleted(hero);
+    Step(60);
+    engine::SceneManager::LoadScene(1);
+    Step(2);
+    EXPECT_EQ(CoinsPool::Instance(), pool);  // the scene's copy gave way
+    EXPECT_EQ(engine::FindObjectsOfType<CoinsPool>().size(), 1u);
+    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 }  // namespace
