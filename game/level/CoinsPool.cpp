@@ -1,6 +1,7 @@
 #include "game/level/CoinsPool.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -75,7 +76,7 @@ void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit:
     const std::size_t spawned = std::min(wanted, _coinsPool.size());
     for (std::size_t i = 0; i < spawned; ++i) {
         const engine::Ptr<Coin> coin = _coinsPool[i];
-        if (coin->OnScene()) continue;
+        if (!coin || coin->OnScene()) continue;
         coin->Init(*this, manual);
         engine::GameObject& go = coin->gameObject();
         go.SetActive(true);
@@ -215,7 +216,7 @@ void CoinsPool::OnCompleted(engine::Ptr<Unit::MainHero::PlayerHero> hero) {
     // This zone's rewards: later drops belong to the next zone end.
     std::vector<UniqueReward> rewards;
     rewards.swap(_uniqueRewards);
-    _showAmount = StartCoroutine(WaitShowAmount(hero, manual, std::move(rewards)));
+    StartCoroutine(WaitShowAmount(hero, manual, std::move(rewards)));
 }
 
 engine::Routine CoinsPool::WaitShowAmount(engine::Ptr<Unit::MainHero::PlayerHero> hero, bool manual,
@@ -225,30 +226,30 @@ engine::Routine CoinsPool::WaitShowAmount(engine::Ptr<Unit::MainHero::PlayerHero
     const float zone = _gameEconomy ? _gameEconomy->GetZoneCoins() : 0;
     const auto difficulty = DifficultySelectionManager::Instance();
     const int d = difficulty ? difficulty->CurrentDifficultyIndex() : 0;
-    const auto part = [zone](float share) {
-        return static_cast<float>(engine::Mathf::RoundToInt(share * zone));
-    };
+    // Nearest whole number, halves to even.
+    const auto part = [zone](float share) { return std::nearbyint(share * zone); };
+    auto* fx = texts();
     if (d == 0) {
-        if (!manual)
-            if (auto* fx = texts()) fx->Show(zone, 0, 0);
+        if (!manual && fx) fx->Show(zone, 0, 0);
     } else {
         // The harder the room, the more of the reward shows as a bonus in the difficulty's colour.
         const float first = d == 1 ? part(0.66f) : part(0.5f);
         const float bonus = d == 1 ? part(0.34f) : part(0.5f);
-        if (auto* fx = texts()) fx->Show(first, 0, 0);
+        if (fx) fx->Show(first, 0, 0);
         co_await engine::WaitForSeconds(kAmountInterval);
-        if (auto* fx = texts()) fx->Show(bonus, 0, d);
+        if ((fx = texts())) fx->Show(bonus, 0, d);
     }
     for (const UniqueReward& reward : rewards) {
         co_await engine::WaitForSeconds(kAmountInterval);
         const auto grid = static_cast<int>(reward.Type);
         const int sprite = grid >= 0 && grid <= 3 ? grid + 1 : 0;
-        if (auto* fx = texts()) fx->Show(static_cast<float>(reward.Count), sprite, 0);
+        if ((fx = texts())) fx->Show(static_cast<float>(reward.Count), sprite, 0);
     }
 }
 
 void CoinsPool::ForgetLevelDrops() {
-    StopCoroutine(_showAmount);
+    // The texts of a zone that was paid before the level ended stop with it.
+    StopAllCoroutines();
     _tempCoins.clear();
     _items.clear();
     _tokens.clear();

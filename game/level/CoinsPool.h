@@ -98,7 +98,6 @@ private:
     engine::Ptr<GameEconomy> _gameEconomy;
     std::vector<UniqueReward> _uniqueRewards;
     bool _manualCollect = false;
-    engine::RoutineHandle _showAmount;
 };
 
 }  // namespace Gorvane

@@ -231,6 +231,15 @@ TEST_F(ZoneEndTest, ALossThenANewLevelNeverTouchesTheOldDrops) {
     EXPECT_TRUE(economy->GetBodyItems().empty());
 }
 
+TEST_F(ZoneEndTest, ALossRightAfterAZoneEndShowsNoneOfItsTexts) {
+    pool->CreateTokens({{GridType::Plants, 1}}, {0, 0, 0});
+    EndZone(30);
+    Run(0.5f);
+    UIEventServices::CallOnLevelLose();
+    Run(2);
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ZoneEndTest, AHealthPickupHealsOnceAndAKeyIsTakenOnce) {
     hero->PlayerHealth()->OnTakePercentDamage(80);
     economy->HealthValueRecovery = 30;
