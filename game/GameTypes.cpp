@@ -13,6 +13,9 @@
 #include "framework/debug/DebugTypes.h"
 #include "framework/phaser/PhaserTypes.h"
 #include "framework/screens/ScreensTypes.h"
+#include "game/enemies/EnemiesTypes.h"
+#include "game/enemies/abilities/EnemyAbilitiesTypes.h"
+#include "game/enemies/behaviours/EnemyBehavioursTypes.h"
 #include "game/hero/HeroTypes.h"
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
@@ -43,6 +46,9 @@ void RegisterAllTypes() {
     Gorvane::RegisterServicesTypes();
     Gorvane::Settings::RegisterSettingsTypes();
     Gorvane::RegisterHeroTypes();
+    Gorvane::RegisterEnemiesTypes();
+    Gorvane::RegisterEnemyBehavioursTypes();
+    Gorvane::RegisterEnemyAbilitiesTypes();
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();

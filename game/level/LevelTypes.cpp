@@ -7,8 +7,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/enemies/Enemy.h"
 #include "game/level/AmountFx.h"
 #include "game/level/AmountFxManager.h"
+#include "game/level/AttackWave.h"
 #include "game/level/Coin.h"
 #include "game/level/CoinsPool.h"
 #include "game/level/DifficultySelectionData.h"
@@ -16,13 +18,18 @@
 #include "game/level/DifficultySelector.h"
 #include "game/level/DifficultyTrigger.h"
 #include "game/level/EggsManager.h"
+#include "game/level/EnemyIndicator.h"
+#include "game/level/EnemyRegion.h"
 #include "game/level/HealthReciver.h"
 #include "game/level/Key.h"
 #include "game/level/KeyLevelData.h"
 #include "game/level/KeyPoint.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelZone.h"
 #include "game/level/PlusOneFx.h"
 #include "game/level/PlusOneManager.h"
+#include "game/level/WorldCanvas.h"
+#include "game/level/WorldUI.h"
 #include "game/level/settings/LevelMarkers.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsDataPool.h"
@@ -47,6 +54,12 @@ void RegisterLevelTypes() {
     engine::RegisterComponent<Key>("Gorvane::Key");
     engine::RegisterComponent<KeyPoint>("Gorvane::KeyPoint");
     engine::RegisterComponent<HealthReciver>("Gorvane::HealthReciver");
+    engine::RegisterComponent<Level::AttackWave>("Gorvane::Level::AttackWave");
+    engine::RegisterComponent<Level::LevelZone>("Gorvane::Level::LevelZone");
+    engine::RegisterComponent<Level::WorldCanvas>("Gorvane::Level::WorldCanvas");
+    engine::RegisterComponent<Level::EnemyIndicator>("Gorvane::Level::EnemyIndicator");
+    engine::RegisterComponent<Level::WorldUI>("Gorvane::Level::WorldUI");
+    engine::RegisterComponent<Level::EnemyRegion>("Gorvane::Level::EnemyRegion");
 }
 
 }  // namespace Gorvane

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/enemies/abilities/ASpell.h"
+
+namespace Gorvane::Unit::Characters::Spell {
+
+// An ability slot that does nothing: the boss it sits on fights without an ability effect.
+class BossSpiderWeb final : public ASpell {
+public:
+    template <class V>
+    void Fields(V& /*v*/) {}
+};
+
+}  // namespace Gorvane::Unit::Characters::Spell

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Gorvane {
+
+// Registers the enemy abilities' component types.
+void RegisterEnemyAbilitiesTypes();
+
+}  // namespace Gorvane
