@@ -20,7 +20,8 @@ void Area::OnUpdatePlayerPower(int power) {
     if (!_enemy || !_meshRenderer) return;
     const engine::Ptr<engine::Material> material = _meshRenderer->material();
     if (!material) return;
-    material->SetColor(kColorProperty, _enemy->HealthValue() > static_cast<float>(power) ? _dangerColor : _safetyColor);
+    material->SetColor(kColorProperty,
+                       _enemy->HealthValue() > static_cast<float>(power) ? _dangerColor : _safetyColor);
 }
 
 }  // namespace Gorvane::Unit::Characters

@@ -30,8 +30,8 @@ void BehaviourController::Init(engine::Ptr<Enemy> enemy) {
     _animator = enemy ? enemy->Animator() : nullptr;
     if (_useAnimationEventAttack) {
         if (!_enemyProvider) {
-            engine::Debug::LogWarning("BehaviourController '{}': animation-event attacks without an enemy provider",
-                                      name());
+            engine::Debug::LogWarning(
+                "BehaviourController '{}': animation-event attacks without an enemy provider", name());
         } else if (enemy && enemy->Spell()) {
             _enemyProvider->Init(enemy->Spell());
         } else if (enemy && enemy->EnemyBehav()) {

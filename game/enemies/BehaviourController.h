@@ -24,7 +24,8 @@ class Abase_controller;
 
 // Decides how an enemy starts fighting the hero, fires its ability, keeps it turned to the hero and
 // pauses while the hero is dead. Its states: Idle, Attack and Death.
-class BehaviourController : public engine::Behaviour, public Tolvic::StateMachine::IStateObject<Ibase_behaviour> {
+class BehaviourController : public engine::Behaviour,
+                            public Tolvic::StateMachine::IStateObject<Ibase_behaviour> {
 public:
     BehaviourController();
     ~BehaviourController() override;

@@ -9,7 +9,8 @@
 
 namespace Gorvane::Unit::Characters {
 
-void DividingMonster::OnDeathMainEnemy(engine::Ptr<MainHero::PlayerHero> hero, engine::Ptr<Level::AttackWave> wave) {
+void DividingMonster::OnDeathMainEnemy(engine::Ptr<MainHero::PlayerHero> hero,
+                                       engine::Ptr<Level::AttackWave> wave) {
     transform().SetParent(nullptr, true);
     _playerHero = hero;
     _wave = wave;
@@ -19,7 +20,8 @@ void DividingMonster::OnDeathMainEnemy(engine::Ptr<MainHero::PlayerHero> hero, e
 void DividingMonster::OnEnemyDeath(engine::Ptr<Enemy> descendant) {
     if (!descendant) return;
     const int next = descendant->DescendantIndex() + 1;
-    if (next < static_cast<int>(_monstersData.size())) CreateDescendants(next, descendant->transform().position());
+    if (next < static_cast<int>(_monstersData.size()))
+        CreateDescendants(next, descendant->transform().position());
 }
 
 void DividingMonster::CreateDescendants(int generation, const engine::Vector3& position) {
@@ -32,7 +34,8 @@ void DividingMonster::CreateDescendants(int generation, const engine::Vector3& p
         return;
     }
     for (int i = 0; i < data.Count; ++i) {
-        const engine::Ptr<Enemy> child = engine::Instantiate(data.DescendantEnemy, position, engine::kIdentity);
+        const engine::Ptr<Enemy> child =
+            engine::Instantiate(data.DescendantEnemy, position, engine::kIdentity);
         if (!child) continue;
         if (_wave) _wave->AddEnemy(child);
         child->transform().SetParent(nullptr, true);

@@ -50,8 +50,9 @@ void Enemy::Init() {
     if (_isUniqueReward) ShowUniqueLook();
 }
 
-void Enemy::DividingInit(engine::Ptr<Level::AttackWave> wave, engine::Ptr<Characters::DividingMonster> splitter,
-                         const DividingMonsterData& data, int descendantIndex) {
+void Enemy::DividingInit(engine::Ptr<Level::AttackWave> wave,
+                         engine::Ptr<Characters::DividingMonster> splitter, const DividingMonsterData& data,
+                         int descendantIndex) {
     _wave = wave;
     _dividingManager = splitter;
     _descendantIndex = descendantIndex;
@@ -86,8 +87,8 @@ void Enemy::Neutralize() {
     _isNeutralize = true;
     // The descendants join the wave before this enemy leaves it, so a split never empties the wave.
     if (_dividingMonster)
-        _dividingMonster->OnDeathMainEnemy(_behaviourController ? _behaviourController->playerHero() : nullptr,
-                                           _wave);
+        _dividingMonster->OnDeathMainEnemy(
+            _behaviourController ? _behaviourController->playerHero() : nullptr, _wave);
     if (_dividingManager) _dividingManager->OnEnemyDeath(this);
     if (_wave) _wave->RemoveEnemy(this);
     if (_targetCircle) _targetCircle->gameObject().SetActive(false);
@@ -156,7 +157,8 @@ void Enemy::ShowUniqueLook() {
         return;
     }
     const engine::Ptr<engine::Transform> ring =
-        _targetCircle ? engine::Ptr<engine::Transform>(&_targetCircle->transform()) : engine::Ptr<engine::Transform>(&transform());
+        _targetCircle ? engine::Ptr<engine::Transform>(&_targetCircle->transform())
+                      : engine::Ptr<engine::Transform>(&transform());
     const engine::Ptr<engine::ParticleSystem> fx = engine::Instantiate(data->Fx(), ring);
     if (!fx) return;
     engine::Transform& t = fx->transform();

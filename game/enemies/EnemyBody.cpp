@@ -22,7 +22,8 @@ void EnemyBody::Spawn() {
 
 void EnemyBody::Death() {
     if (aggregator) aggregator->Invoke(MergeEnumEvents::OnEnemyDeath);
-    if (const engine::Ptr<AudioManager> audio = AudioManager::Instance()) audio->PlaySong(SongType::EnemyDeath);
+    if (const engine::Ptr<AudioManager> audio = AudioManager::Instance())
+        audio->PlaySong(SongType::EnemyDeath);
 }
 
 void EnemyBody::Bounce() {

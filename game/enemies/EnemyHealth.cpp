@@ -32,7 +32,8 @@ void EnemyHealth::OnTakeDamage(float damage) {
         _wave->OnBossTakeDamage(std::max(taken, 0.0f));
         if (_damageTextManager) _damageTextManager->gameObject().SetActive(false);
     } else {
-        if (_unitHealth) _unitHealth->UpdateView(previous, std::max(previous - damage, 0.0f), _startHealthValue);
+        if (_unitHealth)
+            _unitHealth->UpdateView(previous, std::max(previous - damage, 0.0f), _startHealthValue);
         if (_damageTextManager) _damageTextManager->Show(damage);
     }
     _healthValue -= taken;

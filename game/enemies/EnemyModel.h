@@ -12,7 +12,9 @@ namespace Gorvane::Unit::Characters {
 // The animated model of an enemy, as its abilities see it: the skinned mesh and two reference points.
 class EnemyModel : public engine::Behaviour {
 public:
-    const engine::Ptr<engine::SkinnedMeshRenderer>& SkinnedMeshRenderer() const { return _skinnedMeshRenderer; }
+    const engine::Ptr<engine::SkinnedMeshRenderer>& SkinnedMeshRenderer() const {
+        return _skinnedMeshRenderer;
+    }
     const engine::Ptr<engine::Transform>& StartPoint() const { return _startPoint; }
     const engine::Ptr<engine::Transform>& EndPoint() const { return _endPoint; }
 

@@ -46,8 +46,8 @@ void TargetCircle::SetUnique() {
     const engine::Ptr<UniqueDataManager> manager = UniqueDataManager::Instance();
     const engine::Ptr<UniqueEnemyData> data = manager ? manager->UniqueEnemyData() : nullptr;
     if (!data) {
-        engine::Debug::LogWarning("TargetCircle '{}': no unique enemy data in the scene, the ring keeps its colours",
-                                  name());
+        engine::Debug::LogWarning(
+            "TargetCircle '{}': no unique enemy data in the scene, the ring keeps its colours", name());
         return;
     }
     _uniqueColor = data->CircleTargetColor();
@@ -60,7 +60,8 @@ void TargetCircle::SetUnique() {
 
 void TargetCircle::SetMix(float mix) {
     if (!_renderer) return;
-    if (const engine::Ptr<engine::Material> material = _renderer->material()) material->SetFloat(kMixProperty, mix);
+    if (const engine::Ptr<engine::Material> material = _renderer->material())
+        material->SetFloat(kMixProperty, mix);
 }
 
 void TargetCircle::Pop() {

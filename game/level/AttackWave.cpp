@@ -44,7 +44,8 @@ void AttackWave::Init(engine::Ptr<LevelZone> zone, int /*waveCoins*/) {
         engine::Debug::LogWarning("AttackWave '{}': initialised without a zone", name());
     }
     // An empty slot would only be met again when the wave spawns.
-    const auto empty = std::erase_if(_enemies, [](const engine::Ptr<Enemy>& enemy) { return enemy == nullptr; });
+    const auto empty =
+        std::erase_if(_enemies, [](const engine::Ptr<Enemy>& enemy) { return enemy == nullptr; });
     if (empty > 0) engine::Debug::LogWarning("AttackWave '{}': {} empty enemy slots dropped", name(), empty);
     for (const engine::Ptr<Enemy>& enemy : _enemies) {
         if (enemy->IsBoss()) _bossWave = true;
@@ -57,7 +58,8 @@ void AttackWave::Activate(engine::Ptr<Unit::MainHero::PlayerHero> hero) {
     _playerHero = hero;
     const float ratio = _levelZone ? _levelZone->CurrentEnemyHealthRatio() : 1.0f;
     const engine::Ptr<WorldCanvas> canvas = WorldCanvas::Instance();
-    if (!canvas) engine::Debug::LogWarning("AttackWave '{}': no world canvas, the enemies appear unmarked", name());
+    if (!canvas)
+        engine::Debug::LogWarning("AttackWave '{}': no world canvas, the enemies appear unmarked", name());
     for (const engine::Ptr<Enemy>& enemy : _enemies) {
         if (!enemy) continue;
         const engine::Ptr<EnemyIndicator> indicator = canvas ? canvas->GetIndicator() : nullptr;

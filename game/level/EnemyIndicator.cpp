@@ -21,7 +21,8 @@ void EnemyIndicator::Show(engine::Ptr<engine::Transform> enemyTransform, float f
     if (!_image) return;
     const engine::Ptr<EnemyIndicator> self(this);
     _fade = engine::TweenFade(*_image, 1, fillingTime).OnComplete([self, waitingTime, hiddingTime] {
-        if (self && self->gameObject().activeInHierarchy()) self->StartCoroutine(self->Stay(waitingTime, hiddingTime));
+        if (self && self->gameObject().activeInHierarchy())
+            self->StartCoroutine(self->Stay(waitingTime, hiddingTime));
     });
 }
 

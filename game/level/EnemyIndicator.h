@@ -17,7 +17,8 @@ class WorldCanvas;
 // goes back to its canvas at the start of the fade, so it may be reused while it still fades.
 class EnemyIndicator : public engine::Behaviour {
 public:
-    void Show(engine::Ptr<engine::Transform> enemyTransform, float fillingTime, float waitingTime, float hiddingTime);
+    void Show(engine::Ptr<engine::Transform> enemyTransform, float fillingTime, float waitingTime,
+              float hiddingTime);
     void Hide(float hiddingTime);
     void Init(engine::Ptr<WorldCanvas> canvas) { _worldCanvas = canvas; }
 

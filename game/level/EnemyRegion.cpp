@@ -13,7 +13,8 @@ namespace Gorvane::Level {
 void EnemyRegion::Init(engine::Ptr<Unit::Characters::Enemy> enemy) {
     _enemy = enemy;
     if (!_region) return;
-    engine::TweenRotate(_region->transform(), engine::Vector3(0, 0, 360), kTurnTime, engine::RotateMode::AddLocal)
+    engine::TweenRotate(_region->transform(), engine::Vector3(0, 0, 360), kTurnTime,
+                        engine::RotateMode::AddLocal)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Restart);
 }

@@ -1,8 +1,8 @@
 #include "game/level/LevelZone.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Tessik.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Tessik.h"
 #include "engine/routine/Routine.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/AttackWave.h"

@@ -24,7 +24,8 @@ engine::Ptr<EnemyIndicator> WorldCanvas::GetIndicator() {
 
 void WorldCanvas::ReturnIndicator(engine::Ptr<EnemyIndicator> indicator) {
     // A marker handed back twice would go to two enemies at once.
-    if (!indicator || std::find(_indicators.begin(), _indicators.end(), indicator) != _indicators.end()) return;
+    if (!indicator || std::find(_indicators.begin(), _indicators.end(), indicator) != _indicators.end())
+        return;
     _indicators.push_back(indicator);
 }
 

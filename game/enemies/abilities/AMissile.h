@@ -15,8 +15,8 @@ class DamageArea;
 // A missile an ability fires: from a spawn point to a target, calling back when it lands.
 class AMissile : public engine::Behaviour {
 public:
-    virtual void Firing(engine::Ptr<engine::Transform> /*spawnPoint*/, engine::Ptr<engine::Transform> /*targetPoint*/,
-                        std::function<void()> /*callback*/) {}
+    virtual void Firing(engine::Ptr<engine::Transform> /*spawnPoint*/,
+                        engine::Ptr<engine::Transform> /*targetPoint*/, std::function<void()> /*callback*/) {}
     virtual void SetHideTime(float /*time*/, engine::Ptr<DamageArea> /*area*/) {}
 
 protected:

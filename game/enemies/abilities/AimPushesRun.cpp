@@ -25,7 +25,8 @@ void AimPushesRun::Awake() {
 void AimPushesRun::Update() {
     if (!_follow || !_target) return;
     engine::Transform& t = transform();
-    t.SetPosition(engine::MoveTowards(t.position(), _target->position(), _followSpeed * engine::Time::deltaTime()));
+    t.SetPosition(
+        engine::MoveTowards(t.position(), _target->position(), _followSpeed * engine::Time::deltaTime()));
 }
 
 }  // namespace Gorvane::Unit::Characters::Spell

@@ -84,7 +84,8 @@ engine::Routine AdvancedMeleeCombat::Cycle() {
 
 engine::Routine AdvancedMeleeCombat::Run() {
     while (_charging) {
-        if (_rigidbody) _rigidbody->AddForce(Body().forward() * _moveSpeed, engine::ForceMode::VelocityChange);
+        if (_rigidbody)
+            _rigidbody->AddForce(Body().forward() * _moveSpeed, engine::ForceMode::VelocityChange);
         co_await Quarn::Utils::Yielders::Get(kPushPeriod);
         Stand();
     }

@@ -22,7 +22,8 @@ namespace Gorvane::Unit::Characters {
 namespace {
 
 engine::Vector3 PositiveEuler(const engine::Vector3& e) {
-    return {engine::Mathf::Repeat(e.x, 360), engine::Mathf::Repeat(e.y, 360), engine::Mathf::Repeat(e.z, 360)};
+    return {engine::Mathf::Repeat(e.x, 360), engine::Mathf::Repeat(e.y, 360),
+            engine::Mathf::Repeat(e.z, 360)};
 }
 
 }  // namespace
@@ -111,7 +112,8 @@ void MeleeCombat::Update() {
 engine::Routine MeleeCombat::Follow() {
     for (;;) {
         if (_enemy && _enemy->Animator()) _enemy->Animator()->SetBool("run", true);
-        if (_rigidbody) _rigidbody->AddForce(Body().forward() * _moveSpeed, engine::ForceMode::VelocityChange);
+        if (_rigidbody)
+            _rigidbody->AddForce(Body().forward() * _moveSpeed, engine::ForceMode::VelocityChange);
         co_await Quarn::Utils::Yielders::Get(kPushPeriod);
         if (_playerCatch) co_return;
         Stand();
@@ -138,8 +140,9 @@ engine::Routine MeleeCombat::Fight() {
             _ignoreRotate = true;
             Stand();
             _tempOffset = NextSideStep(_tempOffset, _offset, engine::Random::Range(0, 2));
-            engine::TweenRotate(body, engine::Vector3(_currentRotate.x, _currentRotate.y + _tempOffset, _currentRotate.z),
-                                kSideStepTime);
+            engine::TweenRotate(
+                body, engine::Vector3(_currentRotate.x, _currentRotate.y + _tempOffset, _currentRotate.z),
+                kSideStepTime);
             co_await engine::WaitForSeconds{kSideStepTime};
         } else {
             engine::TweenRotate(body, _currentRotate, kSideStepTime);

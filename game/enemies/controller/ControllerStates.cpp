@@ -20,7 +20,8 @@ void Abase_controller::OnDeath() {
 
 void Abase_controller::SetAnimationFlag(bool value) {
     if (AnimName.empty()) return;
-    if (const engine::Ptr<engine::Animator>& animator = StateOwner().Animator()) animator->SetBool(AnimName, value);
+    if (const engine::Ptr<engine::Animator>& animator = StateOwner().Animator())
+        animator->SetBool(AnimName, value);
 }
 
 void Attack::Enabled() {
@@ -74,9 +75,8 @@ void Attack::LookAt() {
     const engine::Vector3 toHero = _hero->transform().position() - t.position();
     // One chain of look-ats at a time, however often the look is switched on.
     _look.Kill();
-    const engine::Quaternion end = engine::Normalized(toHero) == engine::Vec3::zero
-                                       ? t.rotation()
-                                       : engine::LookRotation(toHero);
+    const engine::Quaternion end =
+        engine::Normalized(toHero) == engine::Vec3::zero ? t.rotation() : engine::LookRotation(toHero);
     _look = engine::TweenRotateQuaternion(t, end, StateOwner().ReactionDuration())
                 .SetEase(engine::Ease::Linear)
                 .OnComplete([owner = engine::Ptr<BehaviourController>(&StateOwner()),

@@ -41,7 +41,8 @@ TEST_F(EnemyTest, RangeTriggersAnswerOnlyTheHeroAndOnlyOnceLinked) {
     auto attack = engine::GameObject::Create("Attack")->AddComponent<RangedAttackTrigger>();
     auto escape = engine::GameObject::Create("Escape")->AddComponent<RangedEscapeTrigger>();
     const engine::Ptr<engine::Collider> heroCollider = hero->GetComponent<engine::Collider>();
-    const engine::Ptr<engine::Collider> crate = engine::GameObject::Create("Crate")->AddComponent<engine::BoxCollider>();
+    const engine::Ptr<engine::Collider> crate =
+        engine::GameObject::Create("Crate")->AddComponent<engine::BoxCollider>();
     attack->OnTriggerEnter(heroCollider);  // not linked yet
     escape->OnTriggerEnter(heroCollider);
     attack->Init(behav);
@@ -54,8 +55,8 @@ TEST_F(EnemyTest, RangeTriggersAnswerOnlyTheHeroAndOnlyOnceLinked) {
         escape->OnTriggerEnter(other);
         escape->OnTriggerExit(other);
     }
-    EXPECT_EQ(behav->calls,
-              (std::vector<std::string>{"StopFollow", "StartFollow", "PlayerCatch true", "PlayerCatch false"}));
+    EXPECT_EQ(behav->calls, (std::vector<std::string>{"StopFollow", "StartFollow", "PlayerCatch true",
+                                                      "PlayerCatch false"}));
 }
 
 TEST_F(EnemyTest, AMeleeEnemyStrikesOnceWhenTheHeroComesInRangeAndStandsUntilItLeaves) {
@@ -224,7 +225,8 @@ TEST_F(AdvancedMeleeTest, TheHerosDeathStopsTheCycleAndTheReviveRestartsIt) {
 }
 
 TEST_F(EnemyTest, TheContactWindowHitsOnEntryThenOncePerWindowAndMarksEveryEntry) {
-    auto contact = engine::GameObject::Create("Body")->AddComponent<ContactBody>(ContactDamageWindow::DeadHero::SkipAttempt);
+    auto contact = engine::GameObject::Create("Body")->AddComponent<ContactBody>(
+        ContactDamageWindow::DeadHero::SkipAttempt);
     auto& window = contact->window;
     auto health = [&] { return hero->PlayerHealth()->HealthValue(); };
     ASSERT_FLOAT_EQ(health(), 100);

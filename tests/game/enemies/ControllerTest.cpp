@@ -21,8 +21,12 @@ TEST_F(EnemyTest, TheAttackRulesFireTheAbilityAsTheFlagsSay) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {false, true, false, {"Activate"}}, {false, false, false, {"Activate"}}, {false, true, true, {"Activate"}},
-        {true, true, true, {"Activate"}},   {true, true, false, {}},             {true, false, false, {"OnWarning"}},
+        {false, true, false, {"Activate"}},
+        {false, false, false, {"Activate"}},
+        {false, true, true, {"Activate"}},
+        {true, true, true, {"Activate"}},
+        {true, true, false, {}},
+        {true, false, false, {"OnWarning"}},
         {true, false, true, {"OnWarning"}},
     };
     for (const Case& c : cases) {

@@ -12,13 +12,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/enemies/BehaviourController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/EnemyProvider.h"
 #include "game/enemies/abilities/ASpell.h"
 #include "game/enemies/behaviours/AEnemyBehav.h"
-#include "engine/ui/Canvas.h"
 #include "game/level/AttackWave.h"
 #include "game/level/LevelZone.h"
 #include "game/level/WorldCanvas.h"
@@ -46,7 +46,9 @@ public:
     void OnEnemyDeath() override { calls.push_back("OnEnemyDeath"); }
     void OnEvent() override { calls.push_back("OnEvent"); }
     void OnWarning() override { calls.push_back("OnWarning"); }
-    void SetNewDamageValue(float damage) override { calls.push_back("SetNewDamageValue " + std::to_string(int(damage))); }
+    void SetNewDamageValue(float damage) override {
+        calls.push_back("SetNewDamageValue " + std::to_string(int(damage)));
+    }
     bool ReportsCompletedAttack() const override { return reports; }
 
     int Count(std::string_view call) const {
@@ -68,8 +70,12 @@ public:
         AEnemyBehav::Init(enemy);
         calls.push_back("Init");
     }
-    void StartBehav(engine::Ptr<Gorvane::Unit::MainHero::PlayerHero>) override { calls.push_back("StartBehav"); }
-    void PlayerCatch(bool caught) override { calls.push_back(caught ? "PlayerCatch true" : "PlayerCatch false"); }
+    void StartBehav(engine::Ptr<Gorvane::Unit::MainHero::PlayerHero>) override {
+        calls.push_back("StartBehav");
+    }
+    void PlayerCatch(bool caught) override {
+        calls.push_back(caught ? "PlayerCatch true" : "PlayerCatch false");
+    }
     void StartFollow() override { calls.push_back("StartFollow"); }
     void StopFollow() override { calls.push_back("StopFollow"); }
     void OnDeath() override { calls.push_back("OnDeath"); }
@@ -160,7 +166,8 @@ protected:
             auto model = engine::GameObject::Create("Model");
             model->transform().SetParent(engine::Ptr<engine::Transform>(&go->transform()), false);
             c.animator = model->AddComponent<engine::Animator>();
-            c.animator->SetController(engine::Resources::Load<engine::AnimatorController>("Enemies/EnemyAnimator"));
+            c.animator->SetController(
+                engine::Resources::Load<engine::AnimatorController>("Enemies/EnemyAnimator"));
             c.provider = model->AddComponent<Gorvane::Unit::Characters::EnemyProvider>();
             SetField(*c.enemy, "_animator", c.animator);
             SetField(*c.controller, "_enemyProvider", c.provider);
@@ -169,7 +176,8 @@ protected:
     }
 
     static float Flick(const Enemy& enemy) {
-        const auto mesh = enemy.transform().Find("Body/Model")->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+        const auto mesh =
+            enemy.transform().Find("Body/Model")->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
         return mesh->materials().front()->GetFloat(Enemy::kFlickProperty);
     }
 

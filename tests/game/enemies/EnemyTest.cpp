@@ -86,7 +86,8 @@ TEST_F(EnemyTest, ABossWaveHitMovesOnlyTheBossBarAndAnOverkillTakesWhatWasLeft) 
     EXPECT_FLOAT_EQ(bossBar->StartValue(), 1000 + 2 * 100 + 2 * 3 * 30);
     boss->TakeDamage(400);
     EXPECT_FLOAT_EQ(bossBar->CurrentValue(), 980);
-    EXPECT_FALSE(boss->EnemyHealth()->DamageTextManager()->gameObject().activeSelf()) << "no numbers of its own";
+    EXPECT_FALSE(boss->EnemyHealth()->DamageTextManager()->gameObject().activeSelf())
+        << "no numbers of its own";
     boss->TakeDamage(5000);  // 600 were left
     EXPECT_FLOAT_EQ(bossBar->CurrentValue(), 380) << "the split generations are still to come";
     EXPECT_TRUE(boss->IsNeutralize());
@@ -99,11 +100,13 @@ TEST_F(EnemyTest, ABossWithAUniqueRewardIsAPlainBoss) {
     auto wave = AddWave({{"Enemies/Boss", {10, 0, 3}}});
     const auto boss = wave->Enemies()[0];
     SetField(*boss, "_isUniqueReward", true);
-    SetField(*boss, "_uniqueRewards", std::vector<Gorvane::Unit::Characters::UniqueReward>{{GridType::Plants, 4}});
+    SetField(*boss, "_uniqueRewards",
+             std::vector<Gorvane::Unit::Characters::UniqueReward>{{GridType::Plants, 4}});
     SetField(*boss, "_dividingMonster", engine::Ptr<Gorvane::Unit::Characters::DividingMonster>());
     StartZone();
     EXPECT_FALSE(boss->IsUniqueReward());
-    EXPECT_NE(boss->TargetCircle()->UniqueColor(), Gorvane::UniqueDataManager::Instance()->UniqueEnemyData()->CircleTargetColor());
+    EXPECT_NE(boss->TargetCircle()->UniqueColor(),
+              Gorvane::UniqueDataManager::Instance()->UniqueEnemyData()->CircleTargetColor());
     Fight();
     boss->TakeDamage(2000);
     EXPECT_TRUE(boss->IsNeutralize());
@@ -174,7 +177,8 @@ TEST_F(EnemyTest, OnlyTheHerosTargetShowsItsRingWithAPopAndItsBar) {
     Fight();
     Wait(0.3f);
     auto mix = [](const Enemy& e) {
-        return e.TargetCircle()->GetComponent<engine::MeshRenderer>()->material()->GetFloat(TargetCircle::kMixProperty);
+        return e.TargetCircle()->GetComponent<engine::MeshRenderer>()->material()->GetFloat(
+            TargetCircle::kMixProperty);
     };
     auto barAlpha = [](const Enemy& e) { return e.EnemyHealth()->UnitHealth()->FrontImage()->alpha(); };
     // The hero at (2, 0, 3) aims at the nearer one.
