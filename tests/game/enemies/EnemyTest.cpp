@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/enemies/Area.h"
 #include "game/enemies/DividingMonster.h"
 #include "game/enemies/EnemyBody.h"
 #include "game/enemies/TargetCircle.h"
@@ -261,6 +262,19 @@ TEST_F(EnemyTest, ScalingChangesTheLiveHealthNotTheConfiguredOne) {
     Fight();  // the zone's ratio is the level's, 1 here
     EXPECT_FLOAT_EQ(enemy->EnemyHealth()->HealthValue(), 100);
     EXPECT_TRUE(enemy->Indicator());
+}
+
+TEST_F(EnemyTest, TheDiscUnderAnEnemyTellsWhetherTheHerosPowerIsAboveItsHealth) {
+    auto wave = AddWave({{"Enemies/Melee", {10, 0, 3}}});
+    StartZone();
+    Fight();
+    const auto disc = wave->Enemies()[0]->transform().Find("Area")->gameObject().GetComponent<engine::MeshRenderer>();
+    ::Services::CallOnUpdatePlayerPower(99);
+    const engine::Color danger = disc->material()->GetColor(Gorvane::Unit::Characters::Area::kColorProperty);
+    ::Services::CallOnUpdatePlayerPower(100);
+    const engine::Color safe = disc->material()->GetColor(Gorvane::Unit::Characters::Area::kColorProperty);
+    EXPECT_NE(danger, safe);
+    EXPECT_EQ(safe.g, engine::Color(0x5B / 255.0f, 0xE0 / 255.0f, 0x4A / 255.0f, 0.5f).g);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(AttackWaveTest, ActivationMarksEverySpotAndTheEnemiesAppearAfterFillAndDe
         EXPECT_TRUE(enemy->gameObject().activeSelf());
         EXPECT_TRUE(enemy->MainCollider()->enabled());
         EXPECT_EQ(enemy->BehaviourController()->playerHero(), hero);
+        EXPECT_TRUE(enemy->Animator()->GetCurrentAnimatorStateInfo().IsName("Spawn")) << "its body's spawn";
         EXPECT_LT(MarkerAlpha(*enemy), 1) << "the marker fades as its enemy appears";
     }
     EXPECT_TRUE(hero->IsAttacking());
