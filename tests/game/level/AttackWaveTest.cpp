@@ -150,6 +150,8 @@ TEST_F(AttackWaveTest, ABossWaveShowsItsBarWithTheUnscaledTotalAndPaysAtTheLastE
     EXPECT_FLOAT_EQ(wave->BossHealth(), 1380);
     EXPECT_FLOAT_EQ(bossBar->StartValue(), 1380);
     EXPECT_EQ(bossBar->HealthText()->text(), "1380");
+    wave->Enemies()[0]->SetNewHealthValue(2);  // a harder difficulty leaves the total as it is
+    EXPECT_FLOAT_EQ(wave->CalculateHealth(), 1380);
     Wait(0.8f);
     EXPECT_NEAR(engine::Distance(bossBar->transform().position(), Anchor("BossShow")), 0, 1e-2f)
         << "the bar came down";
