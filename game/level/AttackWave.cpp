@@ -12,6 +12,7 @@
 #include "game/enemies/DividingMonster.h"
 #include "game/enemies/Enemy.h"
 #include "game/hero/PlayerHero.h"
+#include "game/level/CoinsPool.h"
 #include "game/level/EnemyIndicator.h"
 #include "game/level/LevelZone.h"
 #include "game/level/WorldCanvas.h"
@@ -111,10 +112,19 @@ void AttackWave::RemoveEnemy(engine::Ptr<Enemy> enemy) {
         engine::Debug::LogWarning("AttackWave '{}': an enemy that is not in the wave is not removed", name());
         return;
     }
+    const engine::Vector3 position = enemy->transform().position();
+    const engine::Ptr<CoinsPool> coins = CoinsPool::Instance();
+    if (!enemy->IsBoss()) {
+        coins->GetCoins(1, position, nullptr);
+        if (enemy->IsUniqueReward()) coins->CreateTokens(enemy->UniqueRewards(), position);
+    }
     _enemies.erase(it);
     if (_enemies.empty()) {
         if (_levelZone) _levelZone->WaveCompleted();
-        if (_bossWave) UI::UIEventServices::CallOnBossDiactivate();
+        if (_bossWave) {
+            UI::UIEventServices::CallOnBossDiactivate();
+            coins->GetBossCoins(5, position, nullptr);
+        }
     }
     if (const engine::Ptr<UI::WaveIndicator> indicator = WaveIndicator()) indicator->OnEnemyDeath();
 }

@@ -20,6 +20,7 @@
 #include "game/enemies/abilities/ASpell.h"
 #include "game/enemies/behaviours/AEnemyBehav.h"
 #include "game/level/AttackWave.h"
+#include "game/level/CoinsPool.h"
 #include "game/level/LevelZone.h"
 #include "game/level/WorldCanvas.h"
 #include "game/level/settings/UniqueDataManager.h"
@@ -98,6 +99,8 @@ protected:
         room->AddComponent<engine::NavMeshSource>();
         InitHero();
         ASSERT_TRUE(Spawn<Gorvane::UniqueDataManager>("Settings/GameSettings"));
+        coins = Spawn<Gorvane::CoinsPool>("Level/CoinsPool");
+        ASSERT_TRUE(coins);
         canvas = Spawn<Gorvane::Level::WorldCanvas>("Level/WorldCanvas");
         ASSERT_TRUE(canvas && Spawn<engine::Canvas>("UI/Hud/HudBars"));
         waveBar = Gorvane::UI::WaveIndicator::Instance();
@@ -181,6 +184,7 @@ protected:
         return mesh->materials().front()->GetFloat(Enemy::kFlickProperty);
     }
 
+    engine::Ptr<Gorvane::CoinsPool> coins;
     engine::Ptr<Gorvane::Level::WorldCanvas> canvas;
     engine::Ptr<Gorvane::UI::WaveIndicator> waveBar;
     engine::Ptr<Gorvane::UI::BossHealthBar> bossBar;

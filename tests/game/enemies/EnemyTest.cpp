@@ -50,6 +50,8 @@ TEST_F(EnemyTest, ManyHitsInOneStepKillOnceAndALaterHitDoesNothing) {
     EXPECT_EQ(wave->Enemies().size(), 1u);
     EXPECT_EQ(waveBar->DeathEnemies(), 1);
     EXPECT_EQ(TempTokens(GridType::Plants), 5) << "the unique reward is paid once";
+    ASSERT_EQ(coins->PendingRewards().size(), 1u) << "its tokens drop where it fell";
+    EXPECT_EQ(coins->PendingRewards()[0].Count, 5);
     // The body left the dead enemy and plays its death.
     const auto enemyBody = enemy->EnemyBody();
     EXPECT_EQ(enemyBody->transform().parent(), nullptr);

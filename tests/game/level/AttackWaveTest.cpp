@@ -105,11 +105,14 @@ TEST_F(AttackWaveTest, WavesChainAndOnlyTheLastEnemyOfTheLastWaveEndsTheZone) {
     Fight();
     EXPECT_EQ(waveBar->AllEnemies(), 4);
     Kill(first->Enemies()[0]);
+    EXPECT_EQ(coins->SpawnedCoins().size(), 10u) << "a burst where the enemy fell";
     Kill(first->Enemies()[0]);
+    EXPECT_EQ(coins->SpawnedCoins().size(), 20u);
     EXPECT_EQ(zone->WavesCompleteCount(), 0);
     EXPECT_FALSE(second->Enemies()[0]->Indicator());
     log.clear();
     Kill(first->Enemies()[0]);
+    EXPECT_EQ(coins->SpawnedCoins().size(), 30u);
     EXPECT_EQ(zone->WavesCompleteCount(), 1);
     EXPECT_EQ(Count("stop attack"), 1);
     EXPECT_TRUE(second->Enemies()[0]->Indicator()) << "the next wave is activated";
@@ -157,11 +160,15 @@ TEST_F(AttackWaveTest, ABossWaveShowsItsBarWithTheUnscaledTotalAndPaysAtTheLastE
         << "the bar came down";
     Wait(0.3f);
     Kill(wave->Enemies()[0]);
+    EXPECT_TRUE(coins->SpawnedCoins().empty()) << "the boss itself drops no burst";
+    std::size_t bursts = 0;
     while (!wave->Enemies().empty()) {
         EXPECT_NE(log.back(), "boss gone");
         Kill(wave->Enemies()[0]);
+        bursts += 10;
     }
     EXPECT_EQ(log.back(), "boss gone");
+    EXPECT_EQ(coins->SpawnedCoins().size(), bursts + 35) << "its descendants' bursts and the boss coins";
     EXPECT_EQ(zone->WavesCompleteCount(), 1);
     EXPECT_FLOAT_EQ(bossBar->CurrentValue(), 0);
     Wait(0.8f);
