@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/enemies/behaviours/AEnemyBehav.h"
@@ -65,13 +64,8 @@ private:
 
     engine::Ptr<engine::Transform> _target;
     bool _playerCatch = false;
-    bool _activate = false;
     bool _start = false;
-    bool _ignoreRotate = false;
-    int _test = 0;
-    engine::Vector3 _currentRotate{0, 0, 0};
     engine::Ptr<Enemy> _enemy;
-    engine::Quaternion rotation{1, 0, 0, 0};
     engine::Ptr<MainHero::PlayerHero> _hero;
     bool _charging = false;
     bool _reportedDuringStrike = false;

@@ -270,13 +270,14 @@ TEST_F(EnemyTest, TheDiscUnderAnEnemyTellsWhetherTheHerosPowerIsAboveItsHealth) 
     auto wave = AddWave({{"Enemies/Melee", {10, 0, 3}}});
     StartZone();
     Fight();
-    const auto disc = wave->Enemies()[0]->transform().Find("Area")->gameObject().GetComponent<engine::MeshRenderer>();
+    const auto disc =
+        wave->Enemies()[0]->transform().Find("Area")->gameObject().GetComponent<engine::MeshRenderer>();
     ::Services::CallOnUpdatePlayerPower(99);
     const engine::Color danger = disc->material()->GetColor(Gorvane::Unit::Characters::Area::kColorProperty);
     ::Services::CallOnUpdatePlayerPower(100);
     const engine::Color safe = disc->material()->GetColor(Gorvane::Unit::Characters::Area::kColorProperty);
     EXPECT_NE(danger, safe);
-    EXPECT_EQ(safe.g, engine::Color(0x5B / 255.0f, 0xE0 / 255.0f, 0x4A / 255.0f, 0.5f).g);
+    EXPECT_FLOAT_EQ(safe.g, 0xE0 / 255.0f);
 }
 
 }  // namespace
