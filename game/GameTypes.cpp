@@ -23,6 +23,7 @@
 #include "game/level/audio/LevelAudioTypes.h"
 #include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
+#include "game/level/cameras/CameraTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/LevelWidgetTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -52,6 +53,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();
+    Gorvane::RegisterCameraTypes();
     Gorvane::UI::RegisterLevelWidgetTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();

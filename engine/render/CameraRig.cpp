@@ -56,17 +56,33 @@ Ptr<CameraNoise> VirtualCamera::noise() const {
     return GetComponentInChildren<CameraNoise>(true);
 }
 
+void VirtualCamera::ReadBodyData() {
+    if (const auto* framing = GetBody<FramingTransposer>()) {
+        _bodyKind = BodyKind::Framing;
+        _cameraDistance = framing->cameraDistance;
+    } else if (const auto* transposer = GetBody<Transposer>()) {
+        _bodyKind = BodyKind::Transposer;
+        _followOffset = transposer->followOffset;
+    } else if (!_body) {
+        _bodyKind = BodyKind::None;
+    }
+}
+
 void VirtualCamera::ApplyBodyData() {
     switch (_bodyKind) {
         case BodyKind::None:
             _body.reset();
             break;
-        case BodyKind::Transposer:
-            SetBody<Transposer>().followOffset = _followOffset;
+        case BodyKind::Transposer: {
+            auto* body = GetBody<Transposer>();
+            (body ? *body : SetBody<Transposer>()).followOffset = _followOffset;
             break;
-        case BodyKind::Framing:
-            SetBody<FramingTransposer>().cameraDistance = _cameraDistance;
+        }
+        case BodyKind::Framing: {
+            auto* body = GetBody<FramingTransposer>();
+            (body ? *body : SetBody<FramingTransposer>()).cameraDistance = _cameraDistance;
             break;
+        }
     }
 }
 
@@ -91,6 +107,15 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() {
     RemoveItem(Rig().cameras, this);
+}
+
+CameraBlendDefinition CameraBlendDefinition::Custom(float time, const AnimationCurve& curve) {
+    CameraBlendDefinition blend;
+    blend.style = Style::Custom;
+    blend.time = time;
+    // An empty curve would hold the blend at its start and then jump: blend linearly instead.
+    if (curve.length() > 0) blend.customCurve = [curve](float t) { return curve.Evaluate(t); };
+    return blend;
 }
 
 float CameraBlendDefinition::Evaluate(float t) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
@@ -105,10 +106,12 @@ public:
     void OnDisable() override;
 
     // Editor data: "body" is "None", "Transposer" or "Framing"; the body's values beside it.
-    enum class BodyKind { None, Transposer, Framing };
-    ENGINE_NESTED_ENUM_NAMES(BodyKind, None, Transposer, Framing)
+    ENGINE_NESTED_ENUM(BodyKind, std::int32_t, None, Transposer, Framing)
     template <class V>
     void Fields(V& v) {
+        // The body's live values are the fields' values: a clone or a write-back of a running camera
+        // keeps what game code set on its body.
+        ReadBodyData();
         v("priority", _priority);
         v("follow", _follow);
         v("lookAt", _lookAt);
@@ -120,6 +123,8 @@ public:
     }
 
 private:
+    void ReadBodyData();
+    // Makes the body the fields describe; a body of that kind already there is kept and updated.
     void ApplyBodyData();
 
     int _priority = 10;
@@ -136,11 +141,14 @@ private:
 
 // How the brain moves from one live camera to the next.
 struct CameraBlendDefinition {
-    enum class Style { Cut, EaseInOut, EaseIn, EaseOut, HardIn, HardOut, Linear, Custom };
+    ENGINE_NESTED_ENUM(Style, std::int32_t, Cut, EaseInOut, EaseIn, EaseOut, HardIn, HardOut, Linear, Custom)
     Style style = Style::EaseInOut;
     float time = 2;
     // Progress over normalised time for Style::Custom (an editor curve); linear when empty.
     std::function<float(float)> customCurve;
+
+    // A custom blend of `time` seconds along an editor curve over 0..1 (linear when it has no keys).
+    static CameraBlendDefinition Custom(float time, const AnimationCurve& curve);
 
     float Evaluate(float t) const;
 };
@@ -163,15 +171,21 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Editor data: the default blend's style and time, and its curve for the Custom style.
     template <class V>
     void Fields(V& v) {
+        v("defaultBlendStyle", _defaultBlend.style);
         v("defaultBlendTime", _defaultBlend.time);
+        v("defaultBlendCurve", _defaultBlendCurve);
+        if (_defaultBlendCurve.length() > 0)
+            _defaultBlend.customCurve = CameraBlendDefinition::Custom(0, _defaultBlendCurve).customCurve;
     }
 
 private:
     Ptr<VirtualCamera> ChooseLive() const;
 
     CameraBlendDefinition _defaultBlend;
+    AnimationCurve _defaultBlendCurve;
     CameraBlendDefinition _activeBlend;
     Ptr<VirtualCamera> _live;
     CameraState _from;

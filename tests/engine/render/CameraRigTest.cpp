@@ -1,6 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/LoadContext.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -136,6 +141,48 @@ TEST_F(CameraRigTest, LookAtTurnsTheCameraToTheTarget) {
     Step();
     const Vector3 f = cam->transform().forward();
     EXPECT_NEAR(glm::dot(f, Normalized(Vector3{0, -10, 10})), 1, 1e-4f);
+}
+
+// A running camera cloned (or written back) keeps the distance game code gave its body, and the
+// original's body is not rebuilt under the code that holds it.
+TEST_F(CameraRigTest, ACloneKeepsTheLiveBodyValues) {
+    RegisterRenderTypes();
+    auto& framing = a->SetBody<FramingTransposer>();
+    framing.cameraDistance = 135;
+    const auto copy = Instantiate(Ptr<GameObject>(&a->gameObject()));
+    ASSERT_TRUE(copy);
+    const auto* cloned = copy->GetComponent<VirtualCamera>()->GetBody<FramingTransposer>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_FLOAT_EQ(cloned->cameraDistance, 135);
+    EXPECT_EQ(a->GetBody<FramingTransposer>(), &framing);
+    EXPECT_FLOAT_EQ(framing.cameraDistance, 135);
+}
+
+TEST_F(CameraRigTest, TheBrainsDefaultBlendComesFromData) {
+    const nlohmann::json fields = {
+        {"defaultBlendStyle", "Custom"},
+        {"defaultBlendTime", 0.5},
+        {"defaultBlendCurve",
+         {{"keys",
+           {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", 1}}, {{"time", 1}, {"value", 1}}}}}}};
+    LoadContext ctx("test");
+    FieldReader reader(ctx, fields, "Main Camera:CameraBrain");
+    brain->Fields(reader);
+    reader.Finish();
+    EXPECT_EQ(ctx.errors(), 0);
+    EXPECT_EQ(brain->defaultBlend().style, CameraBlendDefinition::Style::Custom);
+    EXPECT_FLOAT_EQ(brain->defaultBlend().time, 0.5f);
+    EXPECT_NEAR(brain->defaultBlend().Evaluate(0.5f), 1, 1e-4f);
+    EXPECT_NEAR(brain->defaultBlend().Evaluate(0.25f), 0.5f, 0.2f);
+}
+
+TEST_F(CameraRigTest, ACustomBlendWithoutKeysIsLinear) {
+    const auto blend = CameraBlendDefinition::Custom(1, AnimationCurve());
+    EXPECT_FLOAT_EQ(blend.Evaluate(0.3f), 0.3f);
+    const auto curved = CameraBlendDefinition::Custom(1, AnimationCurve::Linear(0, 0, 1, 2));
+    EXPECT_FLOAT_EQ(curved.Evaluate(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(curved.Evaluate(0.75f), 1.0f);  // progress never past the end
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 }  // namespace
