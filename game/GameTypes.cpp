@@ -24,6 +24,7 @@
 #include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
 #include "game/level/cameras/CameraTypes.h"
+#include "game/level/environment/EnvironmentTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/LevelWidgetTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -54,6 +55,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();
     Gorvane::RegisterCameraTypes();
+    Gorvane::Level::Environment::RegisterEnvironmentTypes();
     Gorvane::UI::RegisterLevelWidgetTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
