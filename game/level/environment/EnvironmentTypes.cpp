@@ -10,6 +10,7 @@
 #include "game/level/environment/ExitDoor.h"
 #include "game/level/environment/LevelObject.h"
 #include "game/level/environment/MaterialSwitcher.h"
+#include "game/level/environment/Roof.h"
 #include "game/level/environment/SkySphereDebug.h"
 #include "game/level/environment/TriggerAlphaRoof.h"
 
@@ -19,6 +20,7 @@ void RegisterEnvironmentTypes() {
     engine::RegisterAsset<EnviromentMaterialsData>("EnviromentMaterialsData");
     engine::RegisterComponent<MaterialSwitcher>("MaterialSwitcher");
     engine::RegisterComponent<SkySphereDebug>("SkySphereDebug");
+    engine::RegisterComponent<Roof>("Gorvane::Level::Environment::Roof");
     engine::RegisterComponent<AlphaRoof>("Gorvane::Level::Environment::AlphaRoof");
     engine::RegisterComponent<TriggerAlphaRoof>("Gorvane::Level::Environment::TriggerAlphaRoof");
     engine::RegisterComponent<ExitDoor>("Gorvane::Level::Environment::ExitDoor");

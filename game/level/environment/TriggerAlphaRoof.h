@@ -20,6 +20,9 @@ public:
 
     TriggerType Type() const { return _triggerType; }
 
+    // The hero crossing in switches the roof; anything else, and leaving, does nothing.
+    void OnTriggerEnter(engine::Ptr<engine::Collider> other) override;
+
     template <class V>
     void Fields(V& v) {
         v("_triggerType", _triggerType);

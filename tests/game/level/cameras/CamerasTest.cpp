@@ -5,7 +5,9 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/hero/PlayerHero.h"
 #include "game/level/audio/AudioManager.h"
 #include "game/level/cameras/BossLevelCamera.h"
 #include "game/level/cameras/CameraLook.h"
@@ -262,6 +264,21 @@ TEST_F(GameCameraTest, AStoredPresetOutsideTheListKeepsTheScenePlacement) {
     auto camera = Part<engine::Camera>(*holder, "Camera");
     EXPECT_EQ(camera->transform().localPosition(), engine::Vector3(0, 0, 0));
     EXPECT_TRUE(angles.empty());
+}
+
+// The game scene as the sequencer loads it: the rig films the hero placed beside it.
+TEST_F(LevelViewTest, TheGameScenesCameraFollowsItsHero) {
+    engine::SceneManager::LoadScene(1);
+    Step(2);
+    auto look = LookPoint::Instance();
+    auto hero = engine::FindObjectOfType<Gorvane::Unit::MainHero::PlayerHero>();
+    ASSERT_TRUE(look && hero);
+    ASSERT_TRUE(look->VirtualCamera());
+    EXPECT_EQ(look->VirtualCamera()->follow(), engine::Ptr<engine::Transform>(&hero->transform()));
+    ASSERT_NE(look->VirtualCamera()->GetBody<FramingTransposer>(), nullptr);
+    EXPECT_FLOAT_EQ(look->VirtualCamera()->GetBody<FramingTransposer>()->cameraDistance, 35);
+    EXPECT_EQ(engine::Camera::main(), look->DefaultsCamera());
+    EXPECT_FALSE(_log.Contains("No MultiChannelPerlin"));
 }
 
 }  // namespace
