@@ -1,8 +1,11 @@
 #include "game/level/environment/Roof.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "game/enemies/Enemy.h"
 #include "game/hero/PlayerHero.h"
 
 namespace Gorvane::Level::Environment {
@@ -26,15 +29,31 @@ void Roof::ResetStartColor() {
 }
 
 void Roof::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
+    if (!other) return;
     if (CarriesHero(other)) Fade(0);
+    if (const auto enemy = other->GetComponent<Unit::Characters::Enemy>();
+        enemy && std::find(_enemies.begin(), _enemies.end(), enemy) == _enemies.end()) {
+        _enemies.push_back(enemy);
+        enemy->HideHealthBar(true);
+    }
 }
 
 void Roof::OnTriggerExit(engine::Ptr<engine::Collider> other) {
+    if (!other) return;
     if (CarriesHero(other)) Fade(1);
+    if (const auto enemy = other->GetComponent<Unit::Characters::Enemy>()) {
+        const auto found = std::find(_enemies.begin(), _enemies.end(), enemy);
+        if (found == _enemies.end()) return;
+        _enemies.erase(found);
+        enemy->HideHealthBar(false);
+    }
 }
 
 void Roof::Fade(float end) {
     if (end == 1 && _meshRenderer) _meshRenderer->SetEnabled(true);
+    // Enemies under an opaque roof hide their bars; under a faded one they show them.
+    for (const auto& enemy : _enemies)
+        if (enemy) enemy->HideHealthBar(end == 1);
     const engine::Ptr<engine::Renderer> renderer = _meshRenderer;
     // The renderer goes off only once fully faded; a fade back started meanwhile stops this one.
     _fade.Start(*this, Material(), _startColor, end, _fadeTime, [renderer, end] {

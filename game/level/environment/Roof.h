@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "game/level/environment/RoofFade.h"
+#include "game/services/ServicesForward.h"
 
 namespace engine {
 class Collider;
@@ -12,12 +15,14 @@ class Renderer;
 namespace Gorvane::Level::Environment {
 
 // A roof over a room: it fades away while the hero is under it and comes back when the hero leaves.
+// While it is opaque the enemies under it hide their health bars.
 class Roof : public engine::Behaviour {
 public:
     // Reads the material's colour again; fades change only its alpha.
     void ResetStartColor();
 
     float Alpha() const { return _fade.alpha(); }
+    const std::vector<engine::Ptr<Unit::Characters::Enemy>>& Enemies() const { return _enemies; }
 
     void OnEnable() override;
     void OnTriggerEnter(engine::Ptr<engine::Collider> other) override;
@@ -37,6 +42,7 @@ private:
     float _fadeTime = 0.35f;
     engine::Color _startColor = engine::Color::White();
     RoofFade _fade;
+    std::vector<engine::Ptr<Unit::Characters::Enemy>> _enemies;
 };
 
 }  // namespace Gorvane::Level::Environment
