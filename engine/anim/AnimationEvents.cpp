@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 
 namespace engine {
 
@@ -35,7 +36,9 @@ bool AnimationEvents::Send(GameObject& go, const AnimationEvent& e) {
         if (!c || !c->IsAlive()) continue;
         for (const Binding& b : Bindings()) {
             if (b.name != e.functionName) continue;
-            if (b.invoker(*c, e)) {
+            bool called = true;  // a receiver that throws was still the receiver
+            CallHook(e.functionName, *c, [&] { called = b.invoker(*c, e); });
+            if (called) {
                 taken = true;
                 break;  // one call per component even when a base class bound the name too
             }

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -201,7 +202,7 @@ void Animator::Enter(int state, float normalizedTime) {
         const AnimatorStateInfo old = GetCurrentAnimatorStateInfo();
         const int leaving = _state;
         for (const auto& b : _behaviours[static_cast<std::size_t>(leaving)]) {
-            b->OnStateExit(*this, old, 0);
+            CallHook("OnStateExit", *this, [&] { b->OnStateExit(*this, old, 0); });
             if (!detail::Resolve(self) || _bound != c) return;
         }
     }
@@ -211,7 +212,7 @@ void Animator::Enter(int state, float normalizedTime) {
     _time = normalizedTime * c->states[static_cast<std::size_t>(state)].length;
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
     for (const auto& b : _behaviours[static_cast<std::size_t>(state)]) {
-        b->OnStateEnter(*this, info, 0);
+        CallHook("OnStateEnter", *this, [&] { b->OnStateEnter(*this, info, 0); });
         if (!detail::Resolve(self) || _bound != c || _state != state) return;
     }
 }
@@ -314,7 +315,7 @@ void Animator::Step(float dt) {
     if (!detail::Resolve(self) || _bound != c || _state != state) return;
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
     for (const auto& b : _behaviours[static_cast<std::size_t>(state)]) {
-        b->OnStateUpdate(*this, info, 0);
+        CallHook("OnStateUpdate", *this, [&] { b->OnStateUpdate(*this, info, 0); });
         if (!detail::Resolve(self) || _bound != c || _state != state) return;
     }
     TryTransitions();

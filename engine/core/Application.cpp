@@ -31,6 +31,11 @@ const std::filesystem::path& Application::dataPath() {
 void Application::Quit() {
     if (Engine::Exists()) Engine::Current().Quit();
 }
+void Application::Quit(int exitCode) {
+    if (!Engine::Exists()) return;
+    Engine::Current().SetExitCode(exitCode);
+    Engine::Current().Quit();
+}
 bool Application::isQuitting() {
     return Engine::Exists() && Engine::Current().quitRequested();
 }

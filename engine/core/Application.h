@@ -15,6 +15,8 @@ public:
     // Folder of the editor data (scenes, templates, tuning assets).
     static const std::filesystem::path& dataPath();
     static void Quit();
+    // Quits with the code the process should exit with (non-zero: the game could not go on).
+    static void Quit(int exitCode);
     static bool isQuitting();
     static bool isFocused();
     static bool isPaused();

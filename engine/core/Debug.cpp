@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/HookCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -75,5 +76,36 @@ void Debug::LogException(std::string_view what, std::string_view detail) {
 void Debug::Assert(bool condition, std::string_view message) {
     if (!condition) Write(LogType::Assert, std::string(message));
 }
+
+namespace detail {
+namespace {
+// What the exception being handled says.
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+}  // namespace
+
+void LogHookException(std::string_view phase, const Object& target) noexcept {
+    try {
+        Debug::LogException(
+            fmt::format("{0} of '{1}' threw: {2}", phase, target.name(), CurrentExceptionText()));
+    } catch (...) {
+        // Out of memory while logging: the frame goes on all the same.
+    }
+}
+
+void LogCallbackException(std::string_view callback) noexcept {
+    try {
+        Debug::LogException(fmt::format("{0} threw: {1}", callback, CurrentExceptionText()));
+    } catch (...) {
+    }
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -45,18 +45,20 @@ public:
     static void SetEcho(bool echo);
     static bool Echo();
 
-    // Context for the trace of the next lines; the engine sets it around every behaviour it calls, so
-    // it is two stores, inline.
-    static void SetContext(std::string_view phase, const class Object* current) {
-        s_context.phase = phase;
-        s_context.current = current;
-    }
-
-private:
+    // Context for the trace of the next lines: the phase and the object the engine is calling. Set
+    // around every behaviour it calls, so it is two stores, inline.
     struct Context {
         std::string_view phase;
         const class Object* current;
     };
+    static void SetContext(std::string_view phase, const class Object* current) {
+        s_context.phase = phase;
+        s_context.current = current;
+    }
+    static Context CurrentContext() { return s_context; }
+    static void SetContext(Context context) { s_context = context; }
+
+private:
     static inline Context s_context{};
 };
 

@@ -1,8 +1,16 @@
 #include "engine/core/Engine.h"
 
+#include <cxxabi.h>
+
 #include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <typeinfo>
 
 #include "engine/core/Application.h"
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 
@@ -10,7 +18,15 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
 }
+}  // namespace
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)) {
     assert(!g_engine && "only one engine at a time");
@@ -39,16 +55,43 @@ void Engine::RunSystems(void (System::*phase)()) {
     // would shift the systems under an index loop (one runs twice, another not at all), so walk a
     // copy; the buffer is kept, so a steady frame allocates nothing.
     _phaseSystems.assign(_world->systems().begin(), _world->systems().end());
-    for (System* s : _phaseSystems)
-        (s->*phase)();
+    for (System* s : _phaseSystems) {
+        // Game code called by a system (a tween's callback, a scene-loaded listener) may throw; the
+        // rest of the frame still runs.
+        try {
+            (s->*phase)();
+        } catch (const std::exception& e) {
+            Debug::LogException(
+                fmt::format("{0} threw in its frame phase: {1}", TypeName(typeid(*s)), e.what()));
+        } catch (...) {
+            Debug::LogException(fmt::format("{0} threw in its frame phase", TypeName(typeid(*s))));
+        }
+    }
 }
 
 void Engine::Step(float unscaledDelta) {
     assert(!_stepping && "Engine::Step is not re-entrant");
     if (_hasQuit) return;
-    _stepping = true;
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) {
+        Debug::LogWarning("Engine.Step: a frame of {0} s refused; a frame lasts a finite time of 0 s or more",
+                          unscaledDelta);
+        return;
+    }
+    {
+        // Objects destroyed at once during the frame are freed when it ends.
+        const CallbackScope scope;
+        struct SteppingFlag {
+            bool& on;
+            explicit SteppingFlag(bool& flag) : on(flag) { on = true; }
+            ~SteppingFlag() { on = false; }
+        } stepping(_stepping);
+        RunFrame(unscaledDelta);
+    }
+    if (_quitRequested) Quit();
+}
+
+void Engine::RunFrame(float unscaledDelta) {
     Clock& c = _clock;
-    if (unscaledDelta < 0) unscaledDelta = 0;
     ++c.frameCount;
     c.realtime += unscaledDelta;
     c.unscaledDeltaTime = unscaledDelta;
@@ -61,7 +104,7 @@ void Engine::Step(float unscaledDelta) {
 
     c.accumulator += c.deltaTime;
     int steps = 0;
-    while (c.accumulator >= c.fixedDeltaTime - 1e-7f && steps < _config.maxFixedStepsPerFrame) {
+    while (c.accumulator >= c.fixedDeltaTime - 1e-7 && steps < _config.maxFixedStepsPerFrame) {
         c.accumulator -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
@@ -71,7 +114,8 @@ void Engine::Step(float unscaledDelta) {
         c.inFixedStep = false;
         ++steps;
     }
-    if (steps == _config.maxFixedStepsPerFrame) c.accumulator = std::min(c.accumulator, c.fixedDeltaTime);
+    if (steps == _config.maxFixedStepsPerFrame)
+        c.accumulator = std::min(c.accumulator, static_cast<double>(c.fixedDeltaTime));
     if (c.accumulator < 0) c.accumulator = 0;
 
     w.RunPendingStarts();
@@ -83,8 +127,6 @@ void Engine::Step(float unscaledDelta) {
     RunSystems(&System::EndOfFrame);
     w.ProcessDestroys();
     RunSystems(&System::FrameEnd);
-    _stepping = false;
-    if (_quitRequested) Quit();
 }
 
 void Engine::Run(int frames, float dt) {
@@ -96,8 +138,15 @@ void Engine::Quit() {
     _quitRequested = true;
     if (_stepping || _hasQuit) return;
     _hasQuit = true;
+    const CallbackScope scope;
     _world->DispatchApplicationQuit();
-    quitting.Invoke();
+    try {
+        quitting.Invoke();
+    } catch (const std::exception& e) {
+        Debug::LogException(fmt::format("a quitting listener threw: {0}", e.what()));
+    } catch (...) {
+        Debug::LogException("a quitting listener threw");
+    }
     RunSystems(&System::FrameEnd);
 }
 

@@ -29,7 +29,8 @@ public:
     static Engine& Current();
     static bool Exists();
 
-    // One frame of `unscaledDelta` seconds.
+    // One frame of `unscaledDelta` seconds. A delta that is negative or not finite is refused with a
+    // warning (no frame).
     void Step(float unscaledDelta);
     // Steps `frames` frames of `dt` each; stops early when the app asked to quit.
     void Run(int frames, float dt);
@@ -37,6 +38,11 @@ public:
     // OnApplicationQuit for every behaviour, then the quitting notification. Idempotent.
     void Quit();
     bool quitRequested() const { return _quitRequested; }
+    // What the process should exit with; the first non-zero code asked for stays.
+    int exitCode() const { return _exitCode; }
+    void SetExitCode(int code) {
+        if (_exitCode == 0) _exitCode = code;
+    }
     bool hasQuit() const { return _hasQuit; }
     // True while Step runs (game code is being called from inside a frame).
     bool stepping() const { return _stepping; }
@@ -44,11 +50,13 @@ public:
     World& world() { return *_world; }
     const EngineConfig& config() const { return _config; }
 
+    // What accumulates is kept in double precision: a float clock drifts within hours and stops
+    // advancing a 60 Hz frame after 2^19 s.
     struct Clock {
-        double realtime = 0;
-        float time = 0, unscaledTime = 0, deltaTime = 0, unscaledDeltaTime = 0;
-        float fixedTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
-        float accumulator = 0;
+        double realtime = 0, time = 0, unscaledTime = 0, fixedTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0;
+        float fixedDeltaTime = 0.02f, timeScale = 1;
+        double accumulator = 0;
         std::int64_t frameCount = 0;
         bool inFixedStep = false;
         int targetFrameRate = -1;
@@ -60,6 +68,7 @@ public:
 
 private:
     friend class Application;
+    void RunFrame(float unscaledDelta);
     void RunSystems(void (System::*phase)());
 
     EngineConfig _config;
@@ -67,6 +76,7 @@ private:
     std::unique_ptr<World> _world;
     std::vector<System*> _phaseSystems;  // the systems of the phase being run
     bool _quitRequested = false;
+    int _exitCode = 0;
     bool _hasQuit = false;
     bool _stepping = false;
 };

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Delegate.h"
 
 namespace engine {
@@ -49,6 +50,8 @@ public:
 
     void Invoke(A... args) const {
         if (!_list) return;
+        // A listener may destroy the event's owner (or what the arguments refer to) at once.
+        const CallbackScope scope;
         const std::shared_ptr<const List> snapshot = _list;
         for (const auto& l : *snapshot)
             l(args...);

@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -11,11 +14,17 @@ Engine::Clock* ClockOrNull() {
 }  // namespace
 
 float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
     auto* c = ClockOrNull();
     if (!c) return 0;
     return c->inFixedStep ? c->fixedTime : c->time;
 }
 float Time::unscaledTime() {
+    return static_cast<float>(unscaledTimeAsDouble());
+}
+double Time::unscaledTimeAsDouble() {
     auto* c = ClockOrNull();
     return c ? c->unscaledTime : 0;
 }
@@ -33,6 +42,9 @@ float Time::fixedDeltaTime() {
     return c ? c->fixedDeltaTime : 0.02f;
 }
 float Time::fixedTime() {
+    return static_cast<float>(fixedTimeAsDouble());
+}
+double Time::fixedTimeAsDouble() {
     auto* c = ClockOrNull();
     return c ? c->fixedTime : 0;
 }
@@ -41,6 +53,11 @@ float Time::timeScale() {
     return c ? c->timeScale : 1;
 }
 void Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        // A NaN scale would make game time NaN for good, and every timed wait endless.
+        Debug::LogWarning("Time.timeScale: {0} refused; the scale stays {1}", scale, timeScale());
+        return;
+    }
     if (auto* c = ClockOrNull()) c->timeScale = scale < 0 ? 0 : scale;
 }
 std::int64_t Time::frameCount() {

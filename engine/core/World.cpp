@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -30,15 +32,42 @@ World::World() {
 World::~World() {
     _tearingDown = true;
     // Objects first (their OnDisable / OnDestroy may still use systems), then systems.
-    std::vector<GameObject*> roots;
-    for (Slot& s : _slots)
-        if (s.owned && !s.owned->transform().parentRaw()) roots.push_back(s.owned.get());
-    for (GameObject* go : roots) {
-        if (Resolve(go->handle())) DestroyGameObjectNow(*go);
+    {
+        const CallbackScope scope;
+        std::vector<GameObject*> roots;
+        for (Slot& s : _slots)
+            if (s.owned && !s.owned->transform().parentRaw()) roots.push_back(s.owned.get());
+        for (GameObject* go : roots) {
+            if (Resolve(go->handle())) DestroyGameObjectNow(*go);
+        }
     }
+    // Whatever scope is still open outside, nothing of this world outlives it.
+    ReleaseDeferred();
     while (!_systems.empty())
         _systems.pop_back();
     s_current = nullptr;
+}
+
+void CallbackScope::ReleaseDeferred() {
+    if (World* w = World::Current()) w->ReleaseDeferred();
+    s_pending = false;
+}
+
+void World::ReleaseDeferred() {
+    // Destructors may free more; each round takes what the previous one left.
+    while (!_released.empty()) {
+        std::vector<std::unique_ptr<Object>> batch;
+        batch.swap(_released);
+        batch.clear();
+    }
+    CallbackScope::s_pending = false;
+}
+
+void World::Release(std::unique_ptr<Object> o) {
+    if (!o) return;
+    if (!CallbackScope::IsOpen()) return;  // nobody up the stack can still be reading it
+    _released.push_back(std::move(o));
+    CallbackScope::s_pending = true;
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<System> sys) {
@@ -81,9 +110,10 @@ void World::FreeSlot(Object& o) {
     Slot& s = _slots[h.index];
     s.object = nullptr;
     s.generation = 0;
-    std::unique_ptr<GameObject> owned = std::move(s.owned);  // deleted when this returns
+    std::unique_ptr<GameObject> owned = std::move(s.owned);
     _freeSlots.push_back(h.index);
     --_liveCount;
+    Release(std::move(owned));
 }
 
 GameObject& World::CreateGameObject(std::string name, SceneHandle scene) {
@@ -105,6 +135,7 @@ GameObject& World::CreateGameObject(std::string name, SceneHandle scene) {
 // --- activation ---------------------------------------------------------------------------------
 
 void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
+    const CallbackScope scope;
     Register(c, nullptr);
     if (handle) *handle = c.handle();
     GameObject& go = c.gameObject();
@@ -120,19 +151,14 @@ void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
 void World::EnsureAwake(Component& c) {
     if (c._awoken) return;
     c._awoken = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        Debug::SetContext("Awake", b);
-        b->Awake();
-        Debug::SetContext({}, nullptr);
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) CallHook("Awake", *b, [b] { b->Awake(); });
 }
 
 void World::DoEnable(Behaviour& b) {
     b._enableCalled = true;
-    Debug::SetContext("OnEnable", &b);
-    b.OnEnable();
-    Debug::SetContext({}, nullptr);
-    if (!b._enableCalled) return;  // disabled itself from OnEnable
+    const ObjectHandle self = b.handle();
+    CallHook("OnEnable", b, [&b] { b.OnEnable(); });
+    if (!Resolve(self) || !b._enableCalled) return;  // destroyed or disabled itself from OnEnable
     NotifyEnabled(b, true);
     if (!b._started) {
         if (!b._startQueued) {
@@ -147,13 +173,13 @@ void World::DoEnable(Behaviour& b) {
 void World::DoDisable(Behaviour& b) {
     b._enableCalled = false;
     RemoveFromHooks(b);
-    Debug::SetContext("OnDisable", &b);
-    b.OnDisable();
-    Debug::SetContext({}, nullptr);
-    NotifyEnabled(b, false);
+    const ObjectHandle self = b.handle();
+    CallHook("OnDisable", b, [&b] { b.OnDisable(); });
+    if (Resolve(self)) NotifyEnabled(b, false);
 }
 
 void World::SetEnabled(Behaviour& b, bool enabled) {
+    const CallbackScope scope;
     b._enabled = enabled;
     GameObject& go = b.gameObject();
     if (!go._activeInHierarchy) return;
@@ -166,6 +192,7 @@ void World::SetEnabled(Behaviour& b, bool enabled) {
 }
 
 void World::SetActive(GameObject& go, bool active) {
+    const CallbackScope scope;
     go._activeSelf = active;
     const Transform* parent = go.transform().parentRaw();
     const bool parentActive = parent ? parent->gameObject()._activeInHierarchy : go._scene != kNoScene;
@@ -173,6 +200,7 @@ void World::SetActive(GameObject& go, bool active) {
 }
 
 void World::OnParentChanged(GameObject& go) {
+    const CallbackScope scope;
     const Transform* parent = go.transform().parentRaw();
     const bool parentActive = parent ? parent->gameObject()._activeInHierarchy : go._scene != kNoScene;
     RefreshActive(go, parentActive);
@@ -202,6 +230,7 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
 }
 
 void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
+    const CallbackScope scope;
     std::vector<GameObject*> woke;
     for (GameObject* root : roots) {
         const Transform* parent = root->transform().parentRaw();
@@ -302,20 +331,20 @@ void World::Compact(int list) {
 }
 
 void World::Dispatch(int list, const char* phase, void (Behaviour::*hook)()) {
+    const CallbackScope scope;
     HookList& h = _hooks[list];
     // Behaviours added during the pass wait for the next one.
     const std::size_t n = h.items.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = h.items[i];
         if (!b) continue;
-        Debug::SetContext(phase, b);
-        (b->*hook)();
+        CallHook(phase, *b, [b, hook] { (b->*hook)(); });
     }
-    Debug::SetContext({}, nullptr);
     Compact(list);
 }
 
 void World::RunPendingStarts() {
+    const CallbackScope scope;
     // Starts can enable more behaviours; they join this pass.
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
         auto* b = static_cast<Behaviour*>(Resolve(_pendingStart[i]));
@@ -323,9 +352,7 @@ void World::RunPendingStarts() {
         b->_startQueued = false;
         if (b->_started || !b->_enableCalled) continue;
         b->_started = true;
-        Debug::SetContext("Start", b);
-        b->Start();
-        Debug::SetContext({}, nullptr);
+        CallHook("Start", *b, [b] { b->Start(); });
         if (Resolve(_pendingStart[i]) && b->_enableCalled) AddToHooks(*b);
     }
     _pendingStart.clear();
@@ -343,32 +370,35 @@ void World::DispatchLateUpdate() {
 
 namespace {
 template <class F>
-void ForEachApplicationListener(World& w, F&& f) {
+void ForEachApplicationListener(World& w, const char* phase, F&& f) {
+    const CallbackScope scope;
     std::vector<ObjectHandle> targets;
     w.ForEachGameObject([&](GameObject& go) {
         for (const auto& c : go.components())
             if (c->awoken() && (c->hookMask() & kHookApplication)) targets.push_back(c->handle());
     });
     for (ObjectHandle h : targets)
-        if (auto* b = static_cast<Behaviour*>(w.Resolve(h))) f(*b);
+        if (auto* b = static_cast<Behaviour*>(w.Resolve(h))) CallHook(phase, *b, [&f, b] { f(*b); });
 }
 }  // namespace
 
 void World::DispatchApplicationQuit() {
-    ForEachApplicationListener(*this, [](Behaviour& b) { b.OnApplicationQuit(); });
+    ForEachApplicationListener(*this, "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 void World::DispatchApplicationPause(bool paused) {
-    ForEachApplicationListener(*this, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ForEachApplicationListener(*this, "OnApplicationPause",
+                               [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 void World::DispatchApplicationFocus(bool focused) {
-    ForEachApplicationListener(*this, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+    ForEachApplicationListener(*this, "OnApplicationFocus",
+                               [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 // --- destruction ----------------------------------------------------------------------------------
 
 void World::Destroy(Object& o, float delay) {
     if (delay > 0) {
-        _delayedDestroy.push_back({o.handle(), Time::time() + delay});
+        _delayedDestroy.push_back({o.handle(), Time::timeAsDouble() + delay});
         return;
     }
     if (o._destroyRequested) return;
@@ -377,6 +407,7 @@ void World::Destroy(Object& o, float delay) {
 }
 
 void World::DestroyImmediate(Object& o) {
+    const CallbackScope scope;
     if (auto* go = dynamic_cast<GameObject*>(&o)) {
         DestroyGameObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(&o)) {
@@ -388,8 +419,9 @@ void World::DestroyImmediate(Object& o) {
 }
 
 void World::ProcessDestroys() {
+    const CallbackScope scope;
     if (!_delayedDestroy.empty()) {
-        const float now = Time::time();
+        const double now = Time::timeAsDouble();
         for (std::size_t i = 0; i < _delayedDestroy.size();) {
             if (_delayedDestroy[i].time <= now) {
                 if (Object* o = Resolve(_delayedDestroy[i].handle)) Destroy(*o);
@@ -436,11 +468,8 @@ void World::DestroyGameObjectNow(GameObject& root) {
         GameObject& go = *tree[i];
         for (std::size_t k = 0; k < go._components.size(); ++k) {
             Component& c = *go._components[k];
-            if (auto* b = dynamic_cast<Behaviour*>(&c); b && c._awoken) {
-                Debug::SetContext("OnDestroy", b);
-                b->OnDestroy();
-                Debug::SetContext({}, nullptr);
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(&c); b && c._awoken)
+                CallHook("OnDestroy", *b, [b] { b->OnDestroy(); });
         }
     }
     if (!Resolve(handles[0])) return;
@@ -492,14 +521,17 @@ void World::DestroyComponentNow(Component& c) {
     const ObjectHandle h = c.handle();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->_enableCalled) DoDisable(*b);
-        if (Resolve(h) && c._awoken) b->OnDestroy();
+        if (Resolve(h) && c._awoken) CallHook("OnDestroy", *b, [b] { b->OnDestroy(); });
     }
     if (!Resolve(h)) return;
     NotifyDestroying(c);
     FreeSlot(c);
     auto& list = go._components;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
-               list.end());
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Object> owned = std::move(*it);
+    list.erase(it);
+    Release(std::move(owned));
 }
 
 // --- scenes ---------------------------------------------------------------------------------------
@@ -521,6 +553,7 @@ void World::MoveToScene(GameObject& root, SceneHandle scene) {
 }
 
 void World::DestroyScene(SceneHandle scene) {
+    const CallbackScope scope;
     for (GameObject* go : RootObjects(scene))
         Destroy(*go);
     ProcessDestroys();

@@ -111,7 +111,7 @@ private:
     };
     struct DelayedDestroy {
         ObjectHandle handle;
-        float time;
+        double time;
     };
 
     template <class F>
@@ -121,7 +121,12 @@ private:
             VisitTree(c->gameObject(), f);
     }
 
+    friend class CallbackScope;
+
     void AddSystem(std::type_index type, std::unique_ptr<System> sys);
+    // Frees an object now, or when the outermost CallbackScope closes if one is open.
+    void Release(std::unique_ptr<Object> o);
+    void ReleaseDeferred();
     void Register(Object& o, std::unique_ptr<GameObject> owned);
     void FreeSlot(Object& o);
     void RefreshActive(GameObject& go, bool parentActive);
@@ -149,6 +154,7 @@ private:
     std::vector<ObjectHandle> _pendingStart;
     std::vector<ObjectHandle> _pendingDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;
+    std::vector<std::unique_ptr<Object>> _released;  // destroyed at once inside a CallbackScope
     std::vector<std::unique_ptr<System>> _systems;
     std::vector<System*> _systemOrder;
     std::unordered_map<std::type_index, System*> _systemIndex;

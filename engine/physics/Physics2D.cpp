@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 
@@ -178,12 +179,12 @@ void Physics2D::Send(const Pair& p, bool enter) {
         for (std::size_t r = 0; r < _receivers[depth].size(); ++r) {
             auto* b = static_cast<Behaviour*>(w->Resolve(_receivers[depth][r]));
             if (!b) continue;
-            Debug::SetContext(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", b);
-            if (enter)
-                b->OnTriggerEnter2D(other);
-            else
-                b->OnTriggerExit2D(other);
-            Debug::SetContext({}, nullptr);
+            CallHook(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", *b, [&] {
+                if (enter)
+                    b->OnTriggerEnter2D(other);
+                else
+                    b->OnTriggerExit2D(other);
+            });
         }
         --_depth;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -841,23 +842,23 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
         for (std::size_t r = 0; r < im.receiverBuffers[depth].size(); ++r) {
             auto* b = static_cast<Behaviour*>(w->Resolve(im.receiverBuffers[depth][r]));
             if (!b) continue;
-            Debug::SetContext(phase, b);
-            if (pair.trigger) {
-                if (kind == ContactEvent::Enter)
-                    b->OnTriggerEnter(otherPtr);
-                else if (kind == ContactEvent::Stay)
-                    b->OnTriggerStay(otherPtr);
-                else
-                    b->OnTriggerExit(otherPtr);
-            } else {
-                if (kind == ContactEvent::Enter)
-                    b->OnCollisionEnter(collision);
-                else if (kind == ContactEvent::Stay)
-                    b->OnCollisionStay(collision);
-                else
-                    b->OnCollisionExit(collision);
-            }
-            Debug::SetContext({}, nullptr);
+            CallHook(phase, *b, [&] {
+                if (pair.trigger) {
+                    if (kind == ContactEvent::Enter)
+                        b->OnTriggerEnter(otherPtr);
+                    else if (kind == ContactEvent::Stay)
+                        b->OnTriggerStay(otherPtr);
+                    else
+                        b->OnTriggerExit(otherPtr);
+                } else {
+                    if (kind == ContactEvent::Enter)
+                        b->OnCollisionEnter(collision);
+                    else if (kind == ContactEvent::Stay)
+                        b->OnCollisionStay(collision);
+                    else
+                        b->OnCollisionExit(collision);
+                }
+            });
         }
         --im.deliverDepth;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -65,14 +66,17 @@ void PointerEvents::Send(ObjectHandle target, int which) {
     for (ObjectHandle h : receivers) {
         auto* b = static_cast<Behaviour*>(w->Resolve(h));
         if (!b || !b->isActiveAndEnabled()) continue;
-        Debug::SetContext(which == 0 ? "OnMouseDown" : which == 1 ? "OnMouseDrag" : "OnMouseUp", b);
-        if (which == 0)
-            b->OnMouseDown();
-        else if (which == 1)
-            b->OnMouseDrag();
-        else
-            b->OnMouseUp();
-        Debug::SetContext({}, nullptr);
+        CallHook(which == 0   ? "OnMouseDown"
+                 : which == 1 ? "OnMouseDrag"
+                              : "OnMouseUp",
+                 *b, [&] {
+                     if (which == 0)
+                         b->OnMouseDown();
+                     else if (which == 1)
+                         b->OnMouseDrag();
+                     else
+                         b->OnMouseUp();
+                 });
     }
 }
 

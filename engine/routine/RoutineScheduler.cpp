@@ -236,9 +236,9 @@ void detail::ParkNextFrameSlow(std::coroutine_handle<> h, int frames) {
 }
 
 void RoutineScheduler::ParkSeconds(std::coroutine_handle<> h, float seconds, bool realtime) {
-    const float now = realtime ? static_cast<float>(Time::realtimeSinceStartup()) : Time::time();
+    const double now = realtime ? Time::realtimeSinceStartup() : Time::timeAsDouble();
     auto& heap = realtime ? _realtime : _scaled;
-    heap.push_back(Timed{now + std::max(0.0f, seconds), ++_seq, MakeStamped(h)});
+    heap.push_back(Timed{now + std::max(0.0, static_cast<double>(seconds)), ++_seq, MakeStamped(h)});
     std::push_heap(heap.begin(), heap.end(), [](const Timed& a, const Timed& b) { return Later(a, b); });
 }
 
@@ -264,7 +264,7 @@ void RoutineScheduler::ParkOn(std::coroutine_handle<> h, RoutineHandle target) {
     _entries[target.slot].waiters.push_back(MakeParked(h).slot);
 }
 
-void RoutineScheduler::RunTimed(std::vector<Timed>& heap, float now) {
+void RoutineScheduler::RunTimed(std::vector<Timed>& heap, double now) {
     const std::int64_t frame = *_context.frame;
     auto later = [](const Timed& a, const Timed& b) { return Later(a, b); };
     _timedHold.clear();
@@ -329,8 +329,8 @@ void RoutineScheduler::Update() {
             Resume(s.p);
         }
     }
-    RunTimed(_scaled, Time::time());
-    RunTimed(_realtime, static_cast<float>(Time::realtimeSinceStartup()));
+    RunTimed(_scaled, Time::timeAsDouble());
+    RunTimed(_realtime, Time::realtimeSinceStartup());
 
     _predicatesSwap.clear();
     std::swap(_predicates, _predicatesSwap);

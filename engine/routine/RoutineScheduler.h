@@ -64,7 +64,7 @@ private:
         int remaining = 1;  // frame waits: routine passes still to wait
     };
     struct Timed {
-        float due;
+        double due;
         std::uint64_t seq;
         Stamped s;
     };
@@ -83,7 +83,7 @@ private:
     [[gnu::always_inline]] inline void Resume(const Parked& p);
     void Destroy(std::uint32_t slot);
     void Release(std::uint32_t slot);
-    void RunTimed(std::vector<Timed>& heap, float now);
+    void RunTimed(std::vector<Timed>& heap, double now);
     void WakeWaiters(Entry& e);
 
     static RoutineScheduler* s_instance;  // the running world's; looked up on every wait, so kept at hand

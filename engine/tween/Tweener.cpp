@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Time.h"
@@ -113,7 +114,7 @@ void Tweener::Fire(const TweenCore& c, const TweenCallback TweenCold::*which, st
     const TweenCallback& f = c.cold->*which;
     if (!f) return;
     ++_busy;
-    f();
+    CallGuarded("A tween callback", f);
     --_busy;
     FlushReleases();
 }
@@ -571,7 +572,11 @@ void Tweener::ApplySequence(TweenCore& c, float pos) {
 
 Vector4 Tweener::Read(const TweenCore& c, Object* target) const {
     using P = TweenCore::Property;
-    if (c.property == P::Custom) return c.cold->getter ? c.cold->getter() : Vector4(0);
+    if (c.property == P::Custom) {
+        Vector4 v(0);
+        if (c.cold->getter) CallGuarded("A tween's getter", [&] { v = c.cold->getter(); });
+        return v;
+    }
     auto* t = static_cast<Transform*>(target);
     if (!t) return Vector4(0);
     switch (c.property) {
@@ -600,7 +605,7 @@ void Tweener::Write(TweenCore& c, const Vector4& value, Object* target) {
             if (!(c.axisMask & (1u << i))) v[i] = cur[i];
     }
     if (c.property == P::Custom) {
-        if (c.cold->setter) c.cold->setter(v);
+        if (c.cold->setter) CallGuarded("A tween's setter", [&] { c.cold->setter(v); });
         return;
     }
     auto* t = static_cast<Transform*>(target);
@@ -655,7 +660,7 @@ void Tweener::Kill(TweenCore& c, bool complete) {
     c.killed = true;
     ++c.generation;
     --_activeCount;
-    if (c.cold->onKill) c.cold->onKill();
+    if (c.cold->onKill) CallGuarded("A tween's kill callback", c.cold->onKill);
     for (const TweenCold::Item& it : c.cold->items) {
         if (it.child == UINT32_MAX) continue;
         TweenCore& child = _slots[it.child];

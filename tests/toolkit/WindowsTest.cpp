@@ -47,6 +47,24 @@ public:
     int coins = 0;
 };
 
+// Closes the way a dismiss button often does: by destroying its whole window at once.
+class DestroyOnClose : public engine::Behaviour, public IWindowCloseHandler {
+public:
+    bool IsActiveAndEnabled() const override { return isActiveAndEnabled(); }
+    void OnClose() override {
+        if (auto window = GetComponentInParent<UIWindowBase>(true))
+            engine::DestroyImmediate(&window->gameObject());
+    }
+};
+
+// Counts the close calls it gets, outside itself, so a test can read them once it is gone.
+class CloseCounter : public engine::Behaviour, public IWindowCloseHandler {
+public:
+    static inline int s_closes = 0;
+    bool IsActiveAndEnabled() const override { return isActiveAndEnabled(); }
+    void OnClose() override { ++s_closes; }
+};
+
 class ShopWindow : public UIWindowBase {
 public:
     void OnOpen() override { ++opens; }
@@ -61,6 +79,8 @@ protected:
         EngineTest::SetUp();
         engine::RegisterComponent<Probe>("Tests::Probe");
         engine::RegisterComponent<ShopWindow>("Tests::ShopWindow");
+        engine::RegisterComponent<DestroyOnClose>("Tests::DestroyOnClose");
+        engine::RegisterComponent<CloseCounter>("Tests::CloseCounter");
         engine::RegisterUiTypes();
 
         auto tmpl = GameObject::Create("ShopTemplate");
@@ -118,6 +138,23 @@ TEST_F(WindowsTest, ShowingAShownWindowRunsNoOpenHandlersAgain) {
     m->HideWindow(Win::Shop);
     m->HideWindow(Win::Shop);
     EXPECT_EQ(Probes(w)[0]->calls, (std::vector<std::string>{"created", "data", "open", "close"}));
+}
+
+TEST_F(WindowsTest, ACloseHandlerThatDestroysItsWindowEndsTheCloseCalls) {
+    CloseCounter::s_closes = 0;
+    auto content = _shopTemplate->transform().Find("Content");
+    content->gameObject().AddComponent<DestroyOnClose>();
+    _shopTemplate->transform().Find("Disabled")->gameObject().AddComponent<CloseCounter>();
+    auto m = MakeManager(false, true);
+    m->ShowWindow(Win::Shop);
+    ASSERT_NE(m->FindWindow(Win::Shop), nullptr);
+    m->HideWindow(Win::Shop);
+    EXPECT_EQ(m->FindWindow(Win::Shop), nullptr);
+    EXPECT_EQ(CloseCounter::s_closes, 0) << "a component of the destroyed window was still called";
+    // The manager makes a fresh one on the next show.
+    m->ShowWindow(Win::Shop);
+    ASSERT_NE(m->FindWindow(Win::Shop), nullptr);
+    EXPECT_TRUE(m->FindWindow(Win::Shop)->IsActive());
 }
 
 TEST_F(WindowsTest, HideAndSendDataMakeNothing) {

@@ -1,5 +1,6 @@
 #include "toolkit/animation/CoroutineAnimation.h"
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Time.h"
@@ -66,8 +67,11 @@ void CoroutineAnimation::OnStopped() {
     isPlaying = false;
     isInUpdatesSystem = false;
     if (currAnimationT < 1) return;
+    // An end listener may destroy this animation at once: its memory lasts the scope, its work ends.
+    const engine::CallbackScope scope;
+    const engine::ObjectHandle self = handle();
     OnAnimationEnd.Invoke();
-    if (disableOnEnd) gameObject().SetActive(false);
+    if (engine::detail::Resolve(self) && disableOnEnd) gameObject().SetActive(false);
 }
 
 void CoroutineAnimation::Tick() {
@@ -76,7 +80,10 @@ void CoroutineAnimation::Tick() {
     extentions.ForEach([t](ICoAnimationExtention& e) { e.SetTime(t); });
     // A component whose target is gone (mid-destruction) only keeps its clock.
     if (targetTransform) ApplyAt(*targetTransform, t);
+    const engine::CallbackScope scope;
+    const engine::ObjectHandle self = handle();
     OnProgressEvent.Invoke(currAnimationT);
+    if (!engine::detail::Resolve(self)) return;
     if (currAnimationT >= 1 && isLoop) currAnimationT = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/animation/CoroutineAnimationsUpdater.h"
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Ptr.h"
 #include "engine/scene/SceneManager.h"
 
@@ -41,6 +42,7 @@ void CoroutineAnimationsUpdater::AddListener(ICoroutineAnimation& animation) {
 }
 
 void CoroutineAnimationsUpdater::Pass(List& list) {
+    const engine::CallbackScope scope;
     // The length is re-read every step: listeners may start or stop animations while called.
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry e = list[i];
@@ -75,6 +77,7 @@ void CoroutineAnimationsUpdater::FixedUpdate() {
 }
 
 void CoroutineAnimationsUpdater::ForceClean() {
+    const engine::CallbackScope scope;
     for (List* list :
          {&updateAnimations, &lateUpdateAnimations, &fixedUpdateAnimations, &realtimeUpdateAnimations}) {
         // Taken out first: end listeners may start animations again into the fresh list.

@@ -15,6 +15,7 @@ void LESAggregator::InvokeEnumEvent(const EnumValue& value) {
 }
 
 void LESAggregator::InvokeEnumEventRecurcive(std::int64_t id) {
+    const engine::CallbackScope scope;
     const engine::ObjectHandle self = handle();
     InvokeEnumByHashcode(id);
     for (std::size_t i = 0; i < childAgregators.size(); ++i) {

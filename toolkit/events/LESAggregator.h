@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Reflect.h"
 #include "toolkit/events/LESCodeEventsAggregatorBase.h"
@@ -116,7 +117,9 @@ private:
 
 template <class T>
 void LESAggregator::InvokeFull(const T& value, std::int64_t id) {
-    // A callback may destroy this hub outright; stop touching it the moment it is gone.
+    // A callback may destroy this hub outright: the scope keeps its memory until the raise is over,
+    // and the raise stops the moment the hub is gone.
+    const engine::CallbackScope scope;
     const engine::ObjectHandle self = handle();
     InvokeCodeListeners(value);
     if (!engine::detail::Resolve(self)) return;
@@ -130,6 +133,7 @@ void LESAggregator::InvokeFull(const T& value, std::int64_t id) {
 
 template <class T>
 void LESAggregator::InvokeOnlyCodeEvents(const T& value) {
+    const engine::CallbackScope scope;
     const engine::ObjectHandle self = handle();
     InvokeCodeListeners(value);
     for (std::size_t i = 0; i < childAgregators.size(); ++i) {

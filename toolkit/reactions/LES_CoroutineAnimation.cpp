@@ -1,5 +1,6 @@
 #include "toolkit/reactions/LES_CoroutineAnimation.h"
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/GameObject.h"
 
 namespace Quarn::Events::Components {
@@ -92,13 +93,16 @@ void LES_CoroutineAnimation::OnAnimationEnd(const engine::Ptr<Animation::Corouti
 
 void LES_CoroutineAnimation::OnProgress(const engine::Ptr<Animation::CoroutineAnimation>& from, float p) {
     if (!progressEvents || !(from == _armedAnimation)) return;
+    // A raised event may destroy this reaction at once; the scope keeps it readable until it stops.
+    const engine::CallbackScope scope;
+    const engine::ObjectHandle self = handle();
     const auto& list = *progressEvents;
     while (currProgressIndex < static_cast<int>(list.size()) &&
            list[static_cast<std::size_t>(currProgressIndex)].timePercent <= p) {
         const auto& entry = list[static_cast<std::size_t>(currProgressIndex)];
         ++currProgressIndex;
         entry.onDoneEvent.DoEventByHashCode(CurrEventService());
-        if (!progressEvents) return;  // a raised event re-armed or disarmed us
+        if (!engine::detail::Resolve(self) || !progressEvents) return;  // destroyed, or disarmed
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ptr.h"
 #include "toolkit/windows/WindowHandlers.h"
@@ -20,7 +21,9 @@ public:
         TInterface* handler = nullptr;
     };
 
-    explicit ComponentsContainer(IUIWindow* owner) : ownerWindow(owner) {}
+    explicit ComponentsContainer(IUIWindow* owner) : ownerWindow(owner) {
+        if (const auto* o = dynamic_cast<const engine::Object*>(owner)) ownerHandle = o->handle();
+    }
 
     static void EmptyAction() {}
 
@@ -29,9 +32,13 @@ public:
         std::erase_if(components, [h](const Item& i) { return i.handler == h; });
     }
 
-    // Lifecycle calls reach every component; per-frame calls only the active and enabled ones.
+    // Lifecycle calls reach every component; per-frame calls only the active and enabled ones. A
+    // handler may destroy the window at once (a close handler often does): the scope keeps this list
+    // readable and the pass ends there.
     void Dispatch() {
+        const engine::CallbackScope scope;
         for (std::size_t i = 0; i < components.size(); ++i) {
+            if (!ownerHandle.IsNull() && !engine::detail::Resolve(ownerHandle)) return;
             const Item item = components[i];
             if (!item.component) continue;
             if constexpr (std::is_same_v<TInterface, IWindowCreatedHandler>)
@@ -53,6 +60,7 @@ public:
     }
 
     IUIWindow* ownerWindow;
+    engine::ObjectHandle ownerHandle{};
     std::vector<Item> components;
 };
 

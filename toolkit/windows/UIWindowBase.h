@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackScope.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "toolkit/ShortTypeName.h"
@@ -51,10 +52,14 @@ public:
                                       Quarn::detail::ShortTypeName<T>());
             return;
         }
-        // Copied: a handler may register more handlers while it runs.
+        // Copied: a handler may register more handlers while it runs, or destroy the window.
+        const engine::CallbackScope scope;
+        const engine::ObjectHandle self = handle();
         const auto handlers = it->second;
-        for (const auto& h : handlers)
+        for (const auto& h : handlers) {
+            if (!engine::detail::Resolve(self)) return;
             h(&data);
+        }
     }
 
     bool useCanvasDisableIfPossible = true;

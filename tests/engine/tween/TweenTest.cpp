@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,27 @@ TEST_F(TweenTest, KillingInsideItsOwnCallbackIsSafe) {
     Step(10);
     EXPECT_EQ(updates, 3);
     EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndLeaveTheTweenerInOrder) {
+    int completed = 0;
+    TweenScale(T(), 2.0f, 0.05f).OnComplete([] { throw std::runtime_error("complete boom"); });
+    TweenMoveX(T(), 1, 0.05f).OnUpdate([] { throw std::runtime_error("update boom"); });
+    float value = 0;
+    Tweens::To(
+        _go.get(), [&] { return value; }, [](float) { throw std::runtime_error("setter boom"); }, 1.0f,
+        0.05f);
+    TweenScale(T(), 2.0f, 0.05f).OnComplete([&] { ++completed; });
+    EXPECT_NO_THROW(Step(10));
+    EXPECT_EQ(completed, 1) << "a throwing callback must not stop the tweens after it";
+    EXPECT_TRUE(_log.Contains("A tween callback threw: complete boom"));
+    EXPECT_TRUE(_log.Contains("A tween callback threw: update boom"));
+    EXPECT_TRUE(_log.Contains("A tween's setter threw: setter boom"));
+    // Later tweens still run: nothing was left half done.
+    TweenScale(T(), 3.0f, 0.05f).OnComplete([&] { ++completed; });
+    Step(10);
+    EXPECT_EQ(completed, 2);
+    EXPECT_NEAR(T().localScale().x, 3.0f, 1e-5f);
 }
 
 TEST_F(TweenTest, CompletionCallbackCanChainTheNextTween) {

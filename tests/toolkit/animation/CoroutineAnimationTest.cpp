@@ -76,6 +76,37 @@ TEST_F(CoroutineAnimationTest, PlayStepsAtOnceAndEndsInThePassThatReachesOne) {
     EXPECT_EQ(CoroutineAnimationsUpdater::Instance()->Count(UpdateMethod::Frame), 0);
 }
 
+// Listeners that destroy the animation's object outright, from its first step (outside any frame),
+// from a step inside a frame, and from its end.
+TEST_F(CoroutineAnimationTest, ListenersThatDestroyTheAnimationAtOnceEndItsWork) {
+    auto destroyOwner = [](const engine::Ptr<CoroutineAnimation>& anim) {
+        return [go = engine::Ptr<engine::GameObject>(&anim->gameObject())] {
+            engine::DestroyImmediate(go.get());
+        };
+    };
+    auto first = MakeAnim("First");
+    first->OnProgressEvent.AddListener([kill = destroyOwner(first)](float) { kill(); });
+    first->Play(1);
+    EXPECT_EQ(first, nullptr);
+
+    auto inFrame = MakeAnim("InFrame");
+    inFrame->Play(1);
+    inFrame->OnProgressEvent.AddListener([kill = destroyOwner(inFrame)](float) { kill(); });
+    StepFrames(1);
+    EXPECT_EQ(inFrame, nullptr);
+
+    auto atEnd = MakeAnim("AtEnd");
+    atEnd->disableOnEnd = true;
+    atEnd->OnAnimationEnd.AddListener(destroyOwner(atEnd));
+    atEnd->Play(1);
+    StepFrames(3);
+    EXPECT_EQ(atEnd, nullptr);
+
+    StepFrames(2);
+    EXPECT_EQ(CoroutineAnimationsUpdater::Instance()->Count(UpdateMethod::Frame), 0);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 // The speed divides the step: speed 2 takes twice the duration, speed 0 holds the animation still.
 TEST_F(CoroutineAnimationTest, SpeedStretchesTheRun) {
     struct Case {

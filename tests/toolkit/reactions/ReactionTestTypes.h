@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Reflect.h"
 #include "toolkit/events/LESContainerBase.h"
@@ -47,6 +49,16 @@ public:
         c.tag = std::move(tag);
         events.push_back(std::move(c));
     }
+};
+
+// Records like Recorder, then destroys its target outright.
+class Destroyer : public Recorder {
+public:
+    void OnLocalEventRecieved(RecorderContainer& c) override {
+        Recorder::OnLocalEventRecieved(c);
+        engine::DestroyImmediate(target.get());
+    }
+    engine::Ptr<engine::GameObject> target;
 };
 
 inline void RegisterReactionTestTypes() {

@@ -153,6 +153,21 @@ TEST_F(ReactionsTest, PlayArmsEndAndProgressEventsForThatPlay) {
     EXPECT_EQ(Heard().size(), 3u);
 }
 
+// A progress event whose listener destroys the animated part outright: the later progress events of
+// that play are never raised by the destroyed reaction.
+TEST_F(ReactionsTest, AProgressRaiseThatDestroysTheReactionEndsItsProgressEvents) {
+    auto killer = enemy->AddComponent<Destroyer>();
+    killer->Answer(BodyEvents::OnQuarter, "quarter-kill");
+    killer->target = engine::Ptr<engine::GameObject>(&Child("Body"));
+    hub->AddComponent(*killer);
+    hub->Invoke(BodyEvents::OnSpawn);
+    StepFrames(1);
+    EXPECT_EQ(killer->target, nullptr);
+    EXPECT_THAT(Heard(), ElementsAre("quarter", "quarter-kill"));
+    StepFrames(4);
+    EXPECT_THAT(Heard(), ElementsAre("quarter", "quarter-kill"));
+}
+
 TEST_F(ReactionsTest, StopCancelsThePendingEndEvent) {
     auto anim = Child("Body").GetComponent<Quarn::Animation::CoroutineAnimation>();
     hub->Invoke(BodyEvents::OnSpawn);
