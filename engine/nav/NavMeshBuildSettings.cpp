@@ -3,8 +3,11 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
@@ -18,11 +21,19 @@ bool NavMeshBuildSettings::Valid() const {
 // {"agentRadius": 0.5, "agentHeight": 2, "agentClimb": 0.4, "agentSlope": 45, "cellSize": .., "cellHeight":
 // ..}
 void NavMeshBuildSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;  // no project settings: the defaults stand
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning("Navigation settings '{}' are not valid JSON; defaults used", file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json j;
+    std::string error;
+    if (!ParseJsonText(text.str(), j, error)) {
+        Debug::LogWarning("Navigation settings '{}' are not valid JSON ({}); defaults used", file.string(),
+                          error);
+        return;
+    }
+    if (!j.is_object()) {
+        Debug::LogWarning("Navigation settings '{}' are not a JSON object; defaults used", file.string());
         return;
     }
     NavMeshBuildSettings read = *this;

@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
@@ -30,11 +33,19 @@ void PhysicsSettings::SetCollide(int a, int b, bool collide) {
 // {"gravity": [x, y, z], "queriesHitTriggers": bool, "layers": {"6": "Obstacle", ...},
 //  "ignoreCollisions": [[a, b], ...]}
 void PhysicsSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;  // no project settings: the defaults stand
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning("Physics settings '{}' are not valid JSON; defaults used", file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json j;
+    std::string error;
+    if (!ParseJsonText(text.str(), j, error)) {
+        Debug::LogWarning("Physics settings '{}' are not valid JSON ({}); defaults used", file.string(),
+                          error);
+        return;
+    }
+    if (!j.is_object()) {
+        Debug::LogWarning("Physics settings '{}' are not a JSON object; defaults used", file.string());
         return;
     }
     PhysicsSettings read = *this;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/ResourceCache.h"
 
 namespace engine {
@@ -104,6 +105,11 @@ void LoadContext::ResolveReferences() {
 }
 
 bool ReadJsonFile(const std::filesystem::path& path, LoadContext& ctx, json& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        ctx.Error({}, "can't open the file: it is a folder");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ctx.Error({}, "can't open the file");
@@ -111,19 +117,11 @@ bool ReadJsonFile(const std::filesystem::path& path, LoadContext& ctx, json& out
     }
     std::stringstream text;
     text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions for the position of the fault.
-        std::string detail = "malformed JSON";
-        try {
-            json again = json::parse(text.str());
-        } catch (const json::parse_error& e) {
-            detail += fmt::format(" ({})", e.what());
-        }
-        ctx.Error({}, detail);
+    std::string error;
+    if (!ParseJsonText(text.str(), out, error)) {
+        ctx.Error({}, fmt::format("malformed JSON at {}", error));
         return false;
     }
-    out = std::move(parsed);
     return true;
 }
 
@@ -216,7 +214,8 @@ void ApplyOverrides(LoadContext& ctx, const json& list, GameObject& root, const 
         const auto fields = o.find("fields");
         if (!o.is_object() || type == o.end() || !type->is_string() || fields == o.end() ||
             !fields->is_object() || (path != o.end() && !path->is_string())) {
-            ctx.Error(where, "an override needs a \"type\" text, a \"fields\" object and an optional \"path\" text");
+            ctx.Error(where,
+                      "an override needs a \"type\" text, a \"fields\" object and an optional \"path\" text");
             continue;
         }
         const std::string sub = path == o.end() ? std::string{} : path->get<std::string>();
@@ -245,11 +244,54 @@ void ApplyOverrides(LoadContext& ctx, const json& list, GameObject& root, const 
     }
 }
 
+// Levels of the tree under and including `root`, walked without recursion.
+int TreeHeight(const GameObject& root) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> open{{&root.transform(), 1}};
+    while (!open.empty()) {
+        const auto [t, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const Transform* child : t->children())
+            open.emplace_back(child, level + 1);
+    }
+    return height;
+}
+
+// A path short enough for one log line: its first object and its last two.
+std::string ShortPath(const std::string& path) {
+    const std::size_t first = path.find('/');
+    const std::size_t last = path.rfind('/');
+    if (first == std::string::npos || last == first) return path;
+    const std::size_t lastButOne = path.rfind('/', last - 1);
+    if (lastButOne == first) return path;
+    return path.substr(0, first) + "/.../" + path.substr(lastButOne + 1);
+}
+
+GameObject* BuildAt(LoadContext& ctx, const json& j, Transform* parent, const std::string& parentPath,
+                    int depth);
+
 }  // namespace
 
 GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, const std::string& parentPath) {
+    int depth = 1;
+    for (const Transform* t = parent; t; t = t->parentRaw())
+        ++depth;
+    return BuildAt(ctx, j, parent, parentPath, depth);
+}
+
+namespace {
+
+GameObject* BuildAt(LoadContext& ctx, const json& j, Transform* parent, const std::string& parentPath,
+                    int depth) {
     if (!j.is_object()) {
         ctx.Error(parentPath, "an object must be a JSON object");
+        return nullptr;
+    }
+    if (depth > kMaxObjectDepth) {
+        ctx.Error(
+            ShortPath(parentPath),
+            fmt::format("objects nest deeper than {} levels; the deeper ones are left out", kMaxObjectDepth));
         return nullptr;
     }
     std::string name = "GameObject";
@@ -264,12 +306,20 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
         if (!t->is_string()) {
             ctx.Error(parentPath, "\"template\" must be a resources path");
         } else {
-            proto = dynamic_cast<const GameObject*>(ResourceCache::Current().Get(t->get<std::string>(), false));
-            if (!proto)
-                ctx.Error(parentPath, fmt::format("template '{}' does not resolve to a template",
-                                                  t->get<std::string>()));
-            else if (j.find("name") == j.end())
+            proto =
+                dynamic_cast<const GameObject*>(ResourceCache::Current().Get(t->get<std::string>(), false));
+            if (!proto) {
+                ctx.Error(parentPath,
+                          fmt::format("template '{}' does not resolve to a template", t->get<std::string>()));
+            } else if (depth - 1 + TreeHeight(*proto) > kMaxObjectDepth) {
+                ctx.Error(ShortPath(parentPath),
+                          fmt::format("template '{}' placed here would nest objects deeper than {} levels; "
+                                      "it is left out",
+                                      t->get<std::string>(), kMaxObjectDepth));
+                return nullptr;
+            } else if (j.find("name") == j.end()) {
                 name = proto->name();
+            }
         }
     }
     const std::string where = parentPath.empty() ? name : fmt::format("{}/{}", parentPath, name);
@@ -334,9 +384,11 @@ GameObject* BuildObject(LoadContext& ctx, const json& j, Transform* parent, cons
             ctx.Error(where, "\"children\" must be a list");
         else
             for (const json& c : *children)
-                BuildObject(ctx, c, &go.transform(), where);
+                if (!BuildAt(ctx, c, &go.transform(), where, depth + 1) && depth + 1 > kMaxObjectDepth) break;
     }
     return &go;
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -43,6 +43,11 @@ private:
     std::vector<Pending> _pending;
 };
 
+// How deep objects may nest in a data file, templates placed in it included (a root is level 1).
+// Deeper trees are refused with an error: the loader, the clone and the checks all walk trees by
+// recursion, and a hostile file must not be able to overflow the stack.
+inline constexpr int kMaxObjectDepth = 256;
+
 // Reads and parses a JSON file; a missing or malformed file is one error and false.
 bool ReadJsonFile(const std::filesystem::path& path, LoadContext& ctx, nlohmann::json& out);
 

@@ -43,6 +43,13 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
         Debug::LogError("resources/{}.json: the template holds a copy of itself", path);
         return nullptr;
     }
+    // Each template placed in another adds a level, so a longer chain could never fit anyway; refusing
+    // it here keeps a chain of files from recursing without end.
+    if (_loading.size() >= static_cast<std::size_t>(kMaxObjectDepth)) {
+        Debug::LogError("resources/{}.json: templates placed inside each other more than {} deep", path,
+                        kMaxObjectDepth);
+        return nullptr;
+    }
     if (!std::filesystem::is_regular_file(Resources::FileOf(path))) {
         if (warnMissing) Debug::LogWarning("Resources.Load: nothing at resources path '{}'", path);
         _entries[path] = Entry{{}, true};
@@ -104,9 +111,9 @@ Object* ResourceCache::ReadFile(const std::string& path) {
             }
         }
     } else {
-        json named = doc;
-        if (!named.contains("name")) named["name"] = stem;
-        GameObject* root = BuildObject(ctx, named, nullptr, "");
+        // Named in place: a copy of the document would recurse as deep as the file nests.
+        if (!doc.contains("name")) doc["name"] = stem;
+        GameObject* root = BuildObject(ctx, doc, nullptr, "");
         ctx.AddRoot(*root);
         result = root;
         _entries[path] = Entry{root->handle(), false};  // before references: a template may name itself

@@ -41,6 +41,7 @@ TEST_F(PhysicsSettingsTest, BadSettingsFilesWarnOnceAndKeepTheDefaults) {
         {"gravity of strings", R"({"gravity": ["a", "b", "c"]})"},
         {"ignored pair out of range", R"({"ignoreCollisions": [[1, 99]]})"},
         {"ignored pair not a pair", R"({"ignoreCollisions": [7]})"},
+        {"number no double holds", "{\n  \"gravity\": [0, -1e400, 0]}"},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -54,6 +55,8 @@ TEST_F(PhysicsSettingsTest, BadSettingsFilesWarnOnceAndKeepTheDefaults) {
         EXPECT_TRUE(s.LayersCollide(1, 7)) << c.what;
         EXPECT_NEAR(s.gravity.y, -9.81f, 1e-6f) << c.what;
     }
+    // The position of a fault is named.
+    EXPECT_TRUE(_log.Contains("are not valid JSON (line 2, column")) << _log.entries()[0].condition;
     _log.Clear();
     PhysicsSettings missing;
     missing.Load(dir.path() / "absent.json");
