@@ -46,7 +46,7 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
         return 1;
     }
     engine::EngineConfig config;
-    config.dataDir = GORVANE_DATA_DIR;
+    config.dataDir = options.editorDataDir;
     config.persistentDir = options.dataDir;
     config.seed = options.seed;
     engine::Engine engine(config);
@@ -59,7 +59,12 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     Tessik::SetAdPolicy(Tessik::ParseAdPolicy(options.ads).value_or(TessikAdPolicy::Complete));
     engine::Debug::Log("gorvane: adverts {0}; analytics to {1}", options.ads,
                        (config.persistentDir / "analytics.jsonl").string());
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0) return 1;  // already reported
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
+        // A malformed list was named when it was read; an empty one would be silent.
+        engine::Debug::LogError("gorvane: {0} lists no scenes, so there is no start scene to run",
+                                (config.dataDir / "build.json").string());
+        return 1;
+    }
     engine::SceneManager::LoadScene(0);
 
     using Clock = std::chrono::steady_clock;
@@ -69,7 +74,7 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
         const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                    : kDefaultFrameRate;
         const float dt = 1.0f / static_cast<float>(fps);
-        if (options.seconds && engine::Time::unscaledTime() + dt / 2 > *options.seconds) break;
+        if (options.seconds && engine::Time::unscaledTimeAsDouble() + dt / 2 > *options.seconds) break;
         engine.Step(dt);
         if (options.realtime) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
@@ -80,8 +85,12 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
     engine::Debug::Log("gorvane: stopping after {0} frames, {1:.2f} s of game time ({2:.2f} s real)",
-                       engine::Time::frameCount(), engine::Time::unscaledTime(), wall);
+                       engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble(), wall);
     engine.Quit();
+    if (engine.exitCode() != 0) {
+        engine::Debug::LogError("gorvane: the game stopped on an error (exit code {0})", engine.exitCode());
+        return engine.exitCode();
+    }
     engine::Debug::Log("gorvane: quit");
     return 0;
 }

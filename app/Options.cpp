@@ -2,9 +2,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace gorvane {
+
+namespace {
+// A plain decimal number of seconds in range; the message stays short whatever was typed.
+std::string CheckSeconds(std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value) || value < 0 ||
+        value > Options::kMaxSeconds)
+        return "expected a number of seconds from 0 to 1e9";
+    return {};
+}
+}  // namespace
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -15,12 +30,13 @@ std::filesystem::path DefaultDataDir() {
 }
 
 void DefineOptions(CLI::App& app, Options& options) {
+    options.editorDataDir = GORVANE_DATA_DIR;
     options.dataDir = DefaultDataDir();
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the player's files (profile, settings, analytics)")
         ->capture_default_str();
     app.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(CheckSeconds, "SECONDS"));
     app.add_flag("--realtime", options.realtime, "Pace frames in real time at the target frame rate");
     app.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
     app.add_option("--ads", options.ads, "How the simulated adverts end")

@@ -12,9 +12,13 @@ namespace gorvane {
 
 // Everything the command line sets. A new option is a field here and one line in DefineOptions.
 struct Options {
-    std::filesystem::path dataDir;  // the player's files
-    std::optional<double> seconds;  // game time to run, then quit
-    bool realtime = false;          // pace frames at the target frame rate
+    // Largest --seconds: far beyond any run, and still well inside what the clock counts to by frames.
+    static constexpr double kMaxSeconds = 1e9;
+
+    std::filesystem::path editorDataDir;  // scenes, templates, tuning assets (the build's data/)
+    std::filesystem::path dataDir;        // the player's files
+    std::optional<double> seconds;        // game time to run, then quit
+    bool realtime = false;                // pace frames at the target frame rate
     std::uint32_t seed = 1;
     std::string ads = "complete";  // how simulated adverts end: complete, fail or none
     bool debug = false;            // debug package on, commands read from standard input

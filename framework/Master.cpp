@@ -22,7 +22,13 @@ void Master::Awake() {
 
 void Master::Start() {
     _phaser = Factory::ObjectsFactory::Instance().GetObjectFromResources(kSequencerTemplate, true);
-    if (_phaser == nullptr) return;  // the factory named the missing template
+    if (_phaser == nullptr) {
+        // Nothing would ever load a level: stop instead of idling.
+        engine::Debug::LogError("Master: the level sequencer template '{0}' is missing; the game can't start",
+                                kSequencerTemplate);
+        engine::Application::Quit(1);
+        return;
+    }
     // Under this object the sequencer survives scene loads with it.
     _phaser->transform().SetParent(engine::Ptr<engine::Transform>(&transform()));
     _phaser->transform().SetLocalPosition(engine::Vector3(0, 0, 0));

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
+#include "framework/ResourcePaths.h"
 
 namespace HyperFramework {
 
@@ -10,7 +11,7 @@ namespace HyperFramework {
 class Master : public engine::Behaviour {
 public:
     static constexpr int kTargetFrameRate = 60;
-    static constexpr const char* kSequencerTemplate = "Phaser";
+    static constexpr const char* kSequencerTemplate = ResourcePaths::kSequencer;
 
     void Awake() override;
     void Start() override;

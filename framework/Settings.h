@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "framework/ResourcePaths.h"
 #include "framework/phaser/MechType.h"
 
 namespace HyperFramework {
@@ -16,9 +17,9 @@ public:
 
     static constexpr float ScreenAspect = 1080;
 
-    static constexpr const char* RESOURCEPATH_DATABASE_SOUNDS = "Databases/SoundsDatabase";
-    static constexpr const char* RESOURCEPATH_DATABASE_FX = "SO/FxDatabase";
-    static constexpr const char* RESOURCEPATH_DATABASE_GAMEPARAMS = "SO/GameParamsDatabase";
+    static constexpr const char* RESOURCEPATH_DATABASE_SOUNDS = ResourcePaths::kSoundsDatabase;
+    static constexpr const char* RESOURCEPATH_DATABASE_FX = ResourcePaths::kFxDatabase;
+    static constexpr const char* RESOURCEPATH_DATABASE_GAMEPARAMS = ResourcePaths::kGameParamsDatabase;
     static constexpr const char* RESOURCEPATH_DATABASE_ENTITYPARAMS = "SO/EntityDatabase";
     static constexpr const char* RESOURCEPATH_DATABASE_SKINS = "SO/SkinsDatabase";
     static constexpr const char* RESOURCEPATH_DATABASE_SKINSAVAILABILITY = "SO/SkinsAvailabilityDatabase";

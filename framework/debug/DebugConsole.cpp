@@ -16,15 +16,12 @@
 #include "engine/platform/DebugPanel.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "framework/ResourcePaths.h"
 #include "framework/debug/DebugCommands.h"
 #include "framework/debug/DebugTypes.h"
 #include "framework/debug/ErrorLog.h"
 
 namespace HyperFramework {
-
-namespace {
-constexpr const char* kConsoleTemplate = "Debug/ErrorLog";
-}
 
 void DebugConsole::Install(bool debug, bool console) {
     if (!debug && !console) return;
@@ -44,7 +41,7 @@ DebugConsole& DebugConsole::Instance() {
 
 void DebugConsole::ShowConsole() {
     if (_console) return;
-    auto prototype = engine::Resources::Load<engine::GameObject>(kConsoleTemplate);
+    auto prototype = engine::Resources::Load<engine::GameObject>(ResourcePaths::kLogConsole);
     if (!prototype) return;  // Resources already said why
     auto go = engine::Instantiate(prototype);
     if (!go) return;

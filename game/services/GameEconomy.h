@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ptr.h"
+#include "framework/ResourcePaths.h"
 #include "game/services/GridTokens.h"
 #include "game/services/ResourceType.h"
 #include "game/services/ServicesForward.h"
@@ -23,7 +24,7 @@ public:
     using GridTokenRef = engine::Ptr<Merge::GridToken>;
 
     // Where the economy comes from when no loaded scene holds one yet.
-    static constexpr const char* kTemplatePath = "Services/GameEconomy";
+    static constexpr const char* kTemplatePath = HyperFramework::ResourcePaths::kGameEconomy;
 
     // The one economy; made from its template on first use when no scene holds one.
     static engine::Ptr<GameEconomy> Instance();

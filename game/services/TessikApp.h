@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ptr.h"
 #include "engine/platform/TessikConfig.h"
+#include "framework/ResourcePaths.h"
 
 class TessikAppSettings;
 struct TessikAppPlatform;
@@ -12,7 +13,7 @@ class TessikApp {
 public:
     TessikApp() = delete;
 
-    static constexpr const char* kSettingsPath = "Services/TessikApp";
+    static constexpr const char* kSettingsPath = HyperFramework::ResourcePaths::kSdkSettings;
 
     // Starts the SDK with the application key of the build settings. Later calls do nothing.
     static void init();

@@ -10,12 +10,23 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/DataCheck.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/ResourcePaths.h"
 
 namespace datacheck {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
 
 std::vector<std::string> CheckAllData() {
     std::vector<std::string> problems;
@@ -34,9 +45,10 @@ std::vector<std::string> CheckAllData() {
     }
     // The build list names scenes by path; every scene file must be one of them.
     {
-        std::ifstream in(data / "build.json");
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_object() && doc["scenes"].is_array())
+        nlohmann::json doc;
+        std::string error;
+        if (engine::ParseJsonText(ReadText(data / "build.json"), doc, error) && doc.is_object() &&
+            doc.contains("scenes") && doc["scenes"].is_array())
             for (const auto& s : doc["scenes"])
                 if (s.is_string())
                     listed.push_back(fs::path(s.get<std::string>()).lexically_normal().generic_string());
@@ -50,6 +62,10 @@ std::vector<std::string> CheckAllData() {
                 problems.push_back(rel + ": scene file not in build.json");
         }
     }
+    // What the code loads by a fixed name must be there, or the game would fail at run time instead.
+    for (const char* path : HyperFramework::ResourcePaths::kAll)
+        if (!engine::Resources::Exists(path))
+            problems.push_back(fmt::format("resources path '{}' named by the code has no file", path));
     for (const std::string& path : engine::Resources::AllPaths()) {
         engine::Ptr<engine::Object> o = engine::Resources::Load(path);
         if (!o) continue;  // already reported
@@ -66,11 +82,10 @@ std::vector<std::string> CheckAllData() {
         if (!f.is_regular_file() || f.path().extension() != ".json") continue;
         const std::string rel = fs::relative(f.path(), data).generic_string();
         if (rel.rfind("scenes/", 0) == 0 || rel.rfind("resources/", 0) == 0) continue;
-        std::ifstream in(f.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (nlohmann::json::parse(text.str(), nullptr, false).is_discarded())
-            problems.push_back(rel + ": malformed JSON");
+        nlohmann::json doc;
+        std::string error;
+        if (!engine::ParseJsonText(ReadText(f.path()), doc, error))
+            problems.push_back(rel + ": malformed JSON at " + error);
     }
     engine::Debug::logMessageReceived().RemoveListener(listener);
     return problems;
