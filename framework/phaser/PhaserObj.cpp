@@ -300,6 +300,9 @@ void PhaserObj::FadeAndLoadScene(MechType mechType) {
         Links::ShowTransfer(kLobbyBuildIndex, true);
         return;
     }
+    // A ready SDK launches the first level before this object's first frame: the fade must still
+    // start from the opaque black cover, not the template's colour.
+    PaintCover();
     const engine::Color cover = _blackCoverImage->color();
     Links::ShowTransfer(kLobbyBuildIndex, true);
     engine::ValueTweenArgs args;
@@ -325,8 +328,14 @@ void PhaserObj::SaveProfile() const {
 
 // --- frame hooks -------------------------------------------------------------------------------------
 
+void PhaserObj::PaintCover() {
+    if (_coverPainted || _blackCoverImage == nullptr) return;
+    _coverPainted = true;
+    _blackCoverImage->SetColor(engine::Color{0, 0, 0, 1});
+}
+
 void PhaserObj::Start() {
-    if (_blackCoverImage != nullptr) _blackCoverImage->SetColor(engine::Color{0, 0, 0, 1});
+    PaintCover();
 }
 
 void PhaserObj::Update() {

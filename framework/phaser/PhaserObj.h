@@ -131,6 +131,8 @@ private:
     void RefillPool();
     void RunCurrentStep();
     bool PassEndLeavesAScenario();
+    // Opaque black, once: before the first frame, or earlier when a launch fades it first.
+    void PaintCover();
     void SaveProfile() const;
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void OnSceneUnloaded(engine::Scene scene);
@@ -171,7 +173,8 @@ private:
     std::function<void()> _onConnection;
     std::vector<LevelStructure> _levels_backUp;
     std::vector<LevelStructure> _levels;
-    bool _configured = false;  // Init(remoteData) ran
+    bool _configured = false;    // Init(remoteData) ran
+    bool _coverPainted = false;  // the cover was made opaque black once
 
     std::unique_ptr<States::LoadingScreen> _loadingState;
     std::unique_ptr<States::NormalMode> _normalState;

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/Tessik.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/DispatchedType.h"
@@ -92,6 +94,32 @@ TEST_F(PhaserObjTest, CoverStartsBlackAndFadesOnLaunch) {
     ASSERT_NE(cover, nullptr);
     EXPECT_LT(cover->color().a, 1.0f);  // fading at 1.2 alpha per second
     EXPECT_EQ(cover->color().r, 0.0f);
+}
+
+// With the SDK ready at once the first launch fades the cover before the sequencer's first frame: the
+// fade still starts from opaque black, whatever colour the template gave the cover.
+TEST_F(PhaserObjTest, TheCoverIsOpaqueBlackThenFadedWhenTheSdkIsReadyAtOnce) {
+    auto prototype = engine::Resources::Load<engine::GameObject>("Phaser");
+    ASSERT_TRUE(prototype);
+    prototype->transform()
+        .Find("Canvas/Cover")
+        ->gameObject()
+        .GetComponent<engine::Image>()
+        ->SetColor(engine::Color{1, 1, 1, 0.5f});
+    Tessik::SetRemoteConfigDelay(0);
+    Tessik::init(TessikConfig{});
+    engine::SceneManager::LoadScene(0);
+    Step();
+    auto cover = phaser()->transform().Find("Canvas/Cover")->gameObject().GetComponent<engine::Image>();
+    const engine::Color first = cover->color();
+    EXPECT_EQ(first.r, 0.0f);
+    EXPECT_EQ(first.g, 0.0f);
+    EXPECT_EQ(first.b, 0.0f);
+    EXPECT_GT(first.a, 0.9f) << "the fade starts from opaque";
+    ASSERT_TRUE(StepUntil([this] { return LobbyInits() > 0; }));
+    const engine::Color later = cover->color();
+    EXPECT_EQ(later.r, 0.0f);
+    EXPECT_LT(later.a, first.a);
 }
 
 TEST_F(PhaserObjTest, WinMovesToTheNextRowAndSavesIt) {
