@@ -26,7 +26,7 @@
 #include "game/level/cameras/CameraTypes.h"
 #include "game/level/environment/EnvironmentTypes.h"
 #include "game/services/ServicesTypes.h"
-#include "game/ui/LevelWidgetTypes.h"
+#include "game/ui/UiTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/ToolkitWindowTypes.h"
@@ -59,6 +59,7 @@ void RegisterAllTypes() {
     Gorvane::UI::RegisterLevelWidgetTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
+    Gorvane::RegisterUiTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

@@ -14,10 +14,7 @@
 #include "framework/screens/NoInternetConnectionScreen.h"
 #include "framework/screens/TargetMessage.h"
 #include "framework/screens/WinScreen.h"
-#include "game/services/SceneTransfer.h"
-#include "game/ui/Loading.h"
-#include "game/ui/LoadCircle.h"
-#include "game/ui/RewardButton.h"
+#include "game/ui/RewardButton.h"  // complete for the win screen's fields
 #include "game/ui/Scaler.h"
 
 namespace HyperFramework::UIScreens {
@@ -31,10 +28,6 @@ void RegisterScreensTypes() {
         "HyperFramework::UIScreens::NoInternetConnectionScreen");
     engine::RegisterComponent<Managers::FxManager>("HyperFramework::Managers::FxManager");
     engine::RegisterComponent<Managers::SoundManager>("HyperFramework::Managers::SoundManager");
-    engine::RegisterComponent<SceneTransfer>("SceneTransfer");
-    engine::RegisterComponent<Gorvane::UI::Loading>("Gorvane::UI::Loading");
-    engine::RegisterComponent<Gorvane::UI::Scaler>("Gorvane::UI::Scaler");
-    engine::RegisterComponent<Gorvane::UI::RewardButton>("Gorvane::UI::RewardButton");
 }
 
 }  // namespace HyperFramework::UIScreens

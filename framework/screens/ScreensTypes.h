@@ -2,8 +2,8 @@
 
 namespace HyperFramework::UIScreens {
 
-// Registers the framework screens, the effect and sound managers, the transfer overlay and the
-// reward panel under the names data files use. Idempotent.
+// Registers the framework screens and the effect and sound managers under the names data files use.
+// Idempotent.
 void RegisterScreensTypes();
 
 }  // namespace HyperFramework::UIScreens

@@ -2,7 +2,8 @@
 
 namespace Gorvane {
 
-// Registers the component and asset types of the game services (economy, tokens, SDK settings).
+// Registers the component and asset types of the game services (economy, tokens, the scene-transfer
+// overlay, SDK settings).
 // Idempotent.
 void RegisterServicesTypes();
 

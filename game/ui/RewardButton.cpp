@@ -8,6 +8,7 @@
 #include "framework/screens/AScreen.h"
 #include "game/services/SceneTransfer.h"
 #include "game/ui/LevelWinnings.h"
+#include "game/ui/NoAds.h"
 #include "game/ui/PublisherSdk.h"
 #include "game/ui/RewardText.h"
 #include "game/ui/Scaler.h"
@@ -113,9 +114,11 @@ void RewardButton::OnRewarded(bool success) {
 }
 
 void RewardButton::ResetAfterNoVideo() {
-    if (_scaler) _scaler->Init();
+    // The offer stays on screen to be tried again: collapsing the panel here would hide it for good,
+    // since nothing shows it again in this win.
+    if (_scaler) _scaler->RenewOffer();
     _use = false;
-    if (_noAds) _noAds->SetActive(true);
+    if (_noAds) _noAds->Show();
 }
 
 engine::Routine RewardButton::LeaveAfter(float seconds) {

@@ -18,6 +18,7 @@ class AScreen;
 
 namespace Gorvane::UI {
 
+class NoAds;
 class Scaler;
 
 // The reward panel's multiply-coins button. The first press of the game takes the plain reward; every
@@ -60,8 +61,7 @@ private:
     engine::Ptr<engine::Image> _buttomImage;
     engine::Ptr<engine::Sprite> _buttonSprite;
     engine::Ptr<engine::Sprite> _buttonRewardSprite;
-    // The no-adverts notice: shown by activating its object.
-    engine::Ptr<engine::GameObject> _noAds;
+    engine::Ptr<NoAds> _noAds;
     engine::Ptr<engine::Text> _finalEarn;
     engine::Ptr<engine::Text> _buttonText;
     engine::Ptr<Scaler> _scaler;

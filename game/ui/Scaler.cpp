@@ -10,14 +10,18 @@
 namespace Gorvane::UI {
 
 void Scaler::Init() {
-    _levelCoins = LevelWinnings::LevelCoins();
-    if (_rewardButton) _rewardButton->Init(*this, _levelCoins);
-    if (_finalEarn) _finalEarn->SetText(RewardText(_levelCoins));
+    RenewOffer();
     transform().SetLocalScale(engine::Vector3(0, 0, 0));
     for (const auto& image : _images)
         if (image) image->SetAlpha(0);
     for (const auto& text : _texts)
         if (text) text->SetAlpha(0);
+}
+
+void Scaler::RenewOffer() {
+    _levelCoins = LevelWinnings::LevelCoins();
+    if (_rewardButton) _rewardButton->Init(*this, _levelCoins);
+    if (_finalEarn) _finalEarn->SetText(RewardText(_levelCoins));
 }
 
 void Scaler::UpdateValue(float value) {

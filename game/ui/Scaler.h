@@ -19,6 +19,8 @@ class Scaler : public engine::Behaviour {
 public:
     // Resets the panel for a new win: values read, earn label set, collapsed and transparent.
     void Init();
+    // Reads the values and re-arms the button and the earn label again, leaving the panel as it is.
+    void RenewOffer();
     // The label of the reward button follows the multiplier cell under the arrow.
     void UpdateValue(float value);
     // Whatever cell the arrow stands on, a watched video pays the level coins once more.

@@ -36,6 +36,14 @@ protected:
         engine::PointerEventData e;
         button->OnPointerDown(e);
     }
+    // The panel as its show leaves it: full size, every image and label opaque.
+    void ShowPanel() {
+        scaler->transform().SetLocalScale(engine::Vector3(1, 1, 1));
+        for (const char* image : {"RewardPanel/Back", "RewardPanel/CoinIcon"})
+            Part<engine::Image>(*win, image)->SetAlpha(1);
+        for (const char* text : {"RewardPanel/Caption", "RewardPanel/EarnLabel"})
+            Part<engine::Text>(*win, text)->SetAlpha(1);
+    }
     std::string EarnLabel() const { return Part<engine::Text>(*win, "RewardPanel/EarnLabel")->text(); }
     std::string ButtonLabel() const {
         return Part<engine::Text>(*win, "RewardPanel/RewardButton/FinalEarn")->text();
@@ -98,15 +106,41 @@ TEST_F(RewardButtonTest, AWatchedVideoPaysTheLevelCoinsOnceMore) {
     EXPECT_EQ(_calls[paid], "Finish 1");
 }
 
-TEST_F(RewardButtonTest, NoVideoResetsThePanelAndShowsTheNotice) {
-    Tessik::SetAdPolicy(TessikAdPolicy::NotAvailable);
-    Show(1, 50);
-    scaler->transform().SetLocalScale(engine::Vector3(1, 1, 1));
-    Press();
-    EXPECT_TRUE(_calls.empty());
-    EXPECT_TRUE(Object(*win, "RewardPanel/NoAds")->activeSelf());
-    EXPECT_EQ(scaler->transform().localScale(), engine::Vector3(0, 0, 0));
-    EXPECT_FALSE(button->IsServing());  // the button can be tried again
+// Without a video (none available, or one that failed) the offer stays on screen to be tried again,
+// and the no-adverts notice flashes.
+TEST_F(RewardButtonTest, NoVideoKeepsTheOfferOnScreenAndFlashesTheNotice) {
+    for (const TessikAdPolicy policy : {TessikAdPolicy::NotAvailable, TessikAdPolicy::Fail}) {
+        SCOPED_TRACE(static_cast<int>(policy));
+        TearDown();
+        SetUp();
+        Tessik::SetAdPolicy(policy);
+        Show(1, 50);
+        ShowPanel();
+        const auto notice = Part<engine::Image>(*win, "RewardPanel/NoAds");
+        ASSERT_TRUE(notice);
+        EXPECT_FLOAT_EQ(notice->alpha(), 0.0f);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto offers = Tessik::trackedEvents().size();
+            Press();
+            for (int frame = 0; frame < 300 && button->IsServing(); ++frame)
+                Step();  // a failed video answers when it ends
+            EXPECT_TRUE(_calls.empty());
+            EXPECT_FALSE(button->IsServing()) << "the button can be tried again";
+            EXPECT_EQ(scaler->transform().localScale(), engine::Vector3(1, 1, 1));
+            EXPECT_FLOAT_EQ(Part<engine::Image>(*win, "RewardPanel/Back")->alpha(), 1.0f);
+            EXPECT_FLOAT_EQ(Part<engine::Text>(*win, "RewardPanel/Caption")->alpha(), 1.0f);
+            EXPECT_EQ(EarnLabel(), "+50 <sprite=0>");
+            EXPECT_EQ(ButtonLabel(), "+100 <sprite=0>");
+            EXPECT_GT(Tessik::trackedEvents().size(), offers) << "the renewed offer is reported";
+            // The notice comes up in 0.5 s, stays 0.35 s and is gone 0.25 s later.
+            Wait(0.5f);
+            EXPECT_NEAR(notice->alpha(), 1.0f, 1e-4f);
+            Wait(0.3f);
+            EXPECT_NEAR(notice->alpha(), 1.0f, 1e-4f);
+            Wait(0.35f);
+            EXPECT_NEAR(notice->alpha(), 0.0f, 1e-4f);
+        }
+    }
 }
 
 TEST_F(RewardButtonTest, AFailedVideoPaysNothing) {
