@@ -333,13 +333,22 @@ void World::Compact(int list) {
 void World::Dispatch(int list, const char* phase, void (Behaviour::*hook)()) {
     const CallbackScope scope;
     HookList& h = _hooks[list];
+    // CallHook by hand: the per-frame loop sets the log context once per call and restores it once.
+    const std::string_view phaseName(phase);
+    const Debug::Context outer = Debug::CurrentContext();
     // Behaviours added during the pass wait for the next one.
     const std::size_t n = h.items.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = h.items[i];
         if (!b) continue;
-        CallHook(phase, *b, [b, hook] { (b->*hook)(); });
+        Debug::SetContext(phaseName, b);
+        try {
+            (b->*hook)();
+        } catch (...) {
+            detail::LogHookException(phaseName, *b);
+        }
     }
+    Debug::SetContext(outer);
     Compact(list);
 }
 
