@@ -10,12 +10,13 @@ struct ResourcePaths {
     static constexpr const char* kSoundsDatabase = "Databases/SoundsDatabase";
     static constexpr const char* kFxDatabase = "SO/FxDatabase";
     static constexpr const char* kGameParamsDatabase = "SO/GameParamsDatabase";
+    static constexpr const char* kTentaclesData = "SO/TentaclesData";
     static constexpr const char* kLogConsole = "Debug/ErrorLog";
     static constexpr const char* kGameEconomy = "Services/GameEconomy";
     static constexpr const char* kSdkSettings = "Services/TessikApp";
 
-    static constexpr std::array kAll = {kSequencer,  kSoundsDatabase, kFxDatabase, kGameParamsDatabase,
-                                        kLogConsole, kGameEconomy,    kSdkSettings};
+    static constexpr std::array kAll = {kSequencer,     kSoundsDatabase, kFxDatabase,  kGameParamsDatabase,
+                                        kTentaclesData, kLogConsole,     kGameEconomy, kSdkSettings};
 };
 
 }  // namespace HyperFramework

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ptr.h"
 #include "foundation/singletons/SingletonComponent.h"
+#include "framework/ResourcePaths.h"
 
 namespace HyperFramework::Database {
 class GameParamsDatabase;
@@ -14,7 +15,7 @@ class TentaclesData;
 // component is created. A missing asset leaves its slot empty (the loader logs it).
 class GameParameters : public SingletonComponent<GameParameters> {
 public:
-    static constexpr const char* kTentaclesDataPath = "SO/TentaclesData";
+    static constexpr const char* kTentaclesDataPath = HyperFramework::ResourcePaths::kTentaclesData;
 
     const engine::Ptr<HyperFramework::Database::GameParamsDatabase>& Database() const { return _database; }
     const engine::Ptr<Gorvane::Settings::TentaclesData>& TentaclesData() const { return _tentaclesData; }

@@ -91,7 +91,9 @@ TEST_F(HeroTest, TheModelTurnsToTheAttackedEnemyAndBackWhenTheAttackStops) {
     EXPECT_LT(engine::Angle(model->transform().forward(), engine::Vec3::left), 3.0f);
     wave->targets.clear();
     hero->StopAttackEnemy();
-    Wait(0.5f);
+    // The search's next pass on the emptied wave (within 0.2 s) stops the attack again, which starts
+    // the 0.35 s turn back again: at most 0.55 s in all.
+    Wait(0.6f);
     EXPECT_FALSE(model->IsLooking());
     EXPECT_LT(engine::Angle(model->transform().localRotation(), engine::kIdentity), 0.01f);
 }
