@@ -56,7 +56,6 @@ void RegisterAllTypes() {
     Gorvane::RegisterLevelAudioTypes();
     Gorvane::RegisterCameraTypes();
     Gorvane::Level::Environment::RegisterEnvironmentTypes();
-    Gorvane::UI::RegisterLevelWidgetTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
     Gorvane::RegisterUiTypes();
