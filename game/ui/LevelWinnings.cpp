@@ -39,6 +39,17 @@ public:
         if (auto economy = Economy("AddCoins")) economy->AddCoins(count, update, save);
     }
     void CallOnNextLevel() override { UIEventServices::CallOnNextLevel(); }
+    void UpdatePlayerBank() override {
+        if (auto economy = Economy("UpdatePlayerBank")) economy->UpdatePlayerBank();
+    }
+    std::vector<engine::Ptr<Merge::GridToken>> GetGridTokens() override {
+        auto economy = Economy("GetGridTokens");
+        return economy ? economy->GetGridTokens() : std::vector<engine::Ptr<Merge::GridToken>>{};
+    }
+    std::vector<engine::Ptr<Merge::BodyItem>> GetBodyItems() override {
+        auto economy = Economy("GetBodyItems");
+        return economy ? economy->GetBodyItems() : std::vector<engine::Ptr<Merge::BodyItem>>{};
+    }
 
 private:
     static engine::Ptr<GameEconomy> Economy(const char* call) {
@@ -81,6 +92,15 @@ void LevelWinnings::AddCoins(float count, bool update, bool save) {
 }
 void LevelWinnings::CallOnNextLevel() {
     Current().CallOnNextLevel();
+}
+void LevelWinnings::UpdatePlayerBank() {
+    Current().UpdatePlayerBank();
+}
+std::vector<engine::Ptr<Merge::GridToken>> LevelWinnings::GetGridTokens() {
+    return Current().GetGridTokens();
+}
+std::vector<engine::Ptr<Merge::BodyItem>> LevelWinnings::GetBodyItems() {
+    return Current().GetBodyItems();
 }
 void LevelWinnings::SetBackend(Backend* backend) {
     s_backend = backend;

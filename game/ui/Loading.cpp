@@ -1,5 +1,6 @@
 #include "game/ui/Loading.h"
 
+#include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
@@ -41,6 +42,20 @@ void Loading::Hide() {
     engine::TweenFade(*_front, 0, kFade).OnComplete([self] {
         if (self) self->StopSpinner();
     });
+}
+
+void Loading::Rotate() {
+    if (!_graient) return;
+    engine::Transform& t = _graient->transform();
+    engine::KillTweens(*_graient);
+    engine::KillTweens(t);
+    // An endless loop of no length would never leave the frame.
+    if (!(_duration > 0)) return;
+    engine::TweenLocalRotate(t, engine::Vector3(0, 0, _inverse ? 360.0f : -360.0f), _duration,
+                             engine::RotateMode::EulerPath)
+        .SetRelative()
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Incremental);
 }
 
 void Loading::StopSpinner() {

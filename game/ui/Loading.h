@@ -17,6 +17,8 @@ class Loading : public engine::Behaviour {
 public:
     void Show();
     void Hide();
+    // Turns the gradient layer endlessly, one turn per `_duration`.
+    void Rotate();
     bool IsShown() const { return _shown; }
 
     template <class V>

@@ -9,6 +9,11 @@
 #include "game/ui/NoAds.h"
 #include "game/ui/RewardButton.h"
 #include "game/ui/Scaler.h"
+#include "game/ui/effects/UiEffectsTypes.h"
+#include "game/ui/hud/HudTypes.h"
+#include "game/ui/win/BossReward.h"  // complete for the panel's fields
+#include "game/ui/win/DnaImagePool.h"
+#include "game/ui/win/WinPanelTypes.h"
 
 namespace Gorvane {
 
@@ -18,6 +23,9 @@ void RegisterUiTypes() {
     engine::RegisterComponent<UI::RewardButton>("Gorvane::UI::RewardButton");
     engine::RegisterComponent<UI::Scaler>("Gorvane::UI::Scaler");
     UI::RegisterLevelWidgetTypes();
+    UI::RegisterHudTypes();
+    UI::RegisterWinPanelTypes();
+    UI::RegisterUiEffectsTypes();
 }
 
 }  // namespace Gorvane

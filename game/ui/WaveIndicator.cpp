@@ -41,15 +41,17 @@ void WaveIndicator::OnEnemyDeath() {
 void WaveIndicator::UpdateView() {
     if (!_front) return;
     const float ratio = Ratio();
+    // Every enemy of the zone is down: decided on the counts, which a float ratio may miss.
+    const bool cleared = _allEnemies > 0 && _deathEnemies == _allEnemies;
     _fill.Kill();
     _filling = true;
     const engine::Ptr<WaveIndicator> self(this);
     _fill = engine::TweenFillAmount(*_front, ratio, kFillTime)
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([self, ratio] {
+                .OnComplete([self, cleared] {
                     if (!self) return;
                     self->_filling = false;
-                    if (ratio == 1 && self->_fx) self->_fx->Play();
+                    if (cleared && self->_fx) self->_fx->Play();
                 });
 }
 

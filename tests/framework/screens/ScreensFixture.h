@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -36,9 +37,20 @@ public:
         _calls.push_back(fmt::format("AddCoins {} {} {}", count, update, save));
     }
     void CallOnNextLevel() override { _calls.push_back("OnNextLevel"); }
+    // Announcing the balance moves no money: counted apart from the call log.
+    void UpdatePlayerBank() override { ++bankUpdates; }
+    std::vector<engine::Ptr<Gorvane::Merge::GridToken>> GetGridTokens() override {
+        return std::exchange(gridTokens, {});
+    }
+    std::vector<engine::Ptr<Gorvane::Merge::BodyItem>> GetBodyItems() override {
+        return std::exchange(bodyItems, {});
+    }
 
     float levelCoins = 0;
     float delay = 0;
+    int bankUpdates = 0;
+    std::vector<engine::Ptr<Gorvane::Merge::GridToken>> gridTokens;
+    std::vector<engine::Ptr<Gorvane::Merge::BodyItem>> bodyItems;
 
 private:
     std::vector<std::string>& _calls;
