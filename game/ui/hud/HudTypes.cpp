@@ -22,7 +22,9 @@
 #include "game/ui/hud/IconsData.h"
 #include "game/ui/hud/MetaButton.h"
 #include "game/ui/hud/MonsterIcon.h"
+#include "game/ui/NoAds.h"
 #include "game/ui/hud/ProgressBar.h"
+#include "game/ui/hud/RebornPanel.h"
 #include "game/ui/hud/UIProvider.h"
 #include "game/ui/hud/Tutor.h"
 #include "game/ui/hud/UpgradeTutorMessage.h"
@@ -35,6 +37,8 @@ void RegisterHudTypes() {
     engine::RegisterComponent<HandTutor>("Gorvane::UI::HandTutor");
     engine::RegisterComponent<Tutor>("Gorvane::UI::Tutor");
     engine::RegisterComponent<UpgradeTutorMessage>("Gorvane::UI::UpgradeTutorMessage");
+    // Revive offer.
+    engine::RegisterComponent<RebornPanel>("Gorvane::UI::RebornPanel");
     // Pointer to the next room.
     engine::RegisterComponent<Compass::EnemyCompass>("Gorvane::UI::Compass::EnemyCompass");
     engine::RegisterComponent<Compass::EnemyPointer>("Gorvane::UI::Compass::EnemyPointer");

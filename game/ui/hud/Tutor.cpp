@@ -11,13 +11,19 @@
 namespace Gorvane::UI {
 
 void Tutor::OnEnable() {
-    Link(true, UIEventServices::OnTutorShow, this, &Tutor::Show);
-    Link(true, UIEventServices::OnTutorCompleted, this, &Tutor::Hide);
+    Attach(true);
 }
 
 void Tutor::OnDisable() {
-    Link(false, UIEventServices::OnTutorShow, this, &Tutor::Show);
-    Link(false, UIEventServices::OnTutorCompleted, this, &Tutor::Hide);
+    Attach(false);
+}
+
+void Tutor::Attach(bool attach) {
+    Link(attach, UIEventServices::OnTutorShow, this, &Tutor::Show);
+    Link(attach, UIEventServices::OnTutorCompleted, this, &Tutor::Hide);
+    // Play started without the tutorial's tap: the upgrade button has gone, and the level must not be
+    // played behind the blackout.
+    Link(attach, UIEventServices::OnStartLevel, this, &Tutor::Hide);
 }
 
 void Tutor::Show() {

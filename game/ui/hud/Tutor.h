@@ -30,6 +30,8 @@ public:
     }
 
 private:
+    void Attach(bool attach);
+
     engine::Ptr<engine::Canvas> _canvas;
     engine::Ptr<engine::Image> _blackoutImage;
 };

@@ -7,6 +7,7 @@
 #include "game/ui/HubLink.h"
 #include "game/ui/UIEventServices.h"
 #include "game/ui/hud/HandTutor.h"
+#include "game/ui/hud/MetaButton.h"
 
 namespace Gorvane::UI {
 
@@ -38,11 +39,12 @@ void UIProvider::LevelInit(engine::Ptr<Level::LevelManager> manager) {
 }
 
 void UIProvider::SetLevelIndex(int index, int /*upgradeSystemIndex*/) {
-    if (!_handTutor) {
+    if (_handTutor)
+        _handTutor->SetIndexLevel(index);
+    else
         engine::Debug::LogWarning("UIProvider '{}': no hand tutor to show level {}", name(), index);
-        return;
-    }
-    _handTutor->SetIndexLevel(index);
+    // The upgrade button opens from a level on: it learns the level here, once per level.
+    if (_metaButton) _metaButton->Init(index);
 }
 
 void UIProvider::HideJoystick(engine::Ptr<Unit::MainHero::PlayerHero> /*hero*/) {

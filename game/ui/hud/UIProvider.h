@@ -14,9 +14,11 @@ class LevelManager;
 namespace Gorvane::UI {
 
 class HandTutor;
+class MetaButton;
 
-// The in-level HUD's root: the play state hands it the level manager and the level number, and it
-// shows the on-screen joystick only while the player may steer.
+// The in-level HUD's root: the play state hands it the level manager and the level number, which it
+// passes on to the level-start tutorial and the upgrade button; it shows the on-screen joystick only
+// while the player may steer.
 class UIProvider : public engine::Behaviour {
 public:
     void LevelInit(engine::Ptr<Level::LevelManager> manager);
@@ -40,6 +42,7 @@ public:
         v("_levelManager", _levelManager);
         v("_joystick", _joystick);
         v("_handTutor", _handTutor);
+        v("_metaButton", _metaButton);
     }
 
 private:
@@ -48,6 +51,7 @@ private:
     engine::Ptr<Level::LevelManager> _levelManager;
     engine::Ptr<engine::GameObject> _joystick;
     engine::Ptr<HandTutor> _handTutor;
+    engine::Ptr<MetaButton> _metaButton;
 };
 
 }  // namespace Gorvane::UI
