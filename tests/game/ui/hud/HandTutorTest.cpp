@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
 #include "game/services/Services.h"
 #include "game/ui/UIEventServices.h"
@@ -130,8 +131,9 @@ TEST_F(HandTutorTest, TheHudFadesWithTheBossFlyByAndTheUpgradeTutorial) {
 }
 
 TEST_F(HandTutorTest, TheJoystickIsUpOnlyWhileThePlayerMaySteer) {
-    auto joystick = engine::GameObject::Create("Joystick");
-    SetField(*hud, "_joystick", joystick);
+    const auto joystick = HudObject("Joystick");
+    ASSERT_TRUE(joystick && joystick->GetComponent<engine::FloatingJoystick>());
+    EXPECT_TRUE(joystick->activeSelf());
     struct Row {
         const char* what;
         void (*raise)();
