@@ -559,7 +559,9 @@ void Tweener::ApplySequence(TweenCore& c, float pos) {
         TweenCore& child = _slots[it.child];
         if (!child.inUse || child.killed || child.generation != it.childGeneration) continue;
         const float childTime = pos - it.at;
-        if (childTime < 0 && !child.started) continue;
+        // A child not reached yet is put back to its start once; a child already there (a new loop has
+        // reset it) must not write its start again over the children before it.
+        if (childTime < 0 && (!child.started || child.elapsed <= 0)) continue;
         if (childTime >= it.length && child.complete) continue;
         Goto(child, std::clamp(childTime, 0.0f, it.length));
         if (c.generation != gen || c.killed) return;

@@ -86,6 +86,28 @@ TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
     EXPECT_FLOAT_EQ(T().position().x, 1);
 }
 
+// Steps of one property in a row: in every loop the value follows the step under way, not the start of
+// a later step.
+TEST_F(SequenceTest, EndlessStepsOfOneValueReplayEveryLoop) {
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenScale(T(), 0.9f, 0.125f).SetEase(Ease::Linear))
+        .Append(TweenScale(T(), 1.1f, 0.125f).SetEase(Ease::Linear))
+        .Append(TweenScale(T(), 1.0f, 0.125f).SetEase(Ease::Linear))
+        .AppendInterval(0.625f)
+        .SetLoops(-1);
+    // Within a frame of each step's end (the sequence starts on the frame after it is made).
+    for (int loop = 0; loop < 3; ++loop) {
+        SCOPED_TRACE(loop);
+        const float at = static_cast<float>(loop);
+        At(at + 0.125f);
+        EXPECT_NEAR(T().localScale().x, 0.9f, 0.02f);
+        At(at + 0.25f);
+        EXPECT_NEAR(T().localScale().x, 1.1f, 0.02f);
+        At(at + 0.5f);
+        EXPECT_NEAR(T().localScale().x, 1.0f, 1e-4f);
+    }
+}
+
 TEST_F(SequenceTest, YoyoPlaysBackward) {
     Sequence s = Tweens::Sequence();
     s.Append(TweenMoveX(T(), 1, 1).SetEase(Ease::Linear)).Append(TweenMoveY(T(), 1, 1).SetEase(Ease::Linear));
