@@ -163,5 +163,23 @@ TEST_F(RebornPanelTest, AFailedVideoFlashesTheNoticeAndTheOfferGoesOn) {
     EXPECT_EQ(Count("level lost"), 1) << "then the time runs out";
 }
 
+TEST_F(RebornPanelTest, TheReviveButtonPulsesAgainAndAgainUntilTheOfferIsDecided) {
+    DieAndOffer();
+    // Pulses reaching 1.15 in the next two seconds (one pulse and its rest take a little over a second).
+    int peaks = 0;
+    bool high = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        const float x = reborn->transform().localScale().x;
+        if (x > 1.12f && !high) ++peaks;
+        high = x > 1.12f;
+    }
+    EXPECT_EQ(peaks, 2);
+    skip->Press();
+    const float stopped = reborn->transform().localScale().x;
+    Wait(2);
+    EXPECT_FLOAT_EQ(reborn->transform().localScale().x, stopped);
+}
+
 }  // namespace
 }  // namespace hero_test
