@@ -74,6 +74,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& p) const {
+    // Scaled to nothing it covers nothing: the inverse would fold every point onto its pivot.
+    const Vector3 scale = transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const Vector3 local = transform().InverseTransformPoint({p.x, p.y, transform().position().z});
     const Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();

@@ -78,6 +78,24 @@ TEST_F(PointerEventTest, GroupThatDoesNotBlockRaycastsLetsTapsThrough) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEventTest, APanelScaledToNothingTakesNoTapsAnywhere) {
+    // A hidden pop-up panel, as settings panels are kept: full of buttons, scaled to zero.
+    auto overlay = MakeCanvas("Overlay", 5);
+    auto panel = MakeElement("Panel", Root(overlay), {0, 300}, {800, 800});
+    auto cover = MakeElement("Row", panel, {0, 0}, {800, 200});
+    cover->AddComponent<Image>();
+    panel->transform().SetLocalScale({0, 0, 0});
+    for (const Vector2& at : {Center() + Vector2{0, 300}, Vector2{10, 10}})
+        EXPECT_EQ(ui().Raycast(at), nullptr) << at.x << "," << at.y;
+    EXPECT_EQ(ui().Raycast(Center()), button->GetComponent<Image>().get());
+    ui().Tap(Center());
+    EXPECT_EQ(clicks, 1);
+    panel->transform().SetLocalScale({1, 0, 1});
+    EXPECT_EQ(ui().Raycast(Center() + Vector2{0, 300}), nullptr);
+    panel->transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(ui().Raycast(Center() + Vector2{0, 300}), cover->GetComponent<Image>().get());
+}
+
 TEST_F(PointerEventTest, RemoveAllListenersDropsRuntimeOnes) {
     int persistent = 0;
     button->onClick().AddPersistentListener([&] { ++persistent; });
