@@ -124,6 +124,7 @@ void AttackWave::RemoveEnemy(engine::Ptr<Enemy> enemy) {
         if (_bossWave) {
             UI::UIEventServices::CallOnBossDiactivate();
             coins->GetBossCoins(5, position, nullptr);
+            if (_levelZone) _levelZone->ShowSpecialReward(position);
         }
     }
     if (const engine::Ptr<UI::WaveIndicator> indicator = WaveIndicator()) indicator->OnEnemyDeath();

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/level/DifficultySelectionData.h"
 #include "game/level/DifficultySelector.h"
+#include "game/level/LevelManager.h"
 #include "game/services/Services.h"
 
 namespace Gorvane {
@@ -143,6 +144,11 @@ void DifficultySelectionManager::OnSelectDifficulty(DifficultyType type) {
             selector->Hide();
         else
             chosen = selector;
+    }
+    // The level's later zones get the chosen difficulty's enemy health.
+    if (chosen && _data && _levelManager) {
+        for (const DifficultyData& entry : _data->Data())
+            if (entry.Type == chosen->CurrentType()) _levelManager->SetDifficulty(entry.EnemyHealthRatio);
     }
     _close = StartCoroutine(CloseAfter(kCloseDelay, chosen));
 }

@@ -17,6 +17,7 @@
 #include "game/hero/PlayerHealth.h"
 #include "game/hero/PlayerHero.h"
 #include "game/hero/movement/MovementController.h"
+#include "game/level/ExitCondition.h"
 #include "game/level/LevelManager.h"
 #include "game/level/settings/LevelMarkers.h"
 #include "game/services/Services.h"
@@ -70,6 +71,12 @@ protected:
         manager = level->AddComponent<LevelManager>();
         ASSERT_TRUE(engine::testing::SetField(*manager, "_spawnPoint",
                                               spawn->AddComponent<Gorvane::Level::SpawnPoint>()));
+        // A level is won at its lift; this one stands far off.
+        auto lift = engine::GameObject::Create("Exit");
+        lift->transform().SetParent(engine::Ptr<engine::Transform>(&level->transform()));
+        lift->transform().SetPosition({0, -100, 0});
+        ASSERT_TRUE(engine::testing::SetField(*manager, "_exit",
+                                              lift->AddComponent<Gorvane::Level::ExitCondition>()));
         level->SetActive(true);
         manager->AddEventListener(_onLevelEnd);
 

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/level/states/Abase_game.h"
+
+namespace Gorvane::GameStates {
+
+// The level is won: the scene ends as a win and the sequencer takes over.
+class GameWin final : public Abase_game {
+public:
+    using Abase_game::Abase_game;
+
+protected:
+    using Abase_game::Enabled;
+    void Enabled() override;
+};
+
+}  // namespace Gorvane::GameStates
