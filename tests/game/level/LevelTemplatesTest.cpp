@@ -1,0 +1,162 @@
+// Every level template as the game scene builds it: its manager, rooms, doors, waves and lift all
+// resolved, its geometry on the level layers, and a navigation mesh that leads from the start point
+// past every enemy to the lift.
+#include <functional>
+#include <string>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/TessikGameConfig.h"
+#include "engine/ui/Canvas.h"
+#include "framework/phaser/DifficultyLevelType.h"
+#include "game/enemies/Enemy.h"
+#include "game/level/AttackWave.h"
+#include "game/level/CoinsPool.h"
+#include "game/level/DoorChecker.h"
+#include "game/level/ExitCondition.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelZone.h"
+#include "game/level/LevelZoneDoor.h"
+#include "game/level/SceneCtrl.h"
+#include "game/level/StartFightTrigger.h"
+#include "game/level/WorldCanvas.h"
+#include "game/level/settings/LevelMarkers.h"
+#include "game/level/settings/UniqueDataManager.h"
+#include "tests/game/hero/HeroFixture.h"
+#include "tests/game/hero/UnitFixture.h"
+
+namespace level_test {
+namespace {
+
+using Gorvane::Level::LevelManager;
+
+class LevelTemplatesTest : public hero_test::UnitTest, public ::testing::WithParamInterface<const char*> {};
+
+bool OnMesh(const engine::Vector3& at) {
+    engine::NavMeshHit hit;
+    return engine::NavMesh::SamplePosition(at, hit, 1.0f) && hit.hit;
+}
+
+TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
+    const std::string path = std::string("Levels/Mix_Geometries/") + GetParam();
+    const auto level = Spawn<LevelManager>(path);
+    ASSERT_TRUE(level) << path;
+    ASSERT_TRUE(level->SpawnPoint() && level->Exit());
+    ASSERT_FALSE(level->Zones().empty());
+    int enemies = 0;
+    for (const auto& zone : level->Zones()) {
+        ASSERT_TRUE(zone);
+        EXPECT_FALSE(zone->Doors().empty()) << zone->name();
+        for (const auto& door : zone->Doors())
+            ASSERT_TRUE(door && door->DoorModel() && door->DoorChecker()) << zone->name();
+        ASSERT_FALSE(zone->Waves().empty()) << zone->name();
+        for (const auto& wave : zone->Waves()) {
+            ASSERT_TRUE(wave) << zone->name();
+            for (const auto& enemy : wave->Enemies()) {
+                ASSERT_TRUE(enemy) << wave->name();
+                EXPECT_TRUE(OnMesh(enemy->transform().position())) << enemy->name();
+                ++enemies;
+            }
+        }
+    }
+    EXPECT_GT(enemies, 0);
+    for (const auto& collider : level->GetComponentsInChildren<engine::Collider>(true)) {
+        if (collider->isTrigger() || collider->GetComponent<Gorvane::Unit::Characters::Enemy>()) continue;
+        const int layer = collider->gameObject().layer();
+        EXPECT_TRUE(layer == 6 || layer == 10) << collider->gameObject().name() << " on layer " << layer;
+    }
+
+    ASSERT_TRUE(engine::NavMesh::Get().Build());
+    const engine::Vector3 start = level->SpawnPoint()->transform().position();
+    const engine::Vector3 lift = level->Exit()->transform().position();
+    engine::NavMeshPath route;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(start, lift, engine::NavMesh::kAllAreas, route));
+    EXPECT_EQ(route.status, engine::NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelTemplatesTest,
+                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss"));
+
+// --- played to the lift -----------------------------------------------------------------------------
+
+// The game scene's module, hero and stick with the world canvas, the HUD bars and the coin pool; the
+// stick is leant toward each room in turn, and each wave falls as the hero's weapons would fell it.
+class LevelPlayTest : public hero_test::HeroTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        ASSERT_TRUE(Spawn<Gorvane::UniqueDataManager>("Settings/GameSettings"));
+        ASSERT_TRUE(Spawn<Gorvane::Level::WorldCanvas>("Level/WorldCanvas"));
+        ASSERT_TRUE(Spawn<engine::Canvas>("UI/Hud/HudBars"));
+        ASSERT_TRUE(Spawn<Gorvane::CoinsPool>("Level/CoinsPool"));
+        ctrl = engine::GameObject::Create("Level")->AddComponent<Gorvane::SceneCtrl>();
+        SetField(*ctrl, "_joystick", joystick);
+        SetField(*ctrl, "_player", hero);
+    }
+    bool WalkTo(const engine::Vector3& target, const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames; ++i) {
+            engine::Vector3 to = target - hero->transform().position();
+            to.y = 0;
+            if (done() || engine::Distance(to, engine::Vec3::zero) < 0.5f) break;
+            const engine::Vector3 lean = engine::Normalized(to);
+            Stick(lean.x, lean.z);
+            Step();
+        }
+        LiftFinger();
+        Step();
+        return done();
+    }
+    bool StepUntilWave(const engine::Ptr<Gorvane::Level::AttackWave>& wave) {
+        for (int i = 0; i < 200; ++i) {
+            if (wave->PlayerHero() == hero && !wave->Enemies().empty() && wave->Enemies().front() &&
+                wave->Enemies().front()->gameObject().activeSelf())
+                return true;
+            Step();
+        }
+        return false;
+    }
+    void Fell(const engine::Ptr<Gorvane::Level::AttackWave>& wave) {
+        for (int round = 0; round < 10 && !wave->Enemies().empty(); ++round) {
+            const auto enemies = wave->Enemies();
+            for (const auto& enemy : enemies)
+                if (enemy) enemy->TakeDamage(1e9f);
+            Step();
+        }
+    }
+    engine::Ptr<Gorvane::SceneCtrl> ctrl;
+};
+
+TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
+    ctrl->InitModule({1, std::string("Levels/Mix_Geometries/") + GetParam(), DifficultyLevelType::Easy,
+                      TessikGameConfig{}});
+    const auto level = LevelManager::Instance();
+    ASSERT_TRUE(level && level->PlayerHero() == hero);
+    Wait(0.2f * static_cast<float>(level->Zones().size() + 2));
+    for (const auto& zone : level->ActiveZones()) {
+        const auto& trigger = zone->FightTrigger();
+        const auto& doors = zone->Doors();
+        const engine::Vector3 in = trigger ? trigger->transform().position()
+                                           : doors.front()->transform().position() + engine::Vector3{0, 0, 2};
+        ASSERT_TRUE(WalkTo(in, [&] { return zone->FightStarted(); })) << zone->name();
+        for (const auto& wave : zone->Waves()) {
+            ASSERT_TRUE(StepUntilWave(wave)) << wave->name();
+            Fell(wave);
+        }
+        ASSERT_TRUE(zone->Completed()) << zone->name();
+        Wait(0.3f);
+        const engine::Vector3 out = doors.back()->transform().position() + engine::Vector3{0, 0, 2};
+        ASSERT_TRUE(WalkTo(out, [&] { return hero->transform().position().z > out.z - 0.6f; }))
+            << zone->name();
+    }
+    ASSERT_TRUE(WalkTo(level->Exit()->transform().position(), [&] { return level->Ended(); }));
+    EXPECT_TRUE(level->Exit()->Used());
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPlayTest,
+                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss"));
+
+}  // namespace
+}  // namespace level_test
