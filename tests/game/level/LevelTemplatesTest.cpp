@@ -8,11 +8,14 @@
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/TessikGameConfig.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "framework/phaser/DifficultyLevelType.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyHealth.h"
 #include "game/level/AttackWave.h"
 #include "game/level/CoinsPool.h"
+#include "game/level/DifficultySelectionManager.h"
 #include "game/level/DoorChecker.h"
 #include "game/level/ExitCondition.h"
 #include "game/level/LevelManager.h"
@@ -23,6 +26,7 @@
 #include "game/level/WorldCanvas.h"
 #include "game/level/settings/LevelMarkers.h"
 #include "game/level/settings/UniqueDataManager.h"
+#include "game/ui/UIEventServices.h"
 #include "tests/game/hero/HeroFixture.h"
 #include "tests/game/hero/UnitFixture.h"
 
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelTemplatesTest,
 
 // The game scene's module, hero and stick with the world canvas, the HUD bars and the coin pool; the
 // stick is leant toward each room in turn, and each wave falls as the hero's weapons would fell it.
-class LevelPlayTest : public hero_test::HeroTest, public ::testing::WithParamInterface<const char*> {
+class LevelWalkTest : public hero_test::HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
@@ -125,38 +129,94 @@ protected:
             Step();
         }
     }
+    // Into the room at its fight trigger, or just past its first door.
+    bool EnterRoom(const engine::Ptr<Gorvane::Level::LevelZone>& zone) {
+        const auto& trigger = zone->FightTrigger();
+        const engine::Vector3 in =
+            trigger ? trigger->transform().position()
+                    : zone->Doors().front()->transform().position() + engine::Vector3{0, 0, 2};
+        return WalkTo(in, [&] { return zone->FightStarted(); });
+    }
+    bool LeaveRoom(const engine::Ptr<Gorvane::Level::LevelZone>& zone) {
+        const engine::Vector3 out = zone->Doors().back()->transform().position() + engine::Vector3{0, 0, 2};
+        return WalkTo(out, [&] { return hero->transform().position().z > out.z - 0.6f; });
+    }
     engine::Ptr<Gorvane::SceneCtrl> ctrl;
 };
 
+class LevelPlayTest : public LevelWalkTest, public ::testing::WithParamInterface<const char*> {};
+
 TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
-    ctrl->InitModule({1, std::string("Levels/Mix_Geometries/") + GetParam(), DifficultyLevelType::Easy,
-                      TessikGameConfig{}});
+    const std::string name = GetParam();
+    std::vector<bool> bossShown;
+    const auto listener = engine::GameObject::Create("Boss caption");
+    Gorvane::UI::UIEventServices::OnShowBoss += engine::Delegate<void(bool)>::Bound(
+        listener.get(), [&bossShown](bool show) { bossShown.push_back(show); });
+    ctrl->InitModule({1, "Levels/Mix_Geometries/" + name, DifficultyLevelType::Easy, TessikGameConfig{}});
     const auto level = LevelManager::Instance();
     ASSERT_TRUE(level && level->PlayerHero() == hero);
     Wait(0.2f * static_cast<float>(level->Zones().size() + 2));
     for (const auto& zone : level->ActiveZones()) {
-        const auto& trigger = zone->FightTrigger();
-        const auto& doors = zone->Doors();
-        const engine::Vector3 in = trigger ? trigger->transform().position()
-                                           : doors.front()->transform().position() + engine::Vector3{0, 0, 2};
-        ASSERT_TRUE(WalkTo(in, [&] { return zone->FightStarted(); })) << zone->name();
+        ASSERT_TRUE(EnterRoom(zone)) << zone->name();
         for (const auto& wave : zone->Waves()) {
             ASSERT_TRUE(StepUntilWave(wave)) << wave->name();
             Fell(wave);
         }
         ASSERT_TRUE(zone->Completed()) << zone->name();
         Wait(0.3f);
-        const engine::Vector3 out = doors.back()->transform().position() + engine::Vector3{0, 0, 2};
-        ASSERT_TRUE(WalkTo(out, [&] { return hero->transform().position().z > out.z - 0.6f; }))
-            << zone->name();
+        ASSERT_TRUE(LeaveRoom(zone)) << zone->name();
     }
     ASSERT_TRUE(WalkTo(level->Exit()->transform().position(), [&] { return level->Ended(); }));
     EXPECT_TRUE(level->Exit()->Used());
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
+    // A boss level opens with its intro, which hands the HUD back once it is over.
+    const bool boss = name.ends_with("_Boss");
+    EXPECT_EQ(bossShown, boss ? std::vector<bool>{true, false} : std::vector<bool>{}) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPlayTest,
                          ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss"));
+
+// In manual mode the level's own triggers between the rooms offer the choice, once per cleared room.
+TEST_F(LevelWalkTest, ATriggerBetweenTheRoomsOffersTheChoiceThatTheNextRoomIsFoughtAt) {
+    engine::PlayerPrefs::SetInt(Gorvane::DifficultySelectionManager::kModeKey, 0);
+    const auto choice = Spawn<Gorvane::DifficultySelectionManager>("UI/Difficulty/DifficultySelection");
+    ASSERT_TRUE(choice && !choice->IsAuto());
+    TessikGameConfig config;
+    config.start_show_difficulty_screen = 1;
+    ctrl->InitModule({1, std::string("Levels/Mix_Geometries/LVL_3"), DifficultyLevelType::Easy, config});
+    const auto level = LevelManager::Instance();
+    ASSERT_TRUE(level && choice->Activate() && choice->LevelManager() == level);
+    Wait(0.2f * static_cast<float>(level->Zones().size() + 2));
+    const auto& zones = level->ActiveZones();
+    ASSERT_EQ(zones.size(), 3u);
+
+    ASSERT_TRUE(EnterRoom(zones[0]));
+    for (const auto& wave : zones[0]->Waves()) {
+        ASSERT_TRUE(StepUntilWave(wave));
+        Fell(wave);
+    }
+    ASSERT_TRUE(zones[0]->Completed());
+    Wait(1.2f);
+    EXPECT_FALSE(choice->IsOpen()) << "manual mode opens nothing by itself";
+    ASSERT_TRUE(LeaveRoom(zones[0]));
+    const engine::Vector3 next = zones[1]->Doors().front()->transform().position();
+    ASSERT_TRUE(WalkTo(next, [&] { return choice->IsOpen(); }))
+        << "the trigger in the corridor opens the screen";
+    EXPECT_EQ(choice->CurrentSelectors().size(), 3u);
+
+    choice->OnSelectDifficulty(Gorvane::DifficultyType::Hard);
+    EXPECT_FLOAT_EQ(level->CurrentEnemyHealthRatio(), 1.5f);
+    Wait(1.2f);
+    EXPECT_FALSE(choice->IsOpen());
+    ASSERT_TRUE(EnterRoom(zones[1]));
+    const auto& wave = zones[1]->Waves().front();
+    ASSERT_TRUE(StepUntilWave(wave));
+    for (const auto& enemy : wave->Enemies())
+        EXPECT_FLOAT_EQ(enemy->EnemyHealth()->StartHealthValue(), enemy->HealthValue() * 1.5f)
+            << enemy->name();
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
+}
 
 }  // namespace
 }  // namespace level_test
