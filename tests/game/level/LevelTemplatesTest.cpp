@@ -170,8 +170,9 @@ TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
     EXPECT_TRUE(level->Exit()->Used());
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
     // A boss level opens with its intro, which hands the HUD back once it is over.
-    const bool boss = name.ends_with("_Boss");
-    EXPECT_EQ(bossShown, boss ? std::vector<bool>{true, false} : std::vector<bool>{}) << name;
+    const std::vector<bool> expected =
+        name.ends_with("_Boss") ? std::vector<bool>{true, false} : std::vector<bool>{};
+    EXPECT_EQ(bossShown, expected) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPlayTest,
@@ -182,6 +183,7 @@ TEST_F(LevelWalkTest, ATriggerBetweenTheRoomsOffersTheChoiceThatTheNextRoomIsFou
     engine::PlayerPrefs::SetInt(Gorvane::DifficultySelectionManager::kModeKey, 0);
     const auto choice = Spawn<Gorvane::DifficultySelectionManager>("UI/Difficulty/DifficultySelection");
     ASSERT_TRUE(choice && !choice->IsAuto());
+    SetField(*ctrl, "_difficultyManager", choice);
     TessikGameConfig config;
     config.start_show_difficulty_screen = 1;
     ctrl->InitModule({1, std::string("Levels/Mix_Geometries/LVL_3"), DifficultyLevelType::Easy, config});
