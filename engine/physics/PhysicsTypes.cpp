@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ConstantForce.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -18,6 +19,7 @@ void RegisterPhysicsTypes() {
     RegisterComponent<MeshCollider>("MeshCollider");
     RegisterComponent<CircleCollider2D>("CircleCollider2D");
     RegisterComponent<BoxCollider2D>("BoxCollider2D");
+    RegisterComponent<ConstantForce>("ConstantForce");
 }
 
 }  // namespace engine
