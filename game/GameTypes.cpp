@@ -17,6 +17,9 @@
 #include "game/enemies/abilities/EnemyAbilitiesTypes.h"
 #include "game/enemies/behaviours/EnemyBehavioursTypes.h"
 #include "game/hero/HeroTypes.h"
+#include "game/hero/body/BodyTypes.h"
+#include "game/hero/spells/SpellsTypes.h"
+#include "game/hero/tentacles/TentaclesTypes.h"
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
 #include "game/level/LevelTypes.h"
@@ -51,6 +54,9 @@ void RegisterAllTypes() {
     Gorvane::RegisterEnemiesTypes();
     Gorvane::RegisterEnemyBehavioursTypes();
     Gorvane::RegisterEnemyAbilitiesTypes();
+    Gorvane::RegisterTentaclesTypes();
+    Gorvane::RegisterBodyTypes();
+    Gorvane::RegisterSpellsTypes();
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
     Gorvane::RegisterLevelAudioTypes();

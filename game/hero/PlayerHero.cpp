@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -22,6 +23,12 @@
 #include "game/hero/PlayerHealth.h"
 #include "game/hero/UnitHealth.h"
 #include "game/hero/behaviour/Abase_mainHero.h"
+#include "game/hero/body/BodyConstructor.h"
+#include "game/hero/body/OvveridePartAnchor.h"
+#include "game/hero/body/UnitPart.h"
+#include "game/hero/spells/AdditionalSpellManager.h"
+#include "game/hero/tentacles/DeathTentacles.h"
+#include "game/hero/tentacles/TentaclesManager.h"
 #include "game/hero/movement/MovementController.h"
 #include "game/level/LevelManager.h"
 #include "game/level/settings/GameParameters.h"
@@ -92,6 +99,13 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
 
     if (_heroProvider) {
         _animator = _heroProvider->Animator();
+        _bodyConstructor = _heroProvider->BodyConstructor();
+    }
+    // In the first life the saved items come back with their spells; a revive keeps what is attached.
+    if (_bodyConstructor) _bodyConstructor->Init(this, false, _isReborn);
+    ApplyPartAnimationOverrides();
+    if (_heroProvider) {
+        _spellManager = _heroProvider->SpellManager();
         _lookToTarget = _heroProvider->LookToTarget();
     }
 
@@ -112,6 +126,10 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
         engine::Debug::LogWarning("PlayerHero '{}': no movement controller, the hero can not move", name());
     }
 
+    // A revive brought its own fresh copy; the first life takes the body's own manager.
+    if (!_isReborn && _heroProvider) _tentaclesManager = _heroProvider->TentaclesManager();
+    if (_tentaclesManager) _tentaclesManager->Init(this, _isReborn);
+
     if (_playerHealth)
         _playerHealth->Init(this);
     else
@@ -131,6 +149,16 @@ void PlayerHero::BuildStates() {
     _currentState->Enable();
 }
 
+void PlayerHero::ApplyPartAnimationOverrides() {
+    if (!_bodyConstructor) return;
+    for (const engine::Ptr<OvveridePartAnchor>& anchor : _bodyConstructor->PartAnchors()) {
+        const UnitPart* part = anchor ? anchor->Part().get() : nullptr;
+        if (!part || !part->OverrideAnimation()) continue;
+        if (part->OverrideIdleAnimation()) currentIdleValue = part->OverrideIdleAnimationValue();
+        if (part->OverrideRunAnimation()) currentRunValue = part->OverrideRunAnimationValue();
+    }
+}
+
 void PlayerHero::ToStartAttack(engine::Ptr<AEnemyWave> wave) {
     if (!wave) return;
     _startAttack = true;
@@ -139,6 +167,8 @@ void PlayerHero::ToStartAttack(engine::Ptr<AEnemyWave> wave) {
     StopCoroutine(_search);
     _search = {};
     if (gameObject().activeInHierarchy()) _search = StartCoroutine(Search());
+    // After the first pass: the first attack of a wave comes before the spells see its enemies.
+    if (_spellManager) _spellManager->SetEnemiesPool(wave);
 }
 
 engine::Routine PlayerHero::Search() {
@@ -177,17 +207,25 @@ void PlayerHero::SearchPass() {
 void PlayerHero::AttackEnemy(std::size_t index) {
     _currentTarget = _currentWave->UnitAt(index);
     Services::CallOnAttackEnemy(true);
-    Services::CallOnShowTarget(_currentWave->EnemyAt(index));
-    if (_lookToTarget) _lookToTarget->SetTaeget(engine::Ptr<engine::Transform>(&_currentTarget->transform()));
+    const engine::Ptr<Characters::Enemy> enemy = _currentWave->EnemyAt(index);
+    Services::CallOnShowTarget(enemy);
+    const engine::Ptr<engine::Transform> at(&_currentTarget->transform());
+    if (_tentaclesManager) _tentaclesManager->AttackEnemy(at);
+    if (_lookToTarget) _lookToTarget->SetTaeget(at);
+    if (_spellManager) _spellManager->Activate(enemy);
 }
 
 void PlayerHero::StopAttackEnemy() {
     _currentTarget = nullptr;
     Services::CallOnAttackEnemy(false);
+    if (_tentaclesManager) _tentaclesManager->StopAttack();
+    if (_spellManager) _spellManager->Diactivate();
     if (_lookToTarget) _lookToTarget->StopLook();
 }
 
-void PlayerHero::OnZoneCompleted() {}
+void PlayerHero::OnZoneCompleted() {
+    if (_spellManager) _spellManager->OnZoneCompleted();
+}
 
 void PlayerHero::TakeDamage(float damage) {
     if (_invulnerability || _isDeath || !_playerHealth) return;
@@ -210,11 +248,15 @@ void PlayerHero::OnPlayerDead() {
     _isDeath = true;
     if (_moveController) _moveController->StopMove(true);
     StopAttackEnemy();
+    if (_tentaclesManager) _tentaclesManager->SetIdleState();
     if (_currentState) _currentState->OnPlayerDead();
+    if (_spellManager) _spellManager->OnPlayerDeath();
     if (!_isReborn) Services::CallOnPlayerDead();
 }
 
 void PlayerHero::GameLose() {
+    if (_originDeathTentacles)
+        _deathTentacles = engine::Instantiate(_originDeathTentacles, transform().position(), transform().rotation());
     if (!_isReborn) return;
     if (_manager)
         _manager->OnSkipReborn();
@@ -225,6 +267,8 @@ void PlayerHero::GameLose() {
 
 void PlayerHero::Reset() {
     _isReborn = true;
+    ReplaceTentaclesManager();
+    if (_deathTentacles) _deathTentacles->gameObject().SetActive(false);
     Init(_manager, _joystick, true);
     if (_moveController) _moveController->StopMove(false);
     Services::CallOnPlayerReborn();
@@ -247,6 +291,7 @@ void PlayerHero::GameWin() {
         if (const auto& bar = _playerHealth->UnitHealth()) bar->Hide(true);
     }
     if (_moveController) _moveController->StopMove(true);
+    if (_tentaclesManager) _tentaclesManager->SetIdleState();
     if (_currentState) _currentState->OnEndGame();
 }
 
@@ -259,24 +304,57 @@ void PlayerHero::StopRun(bool stop) {
 void PlayerHero::FakeInit() {
     if (!_heroProvider) return;
     _animator = _heroProvider->Animator();
+    _bodyConstructor = _heroProvider->BodyConstructor();
+    // A lobby constructor restores nothing.
+    if (_bodyConstructor) _bodyConstructor->Init(this, false, false);
+    _tentaclesManager = _heroProvider->TentaclesManager();
+    if (_tentaclesManager) _tentaclesManager->FakeInit(this, 0);
     _lookToTarget = _heroProvider->LookToTarget();
+    _spellManager = _heroProvider->SpellManager();
 }
 
-void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> /*previous*/) {
+void PlayerHero::SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> previous) {
     if (!item) {
         engine::Debug::LogWarning("PlayerHero '{}': SetBodyPart without an item does nothing", name());
         return;
     }
-    // Body items are equipped by a body constructor, which this hero does not carry.
+    if (!_bodyConstructor) {
+        engine::Debug::LogWarning("PlayerHero '{}': no body constructor to wear the item", name());
+        return;
+    }
+    // The tentacles item comes through UpdateTentaclesIndex instead.
+    if (previous && previous->Type() != EnemyType::None) _bodyConstructor->UnattachedBodyPart(previous);
+    if (item->Type() != EnemyType::None) _bodyConstructor->SetItem(item);
 }
 
 void PlayerHero::SwitchDeafult(engine::Ptr<Merge::BodyItem> item) {
-    if (!item)
+    if (!item) {
         engine::Debug::LogWarning("PlayerHero '{}': SwitchDeafult without an item does nothing", name());
+        return;
+    }
+    if (_bodyConstructor) _bodyConstructor->UnattachedBodyPart(item);
 }
 
 void PlayerHero::UpdateTentaclesIndex(int index) {
+    ReplaceTentaclesManager();
     engine::PlayerPrefs::SetInt(kTentaclesCountKey, index);
+    if (!_tentaclesManager) return;
+    _tentaclesManager->FakeInit(this, index);
+    _tentaclesManager->SetNewTentaclesIndex(index > 0 ? index - 1 : 0);
+    _tentaclesManager->transform().SetLocalPosition(kPreviewTentaclesPosition);
+}
+
+void PlayerHero::ReplaceTentaclesManager() {
+    const engine::Ptr<Tentacle::TentaclesManager> old = _tentaclesManager;
+    if (!_originTentaclesManager || !old) return;
+    engine::Transform& at = old->transform();
+    _tentaclesManager = engine::Instantiate(_originTentaclesManager, at.position(), at.rotation(), at.parent());
+    old->gameObject().SetActive(false);
+}
+
+void PlayerHero::FakeAttack() {
+    if (_spellManager) _spellManager->FakeAttack();
+    if (_tentaclesManager) _tentaclesManager->FakeAttack();
 }
 
 // --- editor bindings --------------------------------------------------------------------------------
@@ -293,6 +371,10 @@ void PlayerHero::Bounce() {
 
 void PlayerHero::SetBlockRotate(bool block) {
     if (_moveController) _moveController->BlockRoatate(block);
+}
+
+void PlayerHero::SetIdleTentacles() {
+    if (_tentaclesManager) _tentaclesManager->SetIdleState();
 }
 
 void PlayerHero::SaveStartTransform() {

@@ -28,9 +28,15 @@ class LevelManager;
 
 namespace Gorvane::Unit::MainHero {
 
+class AdditionalSpellManager;
 class AEnemyWave;
+class BodyConstructor;
 class MainHeroProvider;
 class PlayerHealth;
+namespace Tentacle {
+class DeathTentacles;
+class TentaclesManager;
+}  // namespace Tentacle
 namespace Movement {
 class MovementController;
 }  // namespace Movement
@@ -52,6 +58,8 @@ public:
     static constexpr float kSearchPeriod = 0.2f;
     static constexpr float kInvulnerabilityTime = 2;
     static constexpr const char* kTentaclesCountKey = "UPDTentaclesCount";
+    // Where a lobby tentacle change puts the fresh tentacles manager.
+    static constexpr engine::Vector3 kPreviewTentaclesPosition{0, -0.127f, 0};
 
     PlayerHero();
     ~PlayerHero() override;
@@ -80,10 +88,13 @@ public:
     void SetBodyPart(engine::Ptr<Merge::BodyItem> item, engine::Ptr<Merge::BodyItem> previous);
     void SwitchDeafult(engine::Ptr<Merge::BodyItem> item);
     void UpdateTentaclesIndex(int index);
+    // The merge screen's preview attack: the spells, then the tentacles.
+    void FakeAttack();
 
     // --- editor bindings ---
     void Bounce();
     void SetBlockRotate(bool block);
+    void SetIdleTentacles();
     void SaveStartTransform();
     void SetStartTransform();
 
@@ -91,6 +102,12 @@ public:
     const engine::Ptr<Movement::MovementController>& MovementController() const { return _moveController; }
     const engine::Ptr<engine::Animator>& Animator() const { return _animator; }
     const engine::Ptr<MainHero::PlayerHealth>& PlayerHealth() const { return _playerHealth; }
+    const engine::Ptr<MainHero::BodyConstructor>& BodyConstructor() const { return _bodyConstructor; }
+    const engine::Ptr<Tentacle::TentaclesManager>& TentaclesManager() const { return _tentaclesManager; }
+    const engine::Ptr<AdditionalSpellManager>& SpellManager() const { return _spellManager; }
+    // The template the severed tentacles are made from; DeathTentaclesInstance is the one made.
+    const engine::Ptr<Tentacle::DeathTentacles>& DeathTentacles() const { return _originDeathTentacles; }
+    const engine::Ptr<Tentacle::DeathTentacles>& DeathTentaclesInstance() const { return _deathTentacles; }
     const engine::Ptr<Quarn::Events::LESAggregator>& Aggregator() const { return _aggregator; }
     const engine::Ptr<::LookToTarget>& LookToTarget() const { return _lookToTarget; }
     const engine::Ptr<AmountFxManager>& AmountFx() const { return _amountFx; }
@@ -119,7 +136,9 @@ public:
         v("_fakeInit", _fakeInit);
         v("_aggregator", _aggregator);
         v("_heroProvider", _heroProvider);
+        v("_originDeathTentacles", _originDeathTentacles);
         v("_playerHealth", _playerHealth);
+        v("_originTentaclesManager", _originTentaclesManager);
         v("_speed", _speed);
         v("_rebornFx", _rebornFx);
         v("_amountFx", _amountFx);
@@ -132,6 +151,10 @@ private:
     engine::Routine Search();
     void SearchPass();
     void AttackEnemy(std::size_t index);
+    // Each anchored part's animation overrides set the idle and run blends (a later anchor wins).
+    void ApplyPartAnimationOverrides();
+    // A fresh tentacles manager from the template in the live one's place; the old one is switched off.
+    void ReplaceTentaclesManager();
     engine::Routine Invulnerability();
 
     Tolvic::Observer::ChangedEventHandler MovementListener();
@@ -148,9 +171,14 @@ private:
     engine::Ptr<MainHeroProvider> _heroProvider;
     engine::Ptr<Movement::MovementController> _moveController;
     engine::Ptr<engine::Animator> _animator;
+    engine::Ptr<MainHero::BodyConstructor> _bodyConstructor;
+    engine::Ptr<Tentacle::TentaclesManager> _tentaclesManager;
     engine::Vector3 _scale{1, 1, 1};
     engine::Ptr<::LookToTarget> _lookToTarget;
+    engine::Ptr<Tentacle::DeathTentacles> _originDeathTentacles;
+    engine::Ptr<Tentacle::DeathTentacles> _deathTentacles;
     engine::Ptr<MainHero::PlayerHealth> _playerHealth;
+    engine::Ptr<Tentacle::TentaclesManager> _originTentaclesManager;
     engine::Ptr<Level::LevelManager> _manager;
     engine::Ptr<engine::FloatingJoystick> _joystick;
     bool _isReborn = false;
@@ -160,6 +188,7 @@ private:
     float currentIdleValue = 1;
     float currentRunValue = 0;
     bool _isDeath = false;
+    engine::Ptr<AdditionalSpellManager> _spellManager;
     bool _invulnerability = false;
     engine::Ptr<engine::ParticleSystem> _rebornFx;
     engine::Ptr<AmountFxManager> _amountFx;

@@ -21,6 +21,12 @@ class Transform;
 namespace Quarn::Events {
 class LESAggregator;
 }
+namespace Gorvane::Unit {
+class UnitPart;
+}  // namespace Gorvane::Unit
+namespace Gorvane::Unit::MainHero {
+class AAdditionalSpell;
+}  // namespace Gorvane::Unit::MainHero
 
 namespace Gorvane::Merge {
 
@@ -59,6 +65,10 @@ public:
     engine::Ptr<ACell> GetCell() const { return _cell; }
     void SetCell(const engine::Ptr<ACell>& cell) { _cell = cell; }
     EnemyType Type() const { return _type; }
+    // The hero's body parts the item switches on.
+    const std::vector<engine::Ptr<Unit::UnitPart>>& UnitParts() const { return _unitParts; }
+    // The spell the item gives the hero (the level's item table names the one it makes).
+    const engine::Ptr<Unit::MainHero::AAdditionalSpell>& Spell() const { return _spell; }
     // 0-based merge level; the label shows it plus one.
     int Level() const { return _levelMerge; }
     Merge::PlayerItemType GetPlayerItemType() const { return _playerItemType; }
@@ -82,9 +92,11 @@ public:
         v("_useHint", _useHint);
         v("_playerItemType", _playerItemType);
         v("_type", _type);
+        v("_unitParts", _unitParts);
         v("_indicator", _indicator);
         v("_modelContainer", _modelContainer);
         v("_levelMerge", _levelMerge);
+        v("_spell", _spell);
         v("_gridLocalTransform", _gridLocalTransform);
         v("_playerCellLocalTransform", _playerCellLocalTransform);
         v("_info", _info);
@@ -101,9 +113,11 @@ private:
     bool _useHint = false;
     Merge::PlayerItemType _playerItemType = Merge::PlayerItemType::Head;
     EnemyType _type = EnemyType::Grubnik;
+    std::vector<engine::Ptr<Unit::UnitPart>> _unitParts;
     engine::Ptr<ItemIndicator> _indicator;
     engine::Ptr<ItemModelContainer> _modelContainer;
     int _levelMerge = 0;
+    engine::Ptr<Unit::MainHero::AAdditionalSpell> _spell;
     ItemTransformOnGrid _gridLocalTransform;
     ItemTransformOnPlayerCell _playerCellLocalTransform;
     ItemsSpellInfo _info;

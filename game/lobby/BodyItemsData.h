@@ -8,17 +8,25 @@
 namespace Gorvane::Merge {
 
 class BodyItem;
+}  // namespace Gorvane::Merge
+namespace Gorvane::Unit::MainHero {
+class AAdditionalSpell;
+}  // namespace Gorvane::Unit::MainHero
+
+namespace Gorvane::Merge {
 
 // The item table (tuning asset): one row per family, the row's index being the merge level.
 class BodyItemsData : public engine::Object {
 public:
     struct ItemData {
-        engine::Ptr<BodyItem> Item;  // template
+        engine::Ptr<BodyItem> Item;                             // template
+        engine::Ptr<Unit::MainHero::AAdditionalSpell> Spell;  // template; none: the item brings none
         int AdditionalHealthValue = 0;
 
         template <class V>
         void Fields(V& v) {
             v("Item", Item);
+            v("Spell", Spell);
             v("AdditionalHealthValue", AdditionalHealthValue);
         }
     };

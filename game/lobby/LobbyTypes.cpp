@@ -10,6 +10,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/hero/body/UnitPart.h"
+#include "game/hero/spells/AAdditionalSpell.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsData.h"
 #include "game/lobby/BodyItemsDataPool.h"

@@ -1,5 +1,6 @@
 // The body items of the merge lobby: one template per family and merge level, the item table that
 // lists them and the pool of items a level may drop. Edit the table, then run gorvane_datagen.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct Family {
     const char* description;
 };
 
+// How a family dresses the hero: its parts re-skin the slot's model or hang at the slot's anchors (one
+// part per skin slot of its body slot); some anchored parts act on their own, some change the body's
+// idle pose. The spell template each merge level brings (none: the item brings no spell).
+struct FamilyLook {
+    const char* setup;     // SetupBodyPartType member; the tentacles item has no parts
+    const char* separate;  // ASeparatePart component of an anchored part, or none
+    float idleOverride;    // the body's idle blend while the part is on; 0: unchanged
+    const char* spell;     // spell template, the same at every level, or none
+};
+
 // clang-format off
 constexpr Family kFamilies[] = {
     {"None",             "Monster",    "Back",  6, 0,  "Tentacles",      "More tentacles seize and eat more people."},
@@ -41,10 +52,53 @@ constexpr Family kFamilies[] = {
     {"VoodooDoll",       "Necromancy", "Hands", 8, 10, "Voodoo Doll",    "The doll hurts the enemy it mirrors."},
     {"WingsSkeleton",    "Necromancy", "Back",  8, 10, "Bone Wings",     "The wings shield the monster."},
 };
+
+// In the order of kFamilies.
+constexpr FamilyLook kLooks[] = {
+    {nullptr,    nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    nullptr},
+    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    nullptr},
+    {"Override", nullptr,                                0,    nullptr},
+    {"Override", nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Override", nullptr,                                0,    nullptr},
+    {"Override", nullptr,                                0,    nullptr},
+    {"Override", nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr},
+    {"Override", nullptr,                                1.5f, nullptr},
+};
 // clang-format on
+static_assert(std::size(kLooks) == std::size(kFamilies), "one look per family");
 
 constexpr const char* kItemsFolder = "resources/Merge/Items";
+constexpr const char* kPartsFolder = "resources/Hero/Parts";
 constexpr const char* kItemBase = "Merge/BodyItem";
+constexpr const char* kPartMaterial = "Hero/Materials/Part";
+
+const FamilyLook& LookOf(const Family& f) {
+    return kLooks[&f - kFamilies];
+}
+
+// The skin slots of a body slot, each with the bones of the hero's rig its skins bind to.
+struct SkinSlot {
+    const char* name;
+    std::vector<const char*> bones;
+};
+
+std::vector<SkinSlot> SkinSlotsOf(const std::string& bodySlot) {
+    if (bodySlot == "Head") return {{"head", {"Head"}}};
+    if (bodySlot == "Hands") return {{"hand_left", {"Hand_L"}}, {"hand_right", {"Hand_R"}}};
+    if (bodySlot == "Legs") return {{"legs", {"Legs"}}};
+    return {{"torso", {"Hips", "Spine", "Chest"}}};
+}
+
+std::string PartName(const Family& f, const SkinSlot& slot) {
+    return std::string(f.type) + "_" + slot.name;
+}
 
 std::string ItemPath(const Family& f, int level) {
     return std::string("Merge/Items/") + f.type + "/" + f.type + "_" + std::to_string(level + 1);
@@ -52,6 +106,53 @@ std::string ItemPath(const Family& f, int level) {
 
 std::string Text(const Json& j) {
     return j.dump(2) + "\n";
+}
+
+Json PartTemplate(const Family& f, const SkinSlot& slot) {
+    const FamilyLook& look = LookOf(f);
+    const std::string name = PartName(f, slot);
+    const std::string self = "@" + name;
+    Json fields = {{"_playerItemType", f.slot}, {"_skinType", slot.name}, {"_setupType", look.setup}};
+    Json components = Json::array();
+    Json children = Json::array();
+    if (look.idleOverride > 0)
+        fields.update({{"_overrideAnimation", true}, {"_overrideIdleAnimation", true},
+                       {"_overrideIdleAnimationValue", look.idleOverride}});
+    if (std::string(look.setup) == "Reskin") {
+        fields["_skinnedMesh"] = "Hero/Skins/" + name;
+    } else {
+        // An anchored part has a model of its own and a local hub its item's spell raises events on.
+        components.push_back({{"type", "Quarn::Events::LESAggregator"}, {"fields", Json::object()}});
+        fields["_aggregator"] = self + ":Quarn::Events::LESAggregator";
+        if (look.separate) {
+            components.push_back({{"type", look.separate}});
+            fields.update({{"_isSeparatePart", true}, {"_separatePart", self + ":" + look.separate}});
+        }
+        children.push_back({{"name", "Model"},
+                            {"layer", 13},
+                            {"components", Json::array({{{"type", "MeshRenderer"},
+                                                         {"fields", {{"materials", Json::array({kPartMaterial})}}}}})}});
+    }
+    components.push_back({{"type", "Gorvane::Unit::UnitPart"}, {"fields", fields}});
+    Json part = {{"name", name}, {"components", components}};
+    if (!children.empty()) part["children"] = children;
+    return part;
+}
+
+// A re-skinning part's skin: its bones carry the names of the rig bones it binds to.
+Json PartSkin(const Family& f, const SkinSlot& slot) {
+    const std::string name = PartName(f, slot);
+    Json bones = Json::array();
+    Json children = Json::array();
+    for (const char* bone : slot.bones) {
+        bones.push_back("@" + name + "/" + bone);
+        children.push_back({{"name", bone}});
+    }
+    return {{"name", name},
+            {"layer", 13},
+            {"components", Json::array({{{"type", "SkinnedMeshRenderer"},
+                                         {"fields", {{"materials", Json::array({kPartMaterial})}, {"bones", bones}}}}})},
+            {"children", children}};
 }
 
 Json ItemTemplate(const Family& f, int level) {
@@ -62,6 +163,12 @@ Json ItemTemplate(const Family& f, int level) {
                  {"CurrentValue", std::to_string(level * 5 + 5)}};
     Json fields = {{"_gridType", f.grid}, {"_useHint", true},     {"_playerItemType", f.slot},
                    {"_type", f.type},     {"_levelMerge", level}, {"_info", info}};
+    if (LookOf(f).setup) {
+        Json parts = Json::array();
+        for (const SkinSlot& slot : SkinSlotsOf(f.slot))
+            parts.push_back("Hero/Parts/" + PartName(f, slot));
+        fields["_unitParts"] = parts;
+    }
     return {{"template", kItemBase},
             {"name", std::string(f.type) + "_" + std::to_string(level + 1)},
             {"overrides", Json::array({{{"type", "Gorvane::Merge::BodyItem"}, {"fields", fields}}})}};
@@ -71,9 +178,12 @@ Json ItemTable() {
     Json rows = Json::array();
     for (const Family& f : kFamilies) {
         Json levels = Json::array();
-        for (int level = 0; level < f.levels; ++level)
-            levels.push_back(
-                {{"Item", ItemPath(f, level)}, {"AdditionalHealthValue", f.healthPerLevel * (level + 1)}});
+        for (int level = 0; level < f.levels; ++level) {
+            Json entry = {{"Item", ItemPath(f, level)}};
+            if (LookOf(f).spell) entry["Spell"] = LookOf(f).spell;
+            entry["AdditionalHealthValue"] = f.healthPerLevel * (level + 1);
+            levels.push_back(entry);
+        }
         rows.push_back({{"ItemsType", f.type}, {"ItemsData", levels}});
     }
     return {{"type", "Gorvane::Merge::BodyItemsData"}, {"fields", {{"Data", rows}}}};
@@ -98,13 +208,21 @@ std::vector<GeneratedFile> BodyItems() {
     for (const Family& f : kFamilies)
         for (int level = 0; level < f.levels; ++level)
             files.push_back({"resources/" + ItemPath(f, level) + ".json", Text(ItemTemplate(f, level))});
+    for (const Family& f : kFamilies) {
+        if (!LookOf(f).setup) continue;
+        for (const SkinSlot& slot : SkinSlotsOf(f.slot)) {
+            files.push_back({"resources/Hero/Parts/" + PartName(f, slot) + ".json", Text(PartTemplate(f, slot))});
+            if (std::string(LookOf(f).setup) == "Reskin")
+                files.push_back({"resources/Hero/Skins/" + PartName(f, slot) + ".json", Text(PartSkin(f, slot))});
+        }
+    }
     files.push_back({"resources/Merge/BodyItemsData.json", Text(ItemTable())});
     files.push_back({"resources/Merge/BodyItemsDataPool.json", Text(DropPool())});
     return files;
 }
 
 std::vector<std::string> BodyItemsFolders() {
-    return {kItemsFolder};
+    return {kItemsFolder, kPartsFolder};
 }
 
 }  // namespace datagen

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "tools/datagen/GeneratedFile.h"
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root(dataDir);
-    const auto files = datagen::BodyItems();
+    auto files = datagen::BodyItems();
+    for (auto& f : datagen::Tentacles())
+        files.push_back(std::move(f));
     std::set<fs::path> expected;
     int problems = 0;
     for (const auto& f : files) {
@@ -59,7 +62,10 @@ int main(int argc, char** argv) {
             ++problems;
         }
     }
-    for (const auto& folder : datagen::BodyItemsFolders()) {
+    auto folders = datagen::BodyItemsFolders();
+    for (auto& folder : datagen::SkinsFolders())
+        folders.push_back(std::move(folder));
+    for (const auto& folder : folders) {
         const fs::path dir = root / folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {

@@ -14,5 +14,9 @@ struct GeneratedFile {
 std::vector<GeneratedFile> BodyItems();
 // Folders whose every file comes from the tables: a file there that no table gives is stale.
 std::vector<std::string> BodyItemsFolders();
+// The hero's tentacles, the skins they wear per tentacle count and the asset listing the sets.
+std::vector<GeneratedFile> Tentacles();
+// Generated whole: the skins of the body items' parts and of the tentacles.
+std::vector<std::string> SkinsFolders();
 
 }  // namespace datagen

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "foundation/observer/Pack.h"
 #include "game/hero/PlayerHero.h"
+#include "game/hero/body/BodyConstructor.h"
+#include "game/hero/body/OvveridePartAnchor.h"
+#include "game/hero/body/UnitPart.h"
 #include "game/ui/UIEventServices.h"
 
 namespace Gorvane::Unit::MainHero::Behaviour {
@@ -33,6 +36,13 @@ void Abase_mainHero::SetAnimationFlag(bool value) {
     if (AnimName == Idle::kAnimName) animator->SetFloat(kIdleBlend, StateOwner().CurrentIdleValue());
     if (AnimName == Run::kAnimName) animator->SetFloat(kRunBlend, StateOwner().CurrentRunValue());
     animator->SetBool(AnimName, value);
+    // The parts anchored on the body play along.
+    const BodyConstructor* body = StateOwner().BodyConstructor().get();
+    if (!body) return;
+    for (const engine::Ptr<OvveridePartAnchor>& anchor : body->PartAnchors()) {
+        const UnitPart* part = anchor ? anchor->Part().get() : nullptr;
+        if (part && part->Animator()) part->Animator()->SetBool(AnimName, value);
+    }
 }
 
 void Idle::OnStartMove() {

@@ -83,6 +83,7 @@ protected:
         joystick = engine::GameObject::Create("Joystick")->AddComponent<engine::FloatingJoystick>();
         joystick->SetRadius(100);
 
+        BeforeHero();
         hero = Spawn<PlayerHero>("Hero/PlayerHero");
         ASSERT_TRUE(hero);
         movement = hero->GetComponent<MovementController>();
@@ -101,6 +102,8 @@ protected:
         UnitTest::TearDown();
     }
 
+    // Stored settings and saves the hero should find when it is made and set up.
+    virtual void BeforeHero() {}
     void InitHero() { hero->Init(manager, joystick, false); }
 
     // The finger on the stick, deflected by (h, v).

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Gorvane {
+
+// The tentacles' components, for data files; idempotent.
+void RegisterTentaclesTypes();
+
+}  // namespace Gorvane
