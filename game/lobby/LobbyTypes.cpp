@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/hero/PlayerHero.h"
 #include "game/hero/body/UnitPart.h"
 #include "game/hero/spells/AAdditionalSpell.h"
 #include "game/lobby/BodyItem.h"

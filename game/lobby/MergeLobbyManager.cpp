@@ -16,6 +16,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/playerdata/ProfManager.h"
 #include "game/common/PlayerRotater.h"
+#include "game/hero/PlayerHero.h"
+#include "game/hero/body/BodyConstructor.h"
 #include "game/level/audio/AudioManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsData.h"
@@ -56,7 +58,7 @@ void MergeLobbyManager::OnEnable() {
     Services::OnUpradeGrid += engine::Delegate<void(GridType, int)>(this, &MergeLobbyManager::OnUpgradeGrid);
     _camera = engine::Camera::main();
     for (const auto& slot : _playerItems)
-        if (slot) slot->Init();
+        if (slot) slot->Init(_playerHero);
     if (_itemsPool) {
         _itemsPool->SetGridsManager(_gridsManager);
         _itemsPool->InitDebbuger();
@@ -242,7 +244,11 @@ void MergeLobbyManager::OnRelease() {
     }
     for (const auto& slot : _playerItems)
         if (slot) slot->Show();
-    if (_itemsPool && _itemsPool->IsReady()) _itemsPool->Save();
+    if (!_itemsPool || !_itemsPool->IsReady()) return;
+    _itemsPool->Save();
+    // What the preview wears is what the next level's hero puts on.
+    const Unit::MainHero::PlayerHero* hero = _playerHero.get();
+    if (const auto body = hero ? hero->BodyConstructor() : nullptr) body->SaveBodyItems();
 }
 
 void MergeLobbyManager::DropOnSlot(BodyItem& item, PlayerItemCell& slot) {

@@ -13,6 +13,9 @@ class Camera;
 struct RaycastHit;
 }  // namespace engine
 
+namespace Gorvane::Unit::MainHero {
+class PlayerHero;
+}  // namespace Gorvane::Unit::MainHero
 namespace Gorvane {
 class AudioManager;
 enum class SongType : std::int32_t;
@@ -29,7 +32,8 @@ class PlayerItemCell;
 
 // Runs the lobby: restores the body slots and the grids when it starts, then drags body items
 // between the grid cells and the hero's slots with the pointer (a ray from the main camera), where a
-// release places, equips, merges, swaps or returns the item. Every release saves the lobby.
+// release places, equips, merges, swaps or returns the item. Every release saves the lobby: the grids
+// and what the hero preview wears.
 class MergeLobbyManager : public engine::Behaviour {
 public:
     static constexpr float kStartDelay = 0.15f;
@@ -51,11 +55,13 @@ public:
     engine::Ptr<ACell> TempCell() const { return _tempCell; }
     bool IsPaused() const { return _isPaused; }
     const std::vector<engine::Ptr<PlayerItemCell>>& PlayerItems() const { return _playerItems; }
+    const engine::Ptr<Unit::MainHero::PlayerHero>& PlayerHero() const { return _playerHero; }
 
     template <class V>
     void Fields(V& v) {
         v("_itemsPool", _itemsPool);
         v("_gridsManager", _gridsManager);
+        v("_playerHero", _playerHero);
         v("_playerItems", _playerItems);
     }
 
@@ -84,6 +90,7 @@ private:
     engine::Ptr<GridsManager> _gridsManager;
     engine::Ptr<engine::Camera> _camera;
     engine::Ptr<BodyItem> _currentBodyItem;
+    engine::Ptr<Unit::MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<PlayerItemCell>> _playerItems;
     engine::Ptr<AudioManager> _audioManager;
     engine::Ptr<ACell> _tempCell;

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/hero/PlayerHero.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/PlayerItemsManager.h"
@@ -39,7 +40,8 @@ void PlayerItemCell::OnDestroy() {
     if (_startMaterial) engine::Destroy(_startMaterial);
 }
 
-void PlayerItemCell::Init() {
+void PlayerItemCell::Init(engine::Ptr<Unit::MainHero::PlayerHero> hero) {
+    _hero = hero;
     Unselect();
     const engine::Ptr<engine::Material> outline = _model ? _model->sharedMaterial() : nullptr;
     if (!outline) return;
@@ -51,8 +53,16 @@ void PlayerItemCell::Init() {
 }
 
 void PlayerItemCell::SetItem(BodyItem& bodyItem, bool remove) {
+    const engine::Ptr<BodyItem> previous = _perviusItem;
+    TakeOff(previous);
     engine::PlayerPrefs::SetInt("Show" + PlayerItemTypeName(_currentType), 1);
     ACell::SetItem(bodyItem, remove);
+    if (Unit::MainHero::PlayerHero* hero = _hero.get()) {
+        if (bodyItem.Type() == EnemyType::None)
+            hero->UpdateTentaclesIndex(bodyItem.Level() + 1);
+        else
+            hero->SetBodyPart(engine::Ptr<BodyItem>(&bodyItem), previous);
+    }
     _perviusItem = engine::Ptr<BodyItem>(&bodyItem);
     ShowMarker(false);
     if (const auto model = bodyItem.ModelContainer())
@@ -101,7 +111,19 @@ void PlayerItemCell::Show() {
 }
 
 void PlayerItemCell::CheckBodyPart() {
-    if (_perviusItem && !item) _perviusItem = nullptr;
+    if (!_perviusItem || item) return;
+    TakeOff(_perviusItem);
+    _perviusItem = nullptr;
+}
+
+void PlayerItemCell::TakeOff(const engine::Ptr<BodyItem>& equipped) const {
+    Unit::MainHero::PlayerHero* hero = _hero.get();
+    const BodyItem* worn = equipped.get();
+    if (!hero || !worn) return;
+    if (worn->Type() == EnemyType::None)
+        hero->UpdateTentaclesIndex(0);
+    else
+        hero->SwitchDeafult(equipped);
 }
 
 void PlayerItemCell::ShowMarker(bool show) const {

@@ -9,6 +9,9 @@ class Material;
 class MeshRenderer;
 class SpriteRenderer;
 }  // namespace engine
+namespace Gorvane::Unit::MainHero {
+class PlayerHero;
+}  // namespace Gorvane::Unit::MainHero
 
 namespace Gorvane::Merge {
 
@@ -36,8 +39,9 @@ public:
     void Unselect() override;
     bool IsBodySlot() const override { return true; }
 
-    // The lobby's set-up: unselected, with its own copy of the outline material.
-    void Init();
+    // The lobby's set-up: the hero preview that wears what the slot takes; unselected, with its own
+    // copy of the outline material.
+    void Init(engine::Ptr<Unit::MainHero::PlayerHero> hero);
     // An item of this slot's type was picked up somewhere: the slot shows it can take it.
     void CheckItem(PlayerItemType type);
     // A pick-up: slots that cannot take the item fade.
@@ -45,7 +49,7 @@ public:
     void Hide();
     void Show();
     void OnItemStand() { Show(); }
-    // After a drop: an item equipped from this slot that has left it is forgotten.
+    // After a drop: an item equipped from this slot that has left it comes off the hero and is forgotten.
     void CheckBodyPart();
     void SetManager(const engine::Ptr<PlayerItemsManager>& manager) { itemsManager = manager; }
 
@@ -66,10 +70,13 @@ private:
     void FadeMarker(float alpha) const;
     void SetOutlineAlpha(float alpha) const;
     void UpdateStats() const;
+    // The hero takes off what this slot put on it.
+    void TakeOff(const engine::Ptr<BodyItem>& equipped) const;
 
     PlayerItemType _currentType = PlayerItemType::Head;
     engine::Ptr<engine::SpriteRenderer> _spriteRenderer;
     engine::Ptr<engine::MeshRenderer> _model;
+    engine::Ptr<Unit::MainHero::PlayerHero> _hero;
     engine::Ptr<BodyItem> _perviusItem;
     engine::Ptr<PlayerItemsManager> itemsManager;
     engine::Ptr<engine::Material> _startMaterial;

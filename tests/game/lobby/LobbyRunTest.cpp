@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/hero/PlayerHero.h"
+#include "game/hero/body/BodyConstructor.h"
 #include "game/lobby/LobbyButton.h"
 #include "game/services/TessikApp.h"
 #include "tests/game/lobby/LobbyFixture.h"
@@ -50,6 +52,17 @@ TEST_F(LobbyRunTest, TwoItemsMergedAndTheResultEquippedStartTheLevelWithItsHealt
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 1; }, 300));
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("HealthValue", 0), 120.0f) << "100 and the item's 20";
     EXPECT_TRUE(SavedCells().empty()) << "the grid is empty: its one item is worn";
+    // The level's hero puts on what the lobby's hero wore.
+    using Gorvane::Unit::MainHero::PlayerHero;
+    const auto wearing = [] {
+        const auto hero = engine::FindObjectOfType<PlayerHero>();
+        return hero && hero->BodyConstructor() && !hero->BodyConstructor()->BodyItems().empty();
+    };
+    ASSERT_TRUE(StepUntil(wearing, 300));
+    const auto& worn = engine::FindObjectOfType<PlayerHero>()->BodyConstructor()->BodyItems();
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->Type(), EnemyType::Hander);
+    EXPECT_EQ(worn[0]->Level(), 1);
     for (const auto& e : _log.entries())
         EXPECT_EQ(e.type, engine::LogType::Log) << e.condition;
 }

@@ -4,6 +4,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "game/hero/PlayerHero.h"
+#include "game/hero/body/BodyConstructor.h"
+#include "game/hero/tentacles/TentaclesManager.h"
 #include "game/lobby/PlayerItemsManager.h"
 #include "game/services/Services.h"
 #include "tests/game/lobby/LobbyFixture.h"
@@ -114,6 +117,39 @@ TEST_F(SlotsAndStatsTest, LeavingWithTheTentaclesOnTheBackKeepsTheirCount) {
     engine::SceneManager::LoadScene(0);
     Step(2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UPDTentaclesCount", -1), 3);
+}
+
+TEST_F(SlotsAndStatsTest, TheHeroPreviewWearsWhatTheSlotsTakeAndEveryReleaseSavesIt) {
+    const auto hero = Manager()->PlayerHero();
+    ASSERT_TRUE(hero && hero->BodyConstructor());
+    const auto& worn = hero->BodyConstructor()->BodyItems();
+    EXPECT_TRUE(worn.empty());
+    const auto hands = Wear(EnemyType::Hander, 0, PlayerItemType::Hands, 0);
+    Wear(EnemyType::Jetpack, 1, PlayerItemType::Back, 1);
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(worn[0], hands);
+    // A better item of the slot replaces the worn one on the hero.
+    const auto better = Wear(EnemyType::Hander, 2, PlayerItemType::Hands, 2);
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(worn[1], better);
+
+    Release(At(*CellAt(5)));  // any release saves
+    std::vector<std::string> saved;
+    for (const auto& record : Bucket(UserDataSaved::PlayerBodyParts))
+        for (const auto& [family, level] : std::any_cast<Gorvane::Merge::ItemLevels>(record))
+            saved.push_back(EnemyTypeName(family) + " " + std::to_string(level));
+    EXPECT_EQ(saved, (std::vector<std::string>{"Jetpack 1", "Hander 2"}));
+
+    // The tentacles item sets the preview's tentacle count instead.
+    Wear(EnemyType::None, 2, PlayerItemType::Back, 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UPDTentaclesCount", -1), 3);
+    EXPECT_EQ(hero->TentaclesManager()->ActiveTentacles().size(), 3u);
+    ASSERT_EQ(worn.size(), 1u) << "the jetpack left the back";
+    EXPECT_EQ(worn[0], better);
+    // Taken back to the grid, the tentacles leave the hero.
+    Drag(*Slot(PlayerItemType::Back), *CellAt(6));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UPDTentaclesCount", -1), 0);
+    EXPECT_TRUE(hero->TentaclesManager()->ActiveTentacles().empty());
 }
 
 }  // namespace
