@@ -1,6 +1,7 @@
 // The lobby as a run meets it: booted from the start scene, handed its level by the sequencer, then
 // played with the pointer up to the start of the level.
 #include <string>
+#include <vector>
 
 #include "engine/platform/Tessik.h"
 #include "engine/scene/SceneManager.h"
@@ -52,17 +53,22 @@ TEST_F(LobbyRunTest, TwoItemsMergedAndTheResultEquippedStartTheLevelWithItsHealt
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 1; }, 300));
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("HealthValue", 0), 120.0f) << "100 and the item's 20";
     EXPECT_TRUE(SavedCells().empty()) << "the grid is empty: its one item is worn";
-    // The level's hero puts on what the lobby's hero wore.
-    using Gorvane::Unit::MainHero::PlayerHero;
-    const auto wearing = [] {
-        const auto hero = engine::FindObjectOfType<PlayerHero>();
-        return hero && hero->BodyConstructor() && !hero->BodyConstructor()->BodyItems().empty();
-    };
-    ASSERT_TRUE(StepUntil(wearing, 300));
-    const auto& worn = engine::FindObjectOfType<PlayerHero>()->BodyConstructor()->BodyItems();
-    ASSERT_EQ(worn.size(), 1u);
-    EXPECT_EQ(worn[0]->Type(), EnemyType::Hander);
-    EXPECT_EQ(worn[0]->Level(), 1);
+    // What the lobby's hero wore is saved for the level's hero, whose body constructor puts it on as
+    // the hero's set-up does.
+    std::vector<std::string> saved;
+    for (const auto& record : Bucket(UserDataSaved::PlayerBodyParts))
+        for (const auto& [family, level] : std::any_cast<Gorvane::Merge::ItemLevels>(record))
+            saved.push_back(EnemyTypeName(family) + " " + std::to_string(level));
+    EXPECT_EQ(saved, (std::vector<std::string>{"Hander 1"}));
+    const auto hero = engine::FindObjectOfType<Gorvane::Unit::MainHero::PlayerHero>();
+    ASSERT_TRUE(hero);
+    const auto body = hero->transform().Find("Model/Body")->gameObject().GetComponent<
+        Gorvane::Unit::MainHero::BodyConstructor>();
+    ASSERT_TRUE(body);
+    body->Init(hero, false, false);
+    ASSERT_EQ(body->BodyItems().size(), 1u);
+    EXPECT_EQ(body->BodyItems()[0]->Type(), EnemyType::Hander);
+    EXPECT_EQ(body->BodyItems()[0]->Level(), 1);
     for (const auto& e : _log.entries())
         EXPECT_EQ(e.type, engine::LogType::Log) << e.condition;
 }

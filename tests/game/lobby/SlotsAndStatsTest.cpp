@@ -133,7 +133,8 @@ TEST_F(SlotsAndStatsTest, TheHeroPreviewWearsWhatTheSlotsTakeAndEveryReleaseSave
     ASSERT_EQ(worn.size(), 2u);
     EXPECT_EQ(worn[1], better);
 
-    Release(At(*CellAt(5)));  // any release saves
+    Press(At(*CellAt(5)));  // any release saves, also one with nothing carried
+    Release(At(*CellAt(5)));
     std::vector<std::string> saved;
     for (const auto& record : Bucket(UserDataSaved::PlayerBodyParts))
         for (const auto& [family, level] : std::any_cast<Gorvane::Merge::ItemLevels>(record))

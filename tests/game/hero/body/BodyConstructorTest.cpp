@@ -182,6 +182,8 @@ TEST_F(BodyConstructorTest, TakingAnItemOffBringsTheDefaultsBackAndTheAnchorLets
     body->SetItem(jetpack);
     const auto part = Anchor(Skin::torso)->Part();
     ASSERT_TRUE(part);
+    const auto& skins = body->SkinComponent();
+    EXPECT_FALSE(skins->HasSkin(Skin::torso)) << "the back shows the jetpack alone";
     const auto model = hero->LookToTarget()->ModelContainer();
     model->transform().SetLocalPosition({0, 0.5f, 0});  // the jetpack's lift
 
@@ -189,7 +191,7 @@ TEST_F(BodyConstructorTest, TakingAnItemOffBringsTheDefaultsBackAndTheAnchorLets
     EXPECT_TRUE(Worn().empty());
     EXPECT_FALSE(part->gameObject().activeSelf());
     EXPECT_EQ(Anchor(Skin::torso)->Part(), nullptr) << "its animation overrides no longer apply";
-    EXPECT_TRUE(Default("TorsoMesh")->gameObject().activeSelf());
+    EXPECT_TRUE(skins->HasSkin(Skin::torso)) << "the default torso is worn again";
     EXPECT_EQ(model->transform().localPosition(), engine::Vector3(0, 0, 0)) << "the jetpack let go of the model";
 }
 
