@@ -250,5 +250,20 @@ TEST_F(BodyConstructorTest, ASkinSlotHoldsOneSubPartHoweverOftenItsPartsComeAndG
     EXPECT_EQ(activeSubs(), 0);
 }
 
+TEST_F(BodyConstructorTest, ASelectedSkinSetDressesTheWholeModelAndAnUnknownSetChangesNothing) {
+    InitHero();
+    const auto& skins = body->SkinComponent();
+    Services::CallOnSelectSkin(1);
+    for (const Skin slot : {Skin::head, Skin::legs, Skin::hand_left, Skin::hand_right})
+        EXPECT_TRUE(skins->HasSkin(slot));
+    Services::CallOnSelectSkin(0);
+    EXPECT_TRUE(skins->HasSkin(Skin::head));
+    EXPECT_FALSE(skins->HasSkin(Skin::hand_left)) << "the set before is taken off first";
+    _log.Clear();
+    Services::CallOnSelectSkin(7);
+    EXPECT_TRUE(skins->HasSkin(Skin::legs));
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1);
+}
+
 }  // namespace
 }  // namespace hero_test
