@@ -27,6 +27,8 @@ struct ColliderShape {
 
 // Base of the 3D colliders. A collider joins the body of the nearest Rigidbody up its parent chain,
 // or stands alone as static geometry. Enabled and active colliders are in the physics world.
+// A trigger follows its transform's scale at every step (scaled to zero on an axis, it touches
+// nothing); a solid collider takes the scale it has when it is added.
 class Collider : public Behaviour {
 public:
     bool isTrigger() const { return _isTrigger; }

@@ -526,20 +526,49 @@ void PhysicsWorld::FixedStep() {
     Simulate(Time::fixedDeltaTime());
 }
 
+namespace {
+
+// A trigger scaled to nothing on an axis is switched off on purpose (a volume that grows from
+// nothing): it touches nothing, and that is no fault of its values.
+bool Collapsed(const Collider& c) {
+    if (!c.isTrigger()) return false;
+    const Vector3 s = c.transform().lossyScale();
+    return s.x == 0 || s.y == 0 || s.z == 0;
+}
+
+}  // namespace
+
 void PhysicsWorld::ReportUnusable() {
     Impl& im = *_impl;
     World* w = World::Current();
     for (ObjectHandle h : im.unusable) {
         const auto* c = w ? static_cast<const Collider*>(w->Resolve(h)) : nullptr;
         const ColliderSlot* s = c ? Access::slot(*c) : nullptr;
-        if (s && !s->shape) WarnUnusable(*c);
+        if (s && !s->shape && !Collapsed(*c)) WarnUnusable(*c);
     }
     im.unusable.clear();
+}
+
+void PhysicsWorld::RescaleTriggers() {
+    Impl& im = *_impl;
+    im.rescaled.clear();
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (b.kind != Body::Kind::Trigger) continue;
+        if (b.transform->lossyScale() != b.scale) im.rescaled.push_back(b.children[0]);
+    }
+    // Rebuilt in place of the old shape: its contacts go on as stays, not new entries.
+    Ops ops{*this, im};
+    for (ColliderSlot* s : im.rescaled) {
+        ops.Detach(*s);
+        ops.Attach(*s, nullptr);
+    }
 }
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
     Impl& im = *_impl;
+    RescaleTriggers();
     if (!im.unusable.empty()) ReportUnusable();
     SyncTransforms();
     im.world.stepSimulation(dt, 0, dt);

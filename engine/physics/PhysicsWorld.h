@@ -51,6 +51,8 @@ public:
 
 private:
     void ReportUnusable();
+    // Triggers follow their transform's scale; solid colliders take it when they are added.
+    void RescaleTriggers();
     void SyncTransforms();
     void WriteBack();
     void CollectContacts();

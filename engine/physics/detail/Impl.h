@@ -171,6 +171,7 @@ struct Impl {
     std::vector<std::pair<ContactEvent, ContactPair>> events;
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
+    std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step
     int deliverDepth = 0;
     bool dispatching = false;
 };

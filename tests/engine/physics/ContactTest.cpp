@@ -224,5 +224,37 @@ TEST_F(ContactTest, CompoundBodyTakesItsChildColliders) {
     EXPECT_TRUE(hit.collider->gameObject().name() == "left");
 }
 
+TEST_F(ContactTest, ATriggerFollowsItsScaleAndTouchesNothingWhileScaledToNothing) {
+    // A volume stretched along +z from its near end, as a growing crack is.
+    auto mover = Ball("ball", {0, 0, 3}, 0.25f);
+    mover->GetComponent<Rigidbody>()->SetUseGravity(false);
+    mover->AddComponent<ContactLog>(&log);
+    auto volume = GameObject::Create("volume");
+    auto box = volume->AddComponent<BoxCollider>();
+    box->SetCenter({0, 0, 0.5f});
+    box->SetIsTrigger(true);
+    volume->transform().SetLocalScale({1, 1, 0});
+    Fixed(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(_log.Problems(), 0) << "scaled to nothing on purpose: no warning";
+    volume->transform().SetLocalScale({1, 1, 2});
+    Fixed(3);
+    EXPECT_TRUE(log.empty()) << "two units long: short of the ball";
+    volume->transform().SetLocalScale({1, 1, 4});
+    Fixed(3);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:volume"), 1);
+    volume->transform().SetLocalScale({1, 1, 5});
+    Fixed(3);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:volume"), 1) << "growing further is a stay, not a new entry";
+    EXPECT_GE(Count(log, "ball.TriggerStay:volume"), 3);
+    volume->transform().SetLocalScale({0, 0, 0});
+    Fixed(2);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:volume"), 1);
+    volume->transform().SetLocalScale({1, 1, 4});
+    Fixed(2);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:volume"), 2);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 }  // namespace
 }  // namespace engine::testing
