@@ -1,0 +1,57 @@
+#include "game/enemies/abilities/EnemyLaser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/LineRenderers.h"
+#include "engine/routine/Routine.h"
+#include "game/enemies/EnemyContacts.h"
+#include "game/hero/PlayerHero.h"
+#include "toolkit/utils/Yielders.h"
+
+namespace Gorvane::Unit::Characters::Spell {
+
+void EnemyLaser::Init(engine::Ptr<Enemy> /*enemy*/) {
+    const engine::Vector3 at =
+        laserDirectionTransform ? laserDirectionTransform->position() : transform().position();
+    if (!laserLineRenderer) return;
+    laserLineRenderer->SetPositionCount(2);
+    laserLineRenderer->SetPosition(0, at);
+    laserLineRenderer->SetPosition(1, at);
+}
+
+void EnemyLaser::FixedUpdate() {
+    _end = Trace();
+    if (!laserLineRenderer) return;
+    if (laserLineRenderer->positionCount() < 2) laserLineRenderer->SetPositionCount(2);
+    const engine::Vector3 from = transform().position();
+    laserLineRenderer->SetPosition(0, from);
+    // Switched off, the beam has no length.
+    laserLineRenderer->SetPosition(1, _isActivate ? _end : from);
+}
+
+engine::Vector3 EnemyLaser::Trace() {
+    const engine::Transform& muzzle = laserDirectionTransform ? *laserDirectionTransform : transform();
+    const engine::Vector3 origin = muzzle.position();
+    const engine::Vector3 direction = muzzle.forward();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, direction, hit, maxLaserDist, laserObstaclesMask,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return origin + direction * maxLaserDist;
+    if (_isActivate && !_isDamage) {
+        if (const engine::Ptr<MainHero::PlayerHero> hero = HeroOf(hit.collider)) {
+            hero->TakeDamage(_damage);
+            if (gameObject().activeInHierarchy()) StartCoroutine(Recharge());
+        }
+    }
+    return hit.point;
+}
+
+engine::Routine EnemyLaser::Recharge() {
+    _isDamage = true;
+    co_await Quarn::Utils::Yielders::Get(_rechargeTime);
+    _isDamage = false;
+}
+
+}  // namespace Gorvane::Unit::Characters::Spell

@@ -1,0 +1,44 @@
+#include "game/enemies/behaviours/CrystalAnchor.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace Gorvane::Unit::Characters {
+
+void CrystalAnchor::CreateTarget(float angleStep, int index) {
+    const engine::Ptr<engine::GameObject> go = engine::GameObject::Create("Target");
+    engine::Transform& t = go->transform();
+    t.SetParent(engine::Ptr<engine::Transform>(&transform()), false);
+    t.SetLocalPosition(engine::Vector3(0, kTargetHeight, 0));
+    t.SetLocalEulerAngles(engine::Vector3(0, angleStep * static_cast<float>(index), 0));
+    t.SetPosition(GetPosition(t));
+    _targets.push_back(engine::Ptr<engine::Transform>(&t));
+}
+
+void CrystalAnchor::StartRotate() {
+    engine::KillTweens(transform());
+    // Without a force it does not turn, and the bullets fly out straight.
+    if (!(_force > 0)) return;
+    engine::TweenRotate(transform(), engine::Vector3(0, 360, 0), kTurnTimeAtForceOne / _force,
+                        engine::RotateMode::AddWorld)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart);
+}
+
+void CrystalAnchor::Rotate(float force) {
+    _force = force;
+    StartRotate();
+}
+
+engine::Vector3 CrystalAnchor::GetPosition(const engine::Transform& target) {
+    return target.position() + target.forward() * kTargetDistance;
+}
+
+void CrystalAnchor::ReleaseBullet() {
+    if (_bullets > 0) --_bullets;
+    if (_bullets == 0) engine::Destroy(engine::Ptr<engine::GameObject>(&gameObject()));
+}
+
+}  // namespace Gorvane::Unit::Characters

@@ -1,0 +1,190 @@
+#include "game/enemies/behaviours/SpawnerCombat.h"
+
+#include <map>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "game/enemies/TargetCircle.h"
+#include "game/enemies/abilities/LaserMissle.h"
+#include "game/enemies/behaviours/HidingEnemyCombat.h"
+#include "game/enemies/behaviours/HidingEnemyPoint.h"
+#include "game/enemies/behaviours/MeleeCombat.h"
+#include "game/hero/UnitHealth.h"
+#include "game/level/environment/DisableRenderOnStart.h"
+#include "tests/game/enemies/KindsFixture.h"
+
+namespace enemy_test {
+namespace {
+
+using Gorvane::Unit::Characters::HidingEnemyCombat;
+using Gorvane::Unit::Characters::MeleeCombat;
+using Gorvane::Unit::Characters::SpawnerCombat;
+using Gorvane::Unit::Characters::Spell::LaserMissle;
+
+class SpawnerTest : public KindsTest {
+protected:
+    // A spawner far from the hero, quick to start, one burst of `burst` minions at a time.
+    void Build(int burst) {
+        spawner = Prepare("Enemies/Spawner", {12, 0, 14});
+        ASSERT_TRUE(spawner);
+        combat = spawner->GetComponent<SpawnerCombat>();
+        SetField(*combat, "_spawnDescendantCount", burst);
+        SetField(*combat, "_startDelay", 0.1f);
+        SetField(*combat, "_spawnDelay", 0.1f);
+        SetField(*combat, "_cooldown", 1.0f);
+        SetField(*combat, "_jumpDuration", 0.3f);
+    }
+    void Start() {
+        StartZone();
+        Fight();
+    }
+    // Each minion's spawn point index, taken the frame it lands and starts its fight.
+    void Watch(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            Step();
+            for (const auto& e : spawner->Wave()->Enemies()) {
+                if (e == spawner || landedAt.count(e.get())) continue;
+                const auto melee = e->GetComponent<MeleeCombat>();
+                if (!melee || !melee->Started()) continue;
+                landedAt[e.get()] = static_cast<int>(order.size());
+                order.push_back(PointOf(e->transform().position()));
+                landed.push_back(e);
+            }
+        }
+    }
+    int PointOf(const engine::Vector3& at) const {
+        const auto& points = combat->ActiveSpawnPoints();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (engine::Distance(points[i]->transform().position(), at) < 1e-3f) return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    engine::Ptr<Enemy> spawner;
+    engine::Ptr<SpawnerCombat> combat;
+    std::map<const Enemy*, int> landedAt;
+    std::vector<int> order;
+    std::vector<engine::Ptr<Enemy>> landed;
+};
+
+TEST_F(SpawnerTest, MinionsJumpToTheSpawnPointsInTurnAndTheNextBurstGoesOn) {
+    Build(5);
+    Start();
+    ASSERT_EQ(combat->ActiveSpawnPoints().size(), 3u);
+    Watch(1.2f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 2}));
+    Watch(1.2f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2, 3, 1}));
+    EXPECT_EQ(spawner->Wave()->Enemies().size(), 11u) << "every minion joined the wave";
+    for (const auto& minion : landed) {
+        EXPECT_TRUE(minion->MainCollider()->enabled()) << "landed, it can be hit";
+        EXPECT_TRUE(minion->BehaviourController()->playerHero() == hero);
+    }
+}
+
+TEST_F(SpawnerTest, AMinionInTheAirCannotBeHitAndOneKilledThereNeverFights) {
+    Build(1);
+    Start();
+    Wait(0.25f);
+    ASSERT_EQ(spawner->Wave()->Enemies().size(), 2u);
+    const auto minion = spawner->Wave()->Enemies()[1];
+    EXPECT_FALSE(minion->MainCollider()->enabled());
+    EXPECT_FALSE(minion->GetComponent<MeleeCombat>()->Started());
+    minion->TakeDamage(1000);
+    ASSERT_TRUE(minion->IsNeutralize());
+    Wait(0.5f);
+    EXPECT_FALSE(minion->GetComponent<MeleeCombat>()->Started()) << "dead on the way: it does not land to fight";
+    EXPECT_FALSE(minion->MainCollider()->enabled());
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(SpawnerTest, ADisabledSpawnPointIsSkippedForTheWholeFight) {
+    Build(4);
+    spawner->transform().Find("SpawnPoints/Point2")->gameObject().SetActive(false);
+    Start();
+    ASSERT_EQ(combat->ActiveSpawnPoints().size(), 2u);
+    Watch(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
+    const auto third = spawner->transform().Find("SpawnPoints/Point3");
+    EXPECT_TRUE(combat->ActiveSpawnPoints()[1] == third->gameObject().GetComponent<Gorvane::Tools::DisableRenderOnStart>());
+}
+
+TEST_F(SpawnerTest, TheSpawnerHurtsTheHeroAgainstItAndStopsAtItsDeath) {
+    Build(1);
+    spawner->transform().SetPosition({2, 0, 5});
+    Start();
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(Health(), 90);
+    Wait(1);
+    EXPECT_FLOAT_EQ(Health(), 80) << "once per window while the hero stays";
+    spawner->TakeDamage(10000);
+    const std::size_t minions = spawner->Wave()->Enemies().size();
+    Wait(3);
+    EXPECT_EQ(spawner->Wave()->Enemies().size(), minions) << "no more minions";
+    EXPECT_FALSE(combat->IsSpawning());
+}
+
+class TurretTest : public KindsTest {
+protected:
+    void Build() {
+        turret = Prepare("Enemies/Turret", {2, 0, 12});
+        ASSERT_TRUE(turret);
+        combat = turret->GetComponent<HidingEnemyCombat>();
+    }
+    int MisslesFired() const {
+        int n = 0;
+        for (const auto& m : combat->MisslePool())
+            n += m->OnScene();
+        return n;
+    }
+    float BarAlpha() const { return turret->EnemyHealth()->UnitHealth()->FrontImage()->alpha(); }
+
+    engine::Ptr<Enemy> turret;
+    engine::Ptr<HidingEnemyCombat> combat;
+};
+
+TEST_F(TurretTest, TwoSeriesOfThreeShotsFromTwoMuzzlesThenItHidesOutOfReachAndPopsUpAtTheNextPoint) {
+    Build();
+    StartZone();
+    Fight();
+    // 0.8 s to the first shot, 0.35 s between shots, 0.8 s between series: all twelve by 3.2 s.
+    for (float t = 0; t < 3.4f && !combat->IsHidden(); t += 1.0f / 60)
+        Step();
+    EXPECT_TRUE(combat->IsHidden());
+    EXPECT_FALSE(turret->MainCollider()->enabled()) << "hidden, it cannot be hit";
+    EXPECT_FALSE(turret->TargetCircle()->GetComponent<engine::MeshRenderer>()->enabled());
+    Wait(0.3f);
+    EXPECT_EQ(BarAlpha(), 0);
+    ::Services::CallOnShowTarget(turret);
+    Wait(0.3f);
+    EXPECT_EQ(BarAlpha(), 0) << "the hero's target change does not reveal it";
+    EXPECT_TRUE(turret->TargetCircle()->IsActive());
+    // Twelve missiles left the muzzles: each either hit the hero or is still in the air.
+    EXPECT_EQ(hits + MisslesFired(), 12);
+    EXPECT_GT(hits, 0);
+    EXPECT_FLOAT_EQ(Health(), 100 - 4.0f * static_cast<float>(hits));
+
+    const auto points = combat->ActiveHidingPoints();
+    ASSERT_EQ(points.size(), 3u);
+    Wait(2.5f);
+    EXPECT_FALSE(combat->IsHidden());
+    EXPECT_TRUE(turret->MainCollider()->enabled());
+    EXPECT_TRUE(turret->TargetCircle()->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_LT(engine::Distance(turret->transform().position(), points[0]->transform().position()), 1e-3f);
+    Wait(6);
+    EXPECT_LT(engine::Distance(turret->transform().position(), points[1]->transform().position()), 1e-3f)
+        << "and the next time at the next";
+}
+
+TEST_F(TurretTest, WithOneSeriesBeforeHidingItHidesAfterItsFirstSeries) {
+    Build();
+    SetField(*combat, "_numberOfShotsBeforeHiding", 1);
+    StartZone();
+    Fight();
+    Wait(0.8f + 2 * 0.35f + 0.3f);
+    EXPECT_TRUE(combat->IsHidden());
+    EXPECT_EQ(hits + MisslesFired(), 6) << "three shots from two muzzles";
+}
+
+}  // namespace
+}  // namespace enemy_test
