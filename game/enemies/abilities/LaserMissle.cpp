@@ -1,6 +1,7 @@
 #include "game/enemies/abilities/LaserMissle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
@@ -47,7 +48,8 @@ void LaserMissle::ReturnToGun() {
     else if (_hidingEnemyCombat)
         _hidingEnemyCombat->ReturnMissle(this);
     else
-        gameObject().SetActive(false);
+        // Whoever fired it is gone: nothing will fire it again.
+        engine::Destroy(engine::Ptr<engine::GameObject>(&gameObject()));
 }
 
 void LaserMissle::OnTriggerEnter(engine::Ptr<engine::Collider> other) {

@@ -1,6 +1,7 @@
 #include "game/enemies/behaviours/CrystalBullet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -83,7 +84,8 @@ void CrystalBullet::Return() {
     if (_crystal)
         _crystal->ReturnBullet(this);
     else
-        gameObject().SetActive(false);
+        // Its crystal is gone: nothing will fire it again.
+        engine::Destroy(engine::Ptr<engine::GameObject>(&gameObject()));
 }
 
 }  // namespace Gorvane::Unit::Characters
