@@ -62,8 +62,11 @@ void BreakingFloor::OnWarning() {
     if (_activate) {
         // A crack cut short leaves nothing on the floor.
         _activate = false;
-        for (const auto& point : _attackPoint)
-            if (point) point->Reset();
+        for (const auto& point : _attackPoint) {
+            if (!point) continue;
+            point->Reset();
+            ClearVolume(*point);
+        }
     }
     Run(Warning());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/LineRenderers.h"
 #include "game/enemies/abilities/BreakingFloorAttackPoint.h"
+#include "game/enemies/abilities/BreakingFloorFX.h"
 #include "game/enemies/abilities/DamageTrigger.h"
 #include "tests/game/enemies/KindsFixture.h"
 
@@ -17,6 +18,8 @@ protected:
     void Build(const engine::Vector3& at) {
         enemy = Prepare("Enemies/FloorBreaker", at);
         ASSERT_TRUE(enemy);
+        // Facing the hero already: its lines keep the way it faces when the warning starts.
+        enemy->transform().SetEulerAngles({0, 180, 0});
         floor = enemy->GetComponent<BreakingFloor>();
         ASSERT_TRUE(floor);
         ASSERT_EQ(floor->AttackPoints().size(), 3u);
@@ -87,12 +90,12 @@ TEST_F(FloorTest, TheHeroStandingInTheLineIsHitOncePerCrack) {
     Build({2, 0, 10});
     Start();
     int cracks = 0;
-    for (float t = 0; t < 12; t += 1.0f / 60) {
+    for (float t = 0; t < 20 && cracks < 3; t += 1.0f / 60) {
         const bool was = floor->IsCracking();
         Step();
-        cracks += !was && floor->IsCracking();
+        cracks += was && !floor->IsCracking();
     }
-    ASSERT_GE(cracks, 2);
+    ASSERT_EQ(cracks, 3);
     EXPECT_EQ(hits, cracks) << "it enters the volume once as the crack runs over it";
     EXPECT_FLOAT_EQ(Health(), 100 - 15.0f * static_cast<float>(hits));
 }
@@ -133,6 +136,22 @@ TEST_F(FloorTest, DiactivateDuringACrackLetsItEndThenStopsWithRunSet) {
     // The clip's Punch may still come; the next warning then starts a new cycle.
     Wait(1);
     EXPECT_FALSE(floor->IsCracking());
+}
+
+TEST_F(FloorTest, ANewWarningDuringACrackLeavesNoOpenVolumeBehind) {
+    Build({2, 0, 14});
+    Start();
+    ASSERT_TRUE(Until(true, 6));
+    Wait(0.3f);
+    floor->OnWarning();
+    EXPECT_FALSE(floor->IsCracking());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Point(i).DamageTrigger()->transform().lossyScale().z, 0) << i;
+        EXPECT_EQ(LineEnd(Point(i).Line()), engine::Vec3::zero) << i;
+    }
+    // The warning runs and the next crack comes as usual.
+    ASSERT_TRUE(Until(true, 6));
+    EXPECT_FALSE(Point(0).DamageTrigger()->Ignore());
 }
 
 TEST_F(FloorTest, ANewDamageValueOutlivesALaterSetUp) {

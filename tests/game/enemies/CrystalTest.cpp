@@ -80,7 +80,7 @@ TEST_F(CrystalTest, SixBulletsLeaveInSixtyDegreeStepsRoundTheDirectionTowardsThe
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_NEAR(engine::Angle(directions[i], directions[(i + 1) % 6]), 60, 0.1f) << i;
         const float around = engine::SignedAngle(directions[0], directions[i], engine::Vec3::up);
-        EXPECT_NEAR(engine::DeltaAngle(around, 60.0f * static_cast<float>(i)), 0, 0.1f) << i;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(around, 60.0f * static_cast<float>(i)), 0, 0.1f) << i;
     }
     // Each bullet rides the carrier towards its own target, growing from nothing.
     EXPECT_EQ(InFlight(), 6);
@@ -106,12 +106,12 @@ TEST_F(CrystalTest, ForceTwoTurnsACarrierOnceEveryFiveSeconds) {
     EXPECT_NEAR(engine::Distance(target->position(), {200, 0.25f, 0}), 0, 1e-3f);
     carrier->Rotate(2);
     Wait(1.25f);
-    EXPECT_NEAR(engine::DeltaAngle(carrier->transform().eulerAngles().y, 90), 0, 0.5f) << "a quarter turn";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(carrier->transform().eulerAngles().y, 90), 0, 0.5f) << "a quarter turn";
     EXPECT_NEAR(target->position().z, -200, 2) << "the targets turn with it";
     Wait(3.75f);
-    EXPECT_NEAR(engine::DeltaAngle(carrier->transform().eulerAngles().y, 0), 0, 0.5f) << "a whole turn";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(carrier->transform().eulerAngles().y, 0), 0, 0.5f) << "a whole turn";
     Wait(1.25f);
-    EXPECT_NEAR(engine::DeltaAngle(carrier->transform().eulerAngles().y, 90), 0, 0.5f) << "and on";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(carrier->transform().eulerAngles().y, 90), 0, 0.5f) << "and on";
 }
 
 TEST_F(CrystalTest, AVolleyWhileAllBulletsFlyGrowsThePoolAndCarriersGoOnceTheirBulletsAreBack) {

@@ -56,12 +56,13 @@ TEST_F(FlameTest, TheFlameHitsTheHeroInItOncePerBurstAndNeverWhileItRecharges) {
     EXPECT_EQ(hits, 0) << "not lit";
     fire->Activate();
     EXPECT_TRUE(trigger->Burning());
-    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_TRUE(fx->isEmitting());
     Wait(0.9f);
     EXPECT_EQ(hits, 1) << "the hero stands in the flame the whole burst";
+    EXPECT_FALSE(trigger->Burning()) << "spent on its one hit";
+    EXPECT_TRUE(fx->isEmitting());
     Wait(0.9f);
-    EXPECT_FALSE(trigger->Burning());
-    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_FALSE(fx->isEmitting());
     EXPECT_EQ(hits, 1);
     Wait(0.5f);
     EXPECT_EQ(hits, 2) << "the next burst";
@@ -79,13 +80,13 @@ TEST_F(FlameTest, ASecondActivateDuringABurstDoesNotStackAnotherCycle) {
     fire->Activate();
     fire->Activate();
     // Stacked cycles would light the flame again in what is one pause.
-    Wait(0.9f);
-    EXPECT_FALSE(trigger->Burning());
-    Wait(0.5f);
-    EXPECT_FALSE(trigger->Burning());
-    Wait(0.3f);
-    EXPECT_TRUE(trigger->Burning()) << "the one cycle's next burst";
-    Wait(6);
+    Wait(0.6f);
+    EXPECT_FALSE(fx->isEmitting());
+    Wait(0.8f);
+    EXPECT_FALSE(fx->isEmitting());
+    Wait(0.2f);
+    EXPECT_TRUE(fx->isEmitting()) << "the one cycle's next burst";
+    Wait(6.2f);
     EXPECT_EQ(hits, 5) << "one a burst, bursts two seconds apart";
 }
 
@@ -108,15 +109,18 @@ TEST_F(KindsTest, AFlamerWalksUpToTheHeroAndBurnsItAtMostOncePerBurst) {
     const auto enemy = Field("Enemies/Flamer", {2, 0, 14});
     ASSERT_TRUE(enemy);
     const auto trigger = enemy->transform().Find("Flame/Volume")->gameObject().GetComponent<FireTrigger>();
-    ASSERT_TRUE(trigger);
+    const auto flame = enemy->transform().Find("Flame/Fx")->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(trigger && flame);
     int bursts = 0;
     for (float t = 0; t < 12; t += 1.0f / 60) {
         const int before = hits;
-        const bool was = trigger->Burning();
+        const bool was = flame->isEmitting();
         Step();
-        bursts += !was && trigger->Burning();
+        bursts += !was && flame->isEmitting();
         // A lit flame that hits goes out for the rest of its burst.
-        if (hits > before) EXPECT_FALSE(trigger->Burning());
+        if (hits > before) {
+            EXPECT_FALSE(trigger->Burning());
+        }
     }
     EXPECT_GT(bursts, 2);
     EXPECT_GT(hits, 0);
@@ -233,11 +237,15 @@ TEST_F(KindsTest, ABeamHurtsTheHeroInItOncePerRechargeAndOnlyWhileOn) {
     const auto laser = enemy->transform().Find("Eye")->gameObject().GetComponent<EnemyLaser>();
     ASSERT_TRUE(laser && laser->IsActive());
     const auto line = enemy->transform().Find("Eye")->gameObject().GetComponent<engine::LineRenderer>();
-    Wait(0.5f);
-    EXPECT_EQ(hits, 1);
+    // It sweeps round to the hero.
+    for (float t = 0; t < 2 && hits == 0; t += 1.0f / 60)
+        Step();
+    ASSERT_EQ(hits, 1);
     EXPECT_LT(std::abs(laser->BeamEnd().z - hero->transform().position().z), 1) << "the hero stops it";
     EXPECT_EQ(line->GetPosition(1), laser->BeamEnd());
-    Wait(2.4f);
+    Wait(0.95f);
+    EXPECT_EQ(hits, 1) << "recharging";
+    Wait(1.1f);
     EXPECT_EQ(hits, 3) << "one a second while it stays in the beam";
     laser->Diactivate();
     Wait(3);

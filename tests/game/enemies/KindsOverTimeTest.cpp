@@ -54,8 +54,12 @@ TEST_P(KindsOverTimeTest, AMinuteOfFightingKeepsItsObjectsBounded) {
         EXPECT_LE(crystal->BulletsPool().size(), 24u);
         EXPECT_LE(Live<CrystalAnchor>(), 4);
     }
-    if (const auto turret = enemy->GetComponent<HidingEnemyCombat>()) EXPECT_LE(turret->MisslePool().size(), 14u);
-    if (const auto gun = enemy->GetComponent<LaserGun>()) EXPECT_LE(gun->Missles().size(), 5u);
+    if (const auto turret = enemy->GetComponent<HidingEnemyCombat>()) {
+        EXPECT_LE(turret->MisslePool().size(), 14u);
+    }
+    if (const auto gun = enemy->GetComponent<LaserGun>()) {
+        EXPECT_LE(gun->Missles().size(), 5u);
+    }
     EXPECT_GT(hits, 0) << "it fought";
     EXPECT_EQ(_log.Problems(), 0);
 }
@@ -65,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindsOverTimeTest,
                                            Kind{"Enemies/Turret", {2, 0, 12}}, Kind{"Enemies/Crystal", {-4, 0, 10}},
                                            Kind{"Enemies/FloorBreaker", {2, 0, 10}},
                                            Kind{"Enemies/Flamer", {2, 0, 14}}, Kind{"Enemies/Laser", {2, 0, 11}}),
-                         [](const ::testing::TestParamInfo<Kind>& info) {
-                             return info.param.path.substr(info.param.path.find('/') + 1);
+                         [](const ::testing::TestParamInfo<Kind>& kind) {
+                             return kind.param.path.substr(kind.param.path.find('/') + 1);
                          });
 
 }  // namespace

@@ -101,11 +101,13 @@ TEST_F(SpawnerTest, AMinionInTheAirCannotBeHitAndOneKilledThereNeverFights) {
 TEST_F(SpawnerTest, ADisabledSpawnPointIsSkippedForTheWholeFight) {
     Build(4);
     spawner->transform().Find("SpawnPoints/Point2")->gameObject().SetActive(false);
+    // The points leave the spawner when the fight starts.
+    const auto third = spawner->transform().Find("SpawnPoints/Point3");
+    ASSERT_TRUE(third);
     Start();
     ASSERT_EQ(combat->ActiveSpawnPoints().size(), 2u);
     Watch(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
-    const auto third = spawner->transform().Find("SpawnPoints/Point3");
     EXPECT_TRUE(combat->ActiveSpawnPoints()[1] == third->gameObject().GetComponent<Gorvane::Tools::DisableRenderOnStart>());
 }
 
@@ -147,9 +149,12 @@ TEST_F(TurretTest, TwoSeriesOfThreeShotsFromTwoMuzzlesThenItHidesOutOfReachAndPo
     Build();
     StartZone();
     Fight();
-    // 0.8 s to the first shot, 0.35 s between shots, 0.8 s between series: all twelve by 3.2 s.
-    for (float t = 0; t < 3.4f && !combat->IsHidden(); t += 1.0f / 60)
+    // 0.8 s to the first attack, 0.35 s between shots, 0.8 s between series, and each shot 0.1 s into
+    // its clip: all twelve by 3.7 s.
+    float t = 0;
+    for (; t < 4.5f && !combat->IsHidden(); t += 1.0f / 60)
         Step();
+    EXPECT_NEAR(t, 3.6f, 0.15f);
     EXPECT_TRUE(combat->IsHidden());
     EXPECT_FALSE(turret->MainCollider()->enabled()) << "hidden, it cannot be hit";
     EXPECT_FALSE(turret->TargetCircle()->GetComponent<engine::MeshRenderer>()->enabled());
