@@ -1,8 +1,8 @@
 #include "game/enemies/behaviours/EnemyBehavioursTypes.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/abilities/LaserMissle.h"
@@ -14,11 +14,11 @@
 #include "game/enemies/behaviours/HidingEnemyPoint.h"
 #include "game/enemies/behaviours/LeaperCombat.h"
 #include "game/enemies/behaviours/MeleeCombat.h"
+#include "game/enemies/behaviours/RangedAttackTrigger.h"
 #include "game/enemies/behaviours/RangedCombat.h"
+#include "game/enemies/behaviours/RangedEscapeTrigger.h"
 #include "game/enemies/behaviours/SpawnerCombat.h"
 #include "game/level/environment/DisableRenderOnStart.h"
-#include "game/enemies/behaviours/RangedAttackTrigger.h"
-#include "game/enemies/behaviours/RangedEscapeTrigger.h"
 
 namespace Gorvane {
 

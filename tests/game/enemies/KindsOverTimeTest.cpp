@@ -1,6 +1,7 @@
 // A minute of fighting per enemy kind: whatever a kind reuses (bullets, missiles, carriers, volumes)
 // settles, so the object count of the second half-minute never tops that of the first.
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -22,6 +23,9 @@ struct Kind {
     std::string path;
     engine::Vector3 at;
 };
+void PrintTo(const Kind& kind, std::ostream* os) {
+    *os << kind.path;
+}
 
 class KindsOverTimeTest : public KindsTest, public ::testing::WithParamInterface<Kind> {};
 
