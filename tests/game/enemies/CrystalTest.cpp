@@ -187,5 +187,16 @@ TEST_F(CrystalTest, AtItsDeathTheCrystalStopsItsVolleysAndItsFlyingBulletsStillC
         EXPECT_FALSE(bullet->gameObject().activeSelf());
 }
 
+TEST_F(CrystalTest, ACrystalWithoutBulletsFiresEmptyVolleysAndLeavesNothingBehind) {
+    Build({30, 0, 40});
+    SetField(*crystal, "_bulletsCount", 0);
+    SetField(*crystal, "_cooldown", 0.0f);
+    Start();
+    Wait(3);
+    EXPECT_TRUE(crystal->BulletsPool().empty());
+    EXPECT_EQ(All<CrystalAnchor>(), 0);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 }  // namespace
 }  // namespace enemy_test

@@ -111,6 +111,19 @@ TEST_F(SpawnerTest, ADisabledSpawnPointIsSkippedForTheWholeFight) {
     EXPECT_TRUE(combat->ActiveSpawnPoints()[1] == third->gameObject().GetComponent<Gorvane::Tools::DisableRenderOnStart>());
 }
 
+TEST_F(SpawnerTest, WithEveryPointOffTheMinionsComeOutWhereTheSpawnerStands) {
+    Build(2);
+    spawner->transform().Find("SpawnPoints")->gameObject().SetActive(false);
+    Start();
+    EXPECT_TRUE(combat->ActiveSpawnPoints().empty());
+    Watch(0.6f);
+    ASSERT_EQ(landed.size(), 2u);
+    for (const auto& minion : landed) {
+        EXPECT_LT(engine::Distance(minion->transform().position(), spawner->transform().position()), 1.5f);
+        EXPECT_TRUE(minion->MainCollider()->enabled());
+    }
+}
+
 TEST_F(SpawnerTest, TheSpawnerHurtsTheHeroAgainstItAndStopsAtItsDeath) {
     Build(1);
     spawner->transform().SetPosition({2, 0, 5});
