@@ -579,6 +579,10 @@ void PhysicsWorld::Simulate(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *_impl;
+    // Lone colliders whose object was scaled since their shape was built; rebuilt after the pass,
+    // which must not change the body list it walks.
+    std::vector<Collider*>& rescaled = im.movedRescaled;
+    rescaled.clear();
     for (auto& bp : im.bodies) {
         Body& b = *bp;
         if (!b.inWorld) continue;
@@ -618,6 +622,11 @@ void PhysicsWorld::SyncTransforms() {
         } else {
             if (wp != b.worldPos || wq != b.worldRot) {
                 if (FinitePose(wp, wq)) {
+                    // Checked only for a moved object, so still level geometry costs nothing here.
+                    const Vector3 scale = t.lossyScale();
+                    if (scale != b.scale && scale.x != 0 && scale.y != 0 && scale.z != 0 &&
+                        std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z))
+                        rescaled.push_back(b.children[0]->collider);
                     b.object->setWorldTransform(ColliderPose(*b.children[0]->collider, wp, wq, b.scale));
                     im.world.updateSingleAabb(b.object.get());
                     b.worldPos = wp;
@@ -635,6 +644,8 @@ void PhysicsWorld::SyncTransforms() {
             b.preStepVelocity = rider ? rider->rigid()->getLinearVelocity() : btVector3(0, 0, 0);
         }
     }
+    for (Collider* c : rescaled)
+        RefreshCollider(*c);
 }
 
 void PhysicsWorld::WriteBack() {

@@ -172,6 +172,7 @@ struct Impl {
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step
+    std::vector<Collider*> movedRescaled;  // scratch of SyncTransforms: moved colliders with a new scale
     int deliverDepth = 0;
     bool dispatching = false;
 };

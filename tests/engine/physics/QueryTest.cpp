@@ -114,6 +114,23 @@ TEST_F(QueryTest, DisabledCollidersAreNotFound) {
     EXPECT_TRUE(hit.collider->gameObject().name() == "far");
 }
 
+TEST_F(QueryTest, AColliderMovedAndScaledIsFoundAtItsNewSize) {
+    // The wall on layer 6 is 1 deep at z 5; grown four times and moved to z 6 it reaches from 4 to 8.
+    near->transform().SetLocalScale({4, 4, 4});
+    near->transform().SetPosition({0, 0, 6});
+    Fixed();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, 1 << 6));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    // A zero scale (a hidden object) keeps the last usable shape and warns of nothing.
+    near->transform().SetLocalScale({0, 0, 0});
+    near->transform().SetPosition({0, 0, 5});
+    Fixed();
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vec3::forward, hit, 100, 1 << 6));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    EXPECT_TRUE(_log.entries().empty());
+}
+
 TEST_F(QueryTest, BadInputWarnsAndFindsNothing) {
     struct Case {
         const char* what;
