@@ -34,6 +34,12 @@ public:
         if (m_enemy && m_enemy->BehaviourController()) m_enemy->BehaviourController()->Attack();
     }
     void OnCompletedAttack() override { ++reports; }
+    // Faces the hero, as a real behaviour does: the charge goes where the enemy faces.
+    void Update() override {
+        const auto hero = m_enemy && m_enemy->BehaviourController() ? m_enemy->BehaviourController()->playerHero()
+                                                                    : nullptr;
+        if (hero) m_enemy->transform().LookAt(hero->transform().position());
+    }
     int reports = 0;
 };
 
@@ -138,11 +144,8 @@ TEST_F(AbilityTest, AnIceStrikeHurtsOnceBetweenItsFillAndItsClosingPartAndReuses
     const auto enemy = Engage("Enemies/IceMage", {2, 0, 12});
     const auto spell = SpellOf<IceStormSpell>(enemy);
     ASSERT_TRUE(spell);
-    auto nextStrike = [&](engine::Ptr<DamageArea> previous) {
-        for (int i = 0; i < 400 && spell->CurrentArea() == previous; ++i) Step();
-        return spell->CurrentArea();
-    };
-    auto area = nextStrike(nullptr);
+    for (int i = 0; i < 400 && !spell->CurrentArea(); ++i) Step();
+    const auto area = spell->CurrentArea();
     ASSERT_TRUE(area);
     ExpectNear(area->transform().position(), HeroGround());
     EXPECT_FLOAT_EQ(area->transform().localScale().x, 3);
@@ -155,10 +158,11 @@ TEST_F(AbilityTest, AnIceStrikeHurtsOnceBetweenItsFillAndItsClosingPartAndReuses
 
     // The next strike: the hero steps out and comes back in the closing part.
     const engine::Vector3 home = hero->transform().position();
-    Wait(1.2f);  // the first strike is over: its area is free again
+    Wait(0.7f);  // the first strike is over: its area is free again
     EXPECT_FALSE(area->IsShow());
-    const auto second = nextStrike(area);
-    EXPECT_EQ(second, area) << "the free area is reused";
+    for (int i = 0; i < 400 && !area->IsShow(); ++i) Step();
+    ASSERT_TRUE(area->IsShow()) << "the free area is reused";
+    EXPECT_EQ(spell->CurrentArea(), area);
     MoveHero({12, 0, 3});
     Wait(2.1f);
     MoveHero(home);

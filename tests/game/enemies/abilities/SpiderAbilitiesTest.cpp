@@ -55,6 +55,7 @@ TEST_F(AbilityTest, ABombBurstsIntoDistinctCornersAndNeverMoreThanFour) {
             EXPECT_TRUE(bomb->Ignore()) << "no contact damage after the burst";
             Wait(1.5f);
             EXPECT_FALSE(bomb->OnScene());
+            Wait(3);  // and its blobs are done too
         }
         EXPECT_EQ(bomb->Blobs().size(), c.corners);
     }
