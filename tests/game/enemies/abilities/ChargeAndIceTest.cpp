@@ -5,6 +5,7 @@
 #include "game/enemies/abilities/Escape.h"
 #include "game/enemies/abilities/Fight.h"
 #include "game/enemies/abilities/IceFx.h"
+#include "game/enemies/abilities/IceStorm.h"
 #include "game/enemies/abilities/IceStormSpell.h"
 #include "game/enemies/abilities/PushesRun.h"
 #include "game/enemies/abilities/Spiderweb.h"
@@ -216,6 +217,37 @@ TEST_F(AbilityTest, EveryKindKeepsItsThrowsBoundedOverAMinute) {
     const std::vector<std::size_t> late = sizes();
     for (std::size_t i = 0; i < warm.size(); ++i) EXPECT_LE(late[i], warm[i] + 1) << i;
     EXPECT_LE(LiveObjects(), objects + 16) << "a few late first uses at most, not a growth per throw";
+}
+
+}  // namespace
+}  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+using Gorvane::Unit::Characters::Spell::AMissile;
+using Gorvane::Unit::Characters::Spell::IceStorm;
+
+TEST_F(AbilityTest, AnAreaServedByAnIceStormIsLiveTheMomentItIsThrownAt) {
+    const auto missile = engine::Resources::Load<engine::GameObject>("Enemies/Abilities/IceStorm")
+                             ->GetComponent<AMissile>();
+    ASSERT_TRUE(missile);
+    auto area = Spawn<DamageArea>("Enemies/Abilities/IceArea");
+    ASSERT_TRUE(area);
+    area->Init(missile, 9, 2);
+    const auto storm = engine::PtrCast<IceStorm>(area->Missile());
+    ASSERT_TRUE(storm);
+    auto thrower = engine::GameObject::Create("Thrower");
+    area->Show(HeroGround(), engine::Ptr<engine::Transform>(&thrower->transform()));
+    EXPECT_FLOAT_EQ(storm->HideTime(), 2);
+    EXPECT_EQ(storm->Area(), area);
+    Wait(0.75f);
+    EXPECT_FLOAT_EQ(Health(), 100) << "the marker is still fading in";
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(Health(), 91) << "no flight: the fade's end is the landing";
+    Wait(1);
+    EXPECT_FLOAT_EQ(Health(), 91);
+    EXPECT_FALSE(area->IsShow()) << "without a puddle it is free after its impact";
 }
 
 }  // namespace

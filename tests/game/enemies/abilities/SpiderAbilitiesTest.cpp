@@ -130,3 +130,56 @@ TEST_F(AbilityTest, ABiteSpiderBitesInRangeOncePerCooldownEvenWhenTheHeroDartsOu
 
 }  // namespace
 }  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+using Gorvane::Unit::Characters::Spell::SpiderMissle;
+
+TEST_F(AbilityTest, BurstBlobsAreHarmlessInTheAirAndHurtOnEveryTouchOnceDown) {
+    auto target = engine::GameObject::Create("Target");
+    target->transform().SetPosition(HeroGround());
+    auto bomb = Spawn<MegaSpiderMissle>("Enemies/Abilities/MegaSpiderMissle");
+    ASSERT_TRUE(bomb);
+    SetField(*bomb, "_misslesCount", 1);
+    bomb->SetTargte(engine::Ptr<engine::Transform>(&target->transform()), 7, 20);
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(Health(), 80) << "the bomb lands on the hero: its own hit";
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(Health(), 80) << "once";
+    Wait(0.5f);  // the burst
+    ASSERT_EQ(bomb->Blobs().size(), 1u);
+    const auto blob = bomb->Blobs()[0];
+    EXPECT_TRUE(blob->Ignore()) << "in the air";
+    Wait(0.7f);
+    EXPECT_FALSE(blob->Ignore()) << "down";
+    EXPECT_FLOAT_EQ(blob->Damage(), 7);
+    // Walking onto it twice is two hits.
+    const engine::Vector3 on = blob->transform().position();
+    for (int i = 0; i < 2; ++i) {
+        MoveHero({on.x, 0, on.z});
+        Wait(0.1f);
+        MoveHero({-12, 0, -12});
+        Wait(0.1f);
+    }
+    EXPECT_FLOAT_EQ(Health(), 66);
+}
+
+TEST_F(AbilityTest, ASpiderDestroyedMidThrowLeavesNothingRunningOnIt) {
+    const auto web = Engage("Enemies/WebSpider", {2, 0, 12});
+    ASSERT_TRUE(SpellOf<Spiderweb>(web));
+    for (int i = 0; i < 400 && SpellOf<Spiderweb>(web)->Blobs().empty(); ++i) Step();
+    Step(5);  // the blob is in the air
+    engine::Destroy(engine::Ptr<engine::Object>(&web->gameObject()));
+    Wait(6);
+    auto bomb = Spawn<MegaSpiderMissle>("Enemies/Abilities/MegaSpiderMissle");
+    auto target = engine::GameObject::Create("Target");
+    bomb->SetTargte(engine::Ptr<engine::Transform>(&target->transform()), 5, 20);
+    Wait(2.2f);  // burst blobs in the air under their bomb
+    engine::Destroy(engine::Ptr<engine::Object>(&bomb->gameObject()));
+    Wait(5);
+    EXPECT_FALSE(hero->IsDeath());
+}
+
+}  // namespace
+}  // namespace enemy_test
