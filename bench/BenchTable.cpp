@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -15,44 +17,62 @@ struct Pair {
     std::string row, ours, reference;
     double oursItems, referenceItems;
 };
+struct CounterPair {
+    std::string row, benchmarkName, ours, reference;
+    double items;
+};
 struct SingleRow {
     std::string row, benchmarkName;
     double items;
 };
-std::vector<SingleRow>& SingleRows() {
-    static std::vector<SingleRow> s;
-    return s;
-}
 struct AllocRow {
     std::string row, benchmarkName, counter;
 };
-std::vector<Pair>& Pairs() {
-    static std::vector<Pair> p;
-    return p;
-}
-std::vector<AllocRow>& AllocRows() {
-    static std::vector<AllocRow> a;
-    return a;
+struct Rows {
+    std::vector<Pair> pairs;
+    std::vector<CounterPair> counterPairs;
+    std::vector<SingleRow> singles;
+    std::vector<AllocRow> allocs;
+};
+Rows& TheRows() {
+    static Rows r;
+    return r;
 }
 
-// Console output as usual, plus the runs kept for the table.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// What one benchmark measured, one entry per repetition, in the order they ran.
+struct Measured {
+    std::vector<double> ns;
+    std::map<std::string, std::vector<double>> counters;
+};
+
+// Console output as usual (only the summaries when there are repetitions), plus every repetition kept
+// for the table.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     // Colour only on a terminal: its escape codes would run into the ROW lines a script reads.
     TableReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median, reported after the runs, replaces the last run's figures.
+        std::vector<Run> shown;
+        const bool repeated = std::any_of(runs.begin(), runs.end(),
+                                          [](const Run& r) { return r.run_type == Run::RT_Aggregate; });
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type != Run::RT_Iteration && !median) continue;
-            const std::string name = median ? r.run_name.str() : r.benchmark_name();
-            const double ns = r.GetAdjustedRealTime() * TimeUnitToNs(r.time_unit);
-            nsPerIteration[name] = ns;
-            for (const auto& [k, c] : r.counters)
-                counters[name][k] = c.value;
+            if (r.run_type == Run::RT_Iteration) {
+                Measured& m = measured[r.run_name.str()];
+                m.ns.push_back(r.GetAdjustedRealTime() * TimeUnitToNs(r.time_unit));
+                for (const auto& [k, c] : r.counters)
+                    m.counters[k].push_back(c.value);
+            }
+            if (!repeated || r.run_type == Run::RT_Aggregate) shown.push_back(r);
         }
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(shown);
     }
     static double TimeUnitToNs(benchmark::TimeUnit u) {
         switch (u) {
@@ -67,22 +87,51 @@ public:
         }
         return 1;
     }
-    std::map<std::string, double> nsPerIteration;
-    std::map<std::string, std::map<std::string, double>> counters;
+    const Measured* Find(const std::string& name) const {
+        auto it = measured.find(name);
+        return it == measured.end() ? nullptr : &it->second;
+    }
+    std::map<std::string, Measured> measured;
 };
+
+// Ratios of the repetitions taken pairwise, in run order; empty when the counts differ.
+std::vector<double> PairRatios(const std::vector<double>& ours, double oursItems, const std::vector<double>& ref,
+                               double refItems) {
+    std::vector<double> out;
+    if (ours.size() != ref.size()) return out;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        if (ref[i] > 0) out.push_back((ours[i] / oursItems) / (ref[i] / refItems));
+    return out;
+}
+
+void PrintCompared(const std::string& row, double ours, double ref, const std::vector<double>& ratios) {
+    const double ratio = ref > 0 ? ours / ref : 0.0;
+    if (ratios.empty()) {
+        std::printf("ROW %s %.2f %.2f %.2f -\n", row.c_str(), ours, ref, ratio);
+        return;
+    }
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("ROW %s %.2f %.2f %.2f %.2f-%.2f\n", row.c_str(), ours, ref, ratio, *lo, *hi);
+}
 }  // namespace
 
 void Compare(std::string row, std::string ours, double oursItems, std::string reference,
              double referenceItems) {
-    Pairs().push_back({std::move(row), std::move(ours), std::move(reference), oursItems, referenceItems});
+    TheRows().pairs.push_back({std::move(row), std::move(ours), std::move(reference), oursItems, referenceItems});
+}
+
+void CompareCounters(std::string row, std::string benchmarkName, std::string oursCounter,
+                     std::string referenceCounter, double items) {
+    TheRows().counterPairs.push_back(
+        {std::move(row), std::move(benchmarkName), std::move(oursCounter), std::move(referenceCounter), items});
 }
 
 void Single(std::string row, std::string benchmarkName, double items) {
-    SingleRows().push_back({std::move(row), std::move(benchmarkName), items});
+    TheRows().singles.push_back({std::move(row), std::move(benchmarkName), items});
 }
 
 void Allocs(std::string row, std::string benchmarkName, std::string counter) {
-    AllocRows().push_back({std::move(row), std::move(benchmarkName), std::move(counter)});
+    TheRows().allocs.push_back({std::move(row), std::move(benchmarkName), std::move(counter)});
 }
 
 int RunAndReport(int argc, char** argv) {
@@ -91,23 +140,33 @@ int RunAndReport(int argc, char** argv) {
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const Pair& p : Pairs()) {
-        auto a = reporter.nsPerIteration.find(p.ours);
-        auto b = reporter.nsPerIteration.find(p.reference);
-        if (a == reporter.nsPerIteration.end() || b == reporter.nsPerIteration.end())
-            continue;  // filtered out
-        const double ours = a->second / p.oursItems, ref = b->second / p.referenceItems;
-        std::printf("ROW %s %.2f %.2f %.2f\n", p.row.c_str(), ours, ref, ref > 0 ? ours / ref : 0.0);
+    const Rows& rows = TheRows();
+    for (const Pair& p : rows.pairs) {
+        const Measured* a = reporter.Find(p.ours);
+        const Measured* b = reporter.Find(p.reference);
+        if (!a || !b) continue;  // filtered out
+        PrintCompared(p.row, Median(a->ns) / p.oursItems, Median(b->ns) / p.referenceItems,
+                      PairRatios(a->ns, p.oursItems, b->ns, p.referenceItems));
     }
-    for (const SingleRow& s : SingleRows()) {
-        auto it = reporter.nsPerIteration.find(s.benchmarkName);
-        if (it == reporter.nsPerIteration.end()) continue;
-        std::printf("ROW %s %.2f - -\n", s.row.c_str(), it->second / s.items);
+    for (const CounterPair& p : rows.counterPairs) {
+        const Measured* m = reporter.Find(p.benchmarkName);
+        if (!m || !m->counters.count(p.ours) || !m->counters.count(p.reference)) continue;
+        const auto& ours = m->counters.at(p.ours);
+        const auto& ref = m->counters.at(p.reference);
+        PrintCompared(p.row, Median(ours) / p.items, Median(ref) / p.items, PairRatios(ours, 1, ref, 1));
     }
-    for (const AllocRow& r : AllocRows()) {
-        auto it = reporter.counters.find(r.benchmarkName);
-        if (it == reporter.counters.end() || !it->second.count(r.counter)) continue;
-        std::printf("ROW allocs %s %.2f\n", r.row.c_str(), it->second[r.counter]);
+    for (const SingleRow& s : rows.singles) {
+        const Measured* m = reporter.Find(s.benchmarkName);
+        if (!m || m->ns.empty()) continue;
+        const double median = Median(m->ns);
+        const auto [lo, hi] = std::minmax_element(m->ns.begin(), m->ns.end());
+        const double spread = median > 0 ? 100 * std::max(*hi - median, median - *lo) / median : 0;
+        std::printf("ROW %s %.2f none - ±%.1f%%\n", s.row.c_str(), median / s.items, spread);
+    }
+    for (const AllocRow& r : rows.allocs) {
+        const Measured* m = reporter.Find(r.benchmarkName);
+        if (!m || !m->counters.count(r.counter)) continue;
+        std::printf("ROW allocs %s %.2f\n", r.row.c_str(), Median(m->counters.at(r.counter)));
     }
     return 0;
 }

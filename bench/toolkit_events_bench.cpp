@@ -1,5 +1,5 @@
-// Local event hubs and the global bus: the cost of one raise against the same listener calls made in a
-// plain loop, and the heap allocations of a raise.
+// Local event hubs and the global bus: the cost of one raise against calling the same stored delegates
+// in a plain loop (what a raise does at the least), and the heap allocations of a raise.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "toolkit/events/EventAggregator.h"
+#include "toolkit/events/EventContainer.h"
 #include "toolkit/events/LESAggregator.h"
 #include "toolkit/events/LESListenerBase.h"
 
@@ -80,15 +81,19 @@ void BM_HubRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_HubRaise);
 
-// The reference: the same 20 listener calls, made directly.
+// The reference: the callbacks the hub stored for the raised value, called in a plain loop.
 void BM_HubPlainLoop(benchmark::State& state) {
     auto e = MakeEngine();
     HubScene s = MakeHubScene();
+    std::vector<const Quarn::Events::LESCallback*> callbacks;
+    for (CountingListener* l : s.listeners)
+        callbacks.push_back(&l->events[0].Callback());
     for (auto _ : state) {
-        for (CountingListener* l : s.listeners)
-            l->OnLocalEventRecieved(l->events[0]);
+        for (const Quarn::Events::LESCallback* c : callbacks)
+            (*c)();
         benchmark::ClobberMemory();
     }
+    benchmark::DoNotOptimize(s.listeners[0]->hits);
 }
 BENCHMARK(BM_HubPlainLoop);
 
@@ -129,18 +134,22 @@ void BM_BusRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_BusRaise);
 
-// The reference: the same 100 handler calls, made directly.
+// The reference: the delegates the bus stores for its 100 listeners (each handler guarded by its
+// listener's liveness), called in a plain loop.
 void BM_BusPlainLoop(benchmark::State& state) {
+    using Container = Quarn::Events::Data::EventContainer<Ping>;
     auto e = MakeEngine();
     auto listeners = MakeBusListeners();
-    std::vector<BusListener*> raw;
+    std::vector<Container::Handler> handlers;
     for (auto& l : listeners)
-        raw.push_back(l.get());
+        handlers.push_back(Container::Guard(l, {l.get(), &BusListener::OnPing}));
+    const Ping ping{1};
     for (auto _ : state) {
-        for (BusListener* l : raw)
-            l->OnPing(Ping{1});
+        for (const Container::Handler& h : handlers)
+            h(ping);
         benchmark::ClobberMemory();
     }
+    benchmark::DoNotOptimize(listeners[0]->sum);
     Quarn::Events::EventAggregator::ForceClean();
 }
 BENCHMARK(BM_BusPlainLoop);

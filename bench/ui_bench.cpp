@@ -1,7 +1,10 @@
-// UI costs: a HUD-sized canvas of 300 elements with 50 fades running, its frame, the pointer hit
-// test, and heap allocations in a steady frame.
+// UI costs: a HUD-sized canvas of 300 elements with 50 fades running, its frame against the same fades
+// by hand, the frame of larger canvases whose panels come and go (the cost per element must not grow
+// with the element count), the pointer hit test against a scan of the same rectangles, and heap
+// allocations in a steady frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Rect.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,21 +29,26 @@ constexpr int kElements = 300;
 constexpr int kFades = 50;
 constexpr int kProbes = 64;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFadeEnd = 0.2f, kFadeDuration = 0.5f;
+constexpr int kLargeSmall = 2000, kLargeBig = 16000;
 
 struct Hud {
     std::unique_ptr<engine::Engine> engine;
+    std::vector<engine::GameObject*> elements;
+    std::vector<engine::Graphic*> faded;
     std::vector<engine::Vector2> probes;
     std::vector<engine::Rect> rects;  // the same rectangles in screen pixels, for the reference
 };
 
-Hud MakeHud() {
+// `elements` in rows of ten, one fade in every `elements / fades`, each with an image, a label or a
+// button; `fades` 0 builds the canvas only (for a hand-made reference).
+Hud MakeHud(int elements, int fades, bool tweens = true) {
     engine::Debug::SetEcho(false);
     Hud hud;
     hud.engine = std::make_unique<engine::Engine>(engine::EngineConfig{});
     auto canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
     std::vector<engine::Graphic*> graphics;
-    for (int i = 0; i < kElements; ++i) {
-        // Panels of 10 x 3 cells in a grid over the screen, each with an image, a label or a button.
+    for (int i = 0; i < elements; ++i) {
         auto go = engine::GameObject::Create("Element");
         go->transform().SetParent(engine::Ptr<engine::Transform>(&canvas->transform()), false);
         auto rt = go->AddComponent<engine::RectTransform>();
@@ -58,11 +67,15 @@ Hud MakeHud() {
             go->AddComponent<engine::Button>()->onClick().AddListener([] {});
         }
         graphics.push_back(g);
+        hud.elements.push_back(go.get());
         hud.rects.push_back(engine::Rect(540 + x - 45, 960 + y - 25, 90, 50));
     }
-    for (int i = 0; i < kFades; ++i)
-        engine::TweenFade(*graphics[static_cast<std::size_t>(i * 6)], 0.2f, 0.5f)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+    const int every = fades > 0 ? elements / fades : 0;
+    for (int i = 0; i < fades; ++i) {
+        engine::Graphic* g = graphics[static_cast<std::size_t>(i * every)];
+        hud.faded.push_back(g);
+        if (tweens) engine::TweenFade(*g, kFadeEnd, kFadeDuration).SetLoops(-1, engine::LoopType::Yoyo);
+    }
     for (int i = 0; i < kProbes; ++i)
         hud.probes.push_back({static_cast<float>((i * 97) % 1080), static_cast<float>((i * 389) % 1920)});
     for (int i = 0; i < 10; ++i)
@@ -71,23 +84,59 @@ Hud MakeHud() {
 }
 
 void BM_UiFrame(benchmark::State& state) {
-    Hud hud = MakeHud();
+    Hud hud = MakeHud(kElements, kFades);
     for (auto _ : state)
         hud.engine->Step(kFrame);
 }
 BENCHMARK(BM_UiFrame);
 
-// The reference: one empty frame of the same engine without the HUD.
-void BM_EmptyFrame(benchmark::State& state) {
-    engine::Debug::SetEcho(false);
-    auto e = std::make_unique<engine::Engine>(engine::EngineConfig{});
-    for (auto _ : state)
-        e->Step(kFrame);
+// The reference: the frame's work by hand. The canvas and its elements do not change, so the only work
+// is the 50 yoyo fades: the same ease and values written to the same graphics.
+void BM_UiFrameByHand(benchmark::State& state) {
+    Hud hud = MakeHud(kElements, kFades, false);
+    struct Fade {
+        engine::Graphic* g;
+        float start, elapsed;
+    };
+    std::vector<Fade> fades;
+    for (engine::Graphic* g : hud.faded)
+        fades.push_back({g, g->alpha(), 0});
+    for (auto _ : state) {
+        for (Fade& f : fades) {
+            f.elapsed += kFrame;
+            // Yoyo: even plays go out, odd plays come back.
+            const float loops = std::floor(f.elapsed / kFadeDuration);
+            float t = (f.elapsed - loops * kFadeDuration) / kFadeDuration;
+            if (static_cast<long>(loops) % 2 == 1) t = 1 - t;
+            f.g->SetAlpha(f.start + (kFadeEnd - f.start) * engine::EaseValue(engine::kDefaultEase, t));
+        }
+        benchmark::ClobberMemory();
+    }
 }
-BENCHMARK(BM_EmptyFrame);
+BENCHMARK(BM_UiFrameByHand);
+
+// Larger canvases of the same make-up and the same 50 fades, where panels come and go: each frame one
+// element in a hundred is hidden and the ones hidden the frame before are shown again. What an element
+// costs must not grow with the count of elements beside it.
+void BM_UiFrameLarge(benchmark::State& state) {
+    constexpr int kBatches = 100;
+    const int elements = static_cast<int>(state.range(0));
+    Hud hud = MakeHud(elements, kFades);
+    int batch = 0;
+    for (auto _ : state) {
+        const int shown = batch, hidden = (batch + 1) % kBatches;
+        for (int i = shown; i < elements; i += kBatches)
+            hud.elements[static_cast<std::size_t>(i)]->SetActive(true);
+        for (int i = hidden; i < elements; i += kBatches)
+            hud.elements[static_cast<std::size_t>(i)]->SetActive(false);
+        hud.engine->Step(kFrame);
+        batch = hidden;
+    }
+}
+BENCHMARK(BM_UiFrameLarge)->Arg(kLargeSmall)->Arg(kLargeBig)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest(benchmark::State& state) {
-    Hud hud = MakeHud();
+    Hud hud = MakeHud(kElements, kFades);
     engine::UiSystem& ui = engine::UiSystem::Instance();
     for (auto _ : state)
         for (const engine::Vector2& p : hud.probes)
@@ -97,7 +146,7 @@ BENCHMARK(BM_HitTest);
 
 // The reference: the same points against the same rectangles, as a flat list.
 void BM_PlainRectScan(benchmark::State& state) {
-    Hud hud = MakeHud();
+    Hud hud = MakeHud(kElements, kFades);
     for (auto _ : state)
         for (const engine::Vector2& p : hud.probes) {
             const engine::Rect* hit = nullptr;
@@ -109,7 +158,7 @@ void BM_PlainRectScan(benchmark::State& state) {
 BENCHMARK(BM_PlainRectScan);
 
 void BM_AllocsUiFrame(benchmark::State& state) {
-    Hud hud = MakeHud();
+    Hud hud = MakeHud(kElements, kFades);
     engine::UiSystem& ui = engine::UiSystem::Instance();
     std::uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
@@ -128,7 +177,9 @@ BENCHMARK(BM_AllocsUiFrame);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Compare("ui-frame", "BM_UiFrame", 1, "BM_EmptyFrame", 1);
+    bench::Compare("ui-frame", "BM_UiFrame", 1, "BM_UiFrameByHand", 1);
+    // The large canvas against eight small ones: 1 means the cost per element did not grow.
+    bench::Compare("ui-frame-16000", "BM_UiFrameLarge/16000", 1, "BM_UiFrameLarge/2000", 1.0 / 8);
     bench::Compare("ui-hit-test", "BM_HitTest", kProbes, "BM_PlainRectScan", kProbes);
     bench::Allocs("ui-frame", "BM_AllocsUiFrame", "allocs_per_frame");
     return bench::RunAndReport(argc, argv);

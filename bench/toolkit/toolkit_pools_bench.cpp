@@ -71,14 +71,6 @@ void BM_PooledEffectsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PooledEffectsFrame);
 
-// The same frame without the effects: what the frame loop costs on its own.
-void BM_EmptyFrame(benchmark::State& state) {
-    Scene s;
-    for (auto _ : state)
-        s.engine->Step(kDt);
-}
-BENCHMARK(BM_EmptyFrame);
-
 // A whole minute of game time; the heap allocations after the warm-up.
 void BM_AllocsPooledEffectsMinute(benchmark::State& state) {
     std::uint64_t allocations = 0, frames = 0;
@@ -107,7 +99,8 @@ BENCHMARK(BM_AllocsPooledEffectsMinute)->Iterations(1)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Compare("pooled-effects-frame", "BM_PooledEffectsFrame", 1, "BM_EmptyFrame", 1);
+    // No reference: a hand-made pool of particle effects would be a second engine.
+    bench::Single("pooled-effects-frame", "BM_PooledEffectsFrame", 1);
     // A fixed iteration count is part of the benchmark's reported name.
     bench::Allocs("pooled-effects-frame", "BM_AllocsPooledEffectsMinute/iterations:1", "allocs_per_frame");
     bench::Allocs("pooled-effects-minute", "BM_AllocsPooledEffectsMinute/iterations:1",
