@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/factory/ObjectsFactory.h"
 #include "framework/phaser/PhaserObj.h"

@@ -10,6 +10,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Systems.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -48,7 +50,7 @@ void BM_Animators500(benchmark::State& state) {
         a->SetController(Ptr<AnimatorController>(ctrl.get()));
         animators.push_back(a);
     }
-    AnimatorSystem& sys = eng->world().GetSystem<AnimatorSystem>();
+    AnimatorSystem& sys = GetSystem<AnimatorSystem>();
     const int run = Animator::StringToHash("run"), attack = Animator::StringToHash("attack");
     const int speed = Animator::StringToHash("current_run");
     for (int i = 0; i < 3; ++i)

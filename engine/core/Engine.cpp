@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 
 #include <cxxabi.h>
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
 
 namespace engine {
+
+class System;
+class World;
 
 struct EngineConfig {
     std::filesystem::path dataDir;        // editor data (data/)

@@ -609,6 +609,19 @@ void DontDestroyOnLoad(GameObject* go) {
 }
 
 namespace detail {
+System* FindSystem(std::type_index type) {
+    World* w = World::Current();
+    return w ? w->FindSystem(type) : nullptr;
+}
+
+System& AddSystem(std::type_index type, std::unique_ptr<System> system) {
+    World* w = World::Current();
+    assert(w && "a system needs a running world");
+    System& s = *system;
+    w->AddSystem(type, std::move(system));
+    return s;
+}
+
 void VisitSceneObjects(bool includeInactive, void* context, bool (*visit)(void*, GameObject&)) {
     World* w = World::Current();
     if (!w) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Objects.h"
 #include "engine/core/System.h"
+#include "engine/core/Systems.h"
 
 namespace engine {
 
@@ -91,9 +92,13 @@ public:
     }
     template <class T>
     T* FindSystem() const {
-        auto it = _systemIndex.find(typeid(T));
-        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(FindSystem(typeid(T)));
     }
+    System* FindSystem(std::type_index type) const {
+        auto it = _systemIndex.find(type);
+        return it == _systemIndex.end() ? nullptr : it->second;
+    }
+    void AddSystem(std::type_index type, std::unique_ptr<System> sys);
     const std::vector<System*>& systems() const { return _systemOrder; }
 
     std::size_t liveObjectCount() const { return _liveCount; }
@@ -123,7 +128,6 @@ private:
 
     friend class CallbackScope;
 
-    void AddSystem(std::type_index type, std::unique_ptr<System> sys);
     // Frees an object now, or when the outermost CallbackScope closes if one is open.
     void Release(std::unique_ptr<Object> o);
     void ReleaseDeferred();

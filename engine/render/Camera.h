@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ResourceCache.h"
 

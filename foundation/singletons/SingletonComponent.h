@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "foundation/utils/TypeName.h"
 
 // A scene-component singleton: the first active T in the loaded scenes, or, when there is none, a T

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ptr.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "foundation/EComponent.h"
 
 // The observable scene-component singleton: only looked up in the loaded scenes, never created.

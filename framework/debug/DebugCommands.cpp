@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/DebugPanel.h"
 #include "framework/debug/ErrorLog.h"
 #include "framework/debug/OptionsCtrl.h"

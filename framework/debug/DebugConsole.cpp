@@ -12,7 +12,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Systems.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -36,7 +37,7 @@ void DebugConsole::Install(bool debug, bool console) {
 }
 
 DebugConsole& DebugConsole::Instance() {
-    return engine::World::Current()->GetSystem<DebugConsole>();
+    return engine::GetSystem<DebugConsole>();
 }
 
 void DebugConsole::ShowConsole() {

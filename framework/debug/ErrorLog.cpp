@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/World.h"
+#include "engine/core/Systems.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Screen.h"
 
@@ -29,7 +29,7 @@ void ErrorLog::Start() {
 void ErrorLog::OnDestroy() {
     // A console that outlived its scene must not keep a dead listener on the log for the whole run.
     engine::Debug::logMessageReceived().RemoveListener(_logListener);
-    if (engine::World::Current() != nullptr) engine::ImGuiSystem::Instance().RemoveHandler(_guiHandler);
+    if (auto* gui = engine::FindSystem<engine::ImGuiSystem>()) gui->RemoveHandler(_guiHandler);
 }
 
 void ErrorLog::Append(std::unique_ptr<IMessage> m) {

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Debug.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 
 namespace HyperUtils {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/Settings.h"
 #include "framework/database/FxDatabase.h"

@@ -1,7 +1,7 @@
 #include "framework/screens/LoadingScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/tween/NamedTweener.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"

@@ -10,7 +10,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/World.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -50,9 +49,7 @@ engine::AnyList& EggsBucket() {
 
 // True while the referenced object lives outside the given scene.
 bool LivesOutside(engine::ObjectHandle handle, engine::SceneHandle scene) {
-    const engine::World* world = engine::World::Current();
-    const engine::Object* object = world ? world->Resolve(handle) : nullptr;
-    const auto* component = dynamic_cast<const engine::Component*>(object);
+    const auto component = engine::PtrCast<engine::Component>(engine::Ptr<engine::Object>::FromHandle(handle));
     return component && component->gameObject().scene() != scene;
 }
 

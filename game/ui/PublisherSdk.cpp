@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
+#include "engine/core/Ptr.h"
 #include "engine/platform/Tessik.h"
 
 namespace Gorvane::UI {
@@ -24,8 +24,7 @@ void PublisherSdk::ShowRewarded(const engine::Object& owner, std::string_view pl
                                 std::function<void(bool)> done) {
     const engine::ObjectHandle handle = owner.handle();
     Tessik::showRewarded(placement, [handle, done = std::move(done)](bool watched) {
-        const engine::World* world = engine::World::Current();
-        if (!done || !world || !world->Resolve(handle)) return;
+        if (!done || !engine::Ptr<engine::Object>::FromHandle(handle)) return;
         done(watched);
     });
 }

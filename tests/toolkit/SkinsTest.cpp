@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"

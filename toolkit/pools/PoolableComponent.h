@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "toolkit/pools/PoolInterfaces.h"
 
 namespace Quarn::Pool {

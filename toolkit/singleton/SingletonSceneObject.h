@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "toolkit/ShortTypeName.h"
 #include "toolkit/singleton/FullTypeName.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/scene/Instantiate.h"
 #include "toolkit/skins/SkinBones.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/render/ParticleSystem.h"
 #include "toolkit/pools/PoolableComponent.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneManager.h"

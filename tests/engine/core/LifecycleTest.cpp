@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

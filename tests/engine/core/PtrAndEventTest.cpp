@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/core/Engine.h"
 #include "engine/core/System.h"
 #include "tests/support/EngineTest.h"

@@ -1,10 +1,7 @@
 // The physics as the frame loop drives it: game code moving bodies from FixedUpdate and routines,
-// contacts arriving inside the fixed step, parents carrying bodies, the pointer through a camera.
+// contacts arriving inside the fixed step, parents carrying bodies.
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PointerEvents.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/routine/Routine.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -130,50 +127,6 @@ TEST_F(FrameLoopTest, ABrokenPoseFromGameCodeIsRefusedAndTheBodyStays) {
     Fixed(1);
     EXPECT_EQ(_log.Count(LogType::Warning), 2);
     EXPECT_TRUE(Physics::Raycast(Vector3{1, 2, -5}, Vec3::forward, 20));  // the ball is still there
-}
-
-// Rotates while dragged, by the pointer's horizontal screen position, as the lobby's hero preview does.
-class Rotater : public Behaviour {
-public:
-    void OnMouseDown() override { ++downs; }
-    void OnMouseDrag() override {
-        transform().SetEulerAngles({0, -0.5f * PointerEvents::Get().screenPosition().x, 0});
-    }
-    void OnMouseUp() override { ++ups; }
-    int downs = 0, ups = 0;
-};
-
-TEST_F(FrameLoopTest, PointerPressesGoThroughTheMainCamerasScreenRay) {
-    struct Resolution {
-        int w = Screen::width(), h = Screen::height();
-        Resolution() { Screen::SetResolution(1000, 2000); }
-        ~Resolution() { Screen::SetResolution(w, h); }
-    } resolution;
-    auto cam = GameObject::Create("camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>();
-    auto model = Box("model", {0, 0, 5}, {1, 1, 1});
-    auto rotater = model->AddComponent<Rotater>();
-    auto& pointer = PointerEvents::Get();
-    pointer.SetPointer(Vector2{100, 1000}, true);  // far left of the screen: misses the model
-    Step();
-    pointer.SetPointer(Vector2{100, 1000}, false);
-    Step();
-    EXPECT_EQ(rotater->downs, 0);
-    pointer.SetPointer(Vector2{500, 1000}, true);  // the middle
-    Step();
-    EXPECT_EQ(rotater->downs, 1);
-    pointer.SetPointer(Vector2{560, 1000}, true);
-    Step();
-    EXPECT_NEAR(model->transform().eulerAngles().y, 360.0f - 280.0f, 1e-2f);
-    pointer.SetPointer(Vector2{560, 1000}, false);
-    Step();
-    EXPECT_EQ(rotater->ups, 1);
-    // Layers the camera does not see are not pressed.
-    cam->GetComponent<Camera>()->SetCullingMask(~1);
-    pointer.SetPointer(Vector2{500, 1000}, true);
-    Step();
-    EXPECT_EQ(rotater->downs, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "foundation/command/util/HelperExecutionRunner.h"
 #include "tests/support/EngineTest.h"
 

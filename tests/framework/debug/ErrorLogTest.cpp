@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/ImGui.h"
 #include "engine/render/Screen.h"
 #include "tests/framework/debug/DebugFixture.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/framework/screens/ScreensFixture.h"
 

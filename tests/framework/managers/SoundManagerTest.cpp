@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/Haptics.h"
 #include "tests/framework/screens/ScreensFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/platform/Tessik.h"
 #include "engine/scene/ComponentRegistry.h"

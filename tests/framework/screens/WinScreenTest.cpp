@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/NamedTweener.h"

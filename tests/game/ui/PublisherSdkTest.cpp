@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
 #include "game/ui/AdPlacements.h"
 #include "tests/support/EngineTest.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

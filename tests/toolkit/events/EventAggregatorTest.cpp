@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/events/EventAggregator.h"

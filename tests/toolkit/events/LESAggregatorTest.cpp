@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "tests/support/EngineTest.h"
 #include "tests/toolkit/events/LESTestTypes.h"
 #include "toolkit/ToolkitTypes.h"

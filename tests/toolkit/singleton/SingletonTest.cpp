@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/Objects.h"
 #include "tests/support/EngineTest.h"
 #include "toolkit/singleton/SingletonClass.h"
 #include "toolkit/singleton/SingletonSceneObject.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
 
 #include <cassert>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PointerEvents.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -20,20 +19,9 @@ private:
     std::vector<std::string>* _out;
 };
 
-class Mouse : public Behaviour {
-public:
-    explicit Mouse(std::vector<std::string>* out) : _out(out) {}
-    void OnMouseDown() override { _out->push_back("down"); }
-    void OnMouseDrag() override { _out->push_back("drag"); }
-    void OnMouseUp() override { _out->push_back("up"); }
+using TriggerTest = PhysicsTest;
 
-private:
-    std::vector<std::string>* _out;
-};
-
-using TriggerAndPointerTest = PhysicsTest;
-
-TEST_F(TriggerAndPointerTest, CircleEntersAndLeavesABoxTrigger) {
+TEST_F(TriggerTest, CircleEntersAndLeavesABoxTrigger) {
     std::vector<std::string> log;
     auto zone = GameObject::Create("zone");
     auto box = zone->AddComponent<BoxCollider2D>();
@@ -73,7 +61,7 @@ private:
     Ptr<GameObject> _victim;
 };
 
-TEST_F(TriggerAndPointerTest, PairEndedByAnEarlierEnterOfTheSameStepNeitherEntersNorExits) {
+TEST_F(TriggerTest, PairEndedByAnEarlierEnterOfTheSameStepNeitherEntersNorExits) {
     std::vector<std::string> log;
     auto zone = GameObject::Create("zone");
     auto box = zone->AddComponent<BoxCollider2D>();
@@ -99,7 +87,7 @@ TEST_F(TriggerAndPointerTest, PairEndedByAnEarlierEnterOfTheSameStepNeitherEnter
     EXPECT_EQ(log, (std::vector<std::string>{"zone.Enter2D:first", "zone.Exit2D:first"}));
 }
 
-TEST_F(TriggerAndPointerTest, RotatedBoxesOverlapOnlyWhereTheyTouch) {
+TEST_F(TriggerTest, RotatedBoxesOverlapOnlyWhereTheyTouch) {
     std::vector<std::string> log;
     auto a = GameObject::Create("a");
     a->transform().SetEulerAngles({0, 0, 45});
@@ -114,50 +102,6 @@ TEST_F(TriggerAndPointerTest, RotatedBoxesOverlapOnlyWhereTheyTouch) {
     b->transform().SetPosition({1.15f, 0, 0});
     Fixed(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Enter2D:b"}));
-}
-
-TEST_F(TriggerAndPointerTest, PressDragAndReleaseReachTheColliderUnderThePointer) {
-    std::vector<std::string> log;
-    auto model = Box("model", {0, 0, 5}, {1, 1, 1});
-    model->AddComponent<Mouse>(&log);
-    auto& pointer = PointerEvents::Get();
-    pointer.SetPointer(Ray{{3, 0, 0}, {0, 0, 1}}, true);  // a press that misses
-    Step();
-    pointer.SetPointer(Ray{{3, 0, 0}, {0, 0, 1}}, false);
-    Step();
-    EXPECT_TRUE(log.empty());
-    pointer.SetPointer(Ray{{0, 0, 0}, {0, 0, 1}}, true);
-    Step();
-    pointer.SetPointer(Ray{{9, 0, 0}, {0, 0, 1}}, true);  // dragged off the model: still its drag
-    Step(2);
-    pointer.SetPointer(Ray{{9, 0, 0}, {0, 0, 1}}, false);
-    Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "drag", "drag", "up"}));
-}
-
-// Polls the pointer in Update, as a drag that casts its own rays does.
-class PointerPoll : public Behaviour {
-public:
-    void Update() override {
-        const auto& p = PointerEvents::Get();
-        frames.push_back(std::string(p.pressedThisFrame() ? "P" : "") + (p.isDown() ? "D" : "") +
-                         (p.releasedThisFrame() ? "R" : ""));
-    }
-    std::vector<std::string> frames;
-};
-
-TEST_F(TriggerAndPointerTest, PollingCodeSeesEachPressAndReleaseInExactlyOneFrame) {
-    auto poll = GameObject::Create("poll")->AddComponent<PointerPoll>();
-    auto& pointer = PointerEvents::Get();
-    Step();
-    pointer.SetPointer(Vector2{10, 10}, true);  // no camera: nothing is hit, the edges still count
-    Step(2);
-    pointer.SetPointer(Vector2{20, 10}, false);
-    Step(2);
-    pointer.SetPointer(Vector2{20, 10}, true);
-    pointer.SetPointer(Vector2{20, 10}, false);  // down and up between two frames: no press at all
-    Step();
-    EXPECT_EQ(poll->frames, (std::vector<std::string>{"", "PD", "D", "R", "", ""}));
 }
 
 }  // namespace
