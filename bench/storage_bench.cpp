@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/ObjectGraph.h"
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {

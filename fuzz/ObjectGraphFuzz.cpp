@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/storage/ObjectGraph.h"
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 
 namespace {
 

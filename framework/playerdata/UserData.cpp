@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 
 namespace HyperFramework::PlayerData {
 

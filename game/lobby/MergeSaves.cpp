@@ -1,6 +1,6 @@
 #include "game/lobby/MergeSaves.h"
 
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 
 namespace Gorvane::Merge {
 

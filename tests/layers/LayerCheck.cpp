@@ -29,7 +29,7 @@ bool MayDependAcrossLayers(const std::string& from, const std::string& to) {
 // Headers that are the engine's own business.
 bool EngineInternal(const std::string& header) {
     return header == "engine/core/World.h" || header == "engine/scene/SceneSystem.h" ||
-           header == "engine/scene/LoadContext.h" || header == "engine/storage/ObjectGraphTypes.h";
+           header == "engine/scene/LoadContext.h";
 }
 
 std::vector<std::string> Includes(const std::string& text) {

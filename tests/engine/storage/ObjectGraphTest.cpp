@@ -1,8 +1,9 @@
 #include "engine/storage/ObjectGraph.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 
 namespace engine {
 namespace {

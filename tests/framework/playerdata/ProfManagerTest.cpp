@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/storage/FileSystem.h"
-#include "engine/storage/ObjectGraphTypes.h"
+#include "engine/storage/ObjectGraph.h"
 #include "framework/playerdata/BinarySerializer.h"
 #include "tests/support/EngineTest.h"
 
