@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/RecentLog.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -20,13 +21,15 @@ struct PlayedSound {
     Ptr<AudioSource> source;
 };
 
-// Advances the playing sources and keeps the log of sounds started in this world.
+// Advances the playing sources and keeps the log of the last sounds started in this world.
 class AudioSystem final : public System {
 public:
     static AudioSystem& Instance();
 
-    const std::vector<PlayedSound>& played() const { return _played; }
-    // Sounds started of a clip name.
+    // The last kPlayedKept sounds started, oldest first.
+    const RecentLog<PlayedSound>& played() const { return _played; }
+    static constexpr std::size_t kPlayedKept = 256;
+    // Sounds started of a clip name, among those kept.
     int CountPlayed(std::string_view clip) const;
     void ClearLog() { _played.clear(); }
 
@@ -39,7 +42,7 @@ public:
 
 private:
     std::vector<AudioSource*> _sources;
-    std::vector<PlayedSound> _played;
+    RecentLog<PlayedSound> _played{kPlayedKept};
 };
 
 }  // namespace engine

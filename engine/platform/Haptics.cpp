@@ -10,7 +10,7 @@ namespace engine {
 
 class HapticsState final : public System {
 public:
-    std::vector<HapticPulse> pulses;
+    RecentLog<HapticPulse> pulses{Haptics::kKept};
 };
 
 namespace {
@@ -29,7 +29,7 @@ void Haptics::Vibrate() {
 void Haptics::Play(HapticKind kind) {
     State().pulses.push_back({kind, Time::time()});
 }
-const std::vector<HapticPulse>& Haptics::history() {
+const RecentLog<HapticPulse>& Haptics::history() {
     return State().pulses;
 }
 void Haptics::ClearHistory() {

@@ -1,7 +1,9 @@
 #pragma once
-// Haptic feedback. Headless: every request is recorded with its kind so tests can see what a player
-// would feel.
-#include <vector>
+// Haptic feedback. Headless: the last requests are recorded with their kind so tests can see what a
+// player would feel.
+#include <cstddef>
+
+#include "engine/core/RecentLog.h"
 
 namespace engine {
 
@@ -27,7 +29,9 @@ class Haptics {
 public:
     static void Vibrate();
     static void Play(HapticKind kind);
-    static const std::vector<HapticPulse>& history();
+    // The last kKept requests, oldest first.
+    static const RecentLog<HapticPulse>& history();
+    static constexpr std::size_t kKept = 64;
     static void ClearHistory();
 };
 

@@ -28,8 +28,8 @@ public:
     TessikAdPolicy policy = TessikAdPolicy::Complete;
     float adDuration = 1.0f;
     float readyDelay = 0.5f;
-    std::vector<TessikEvent> events;
-    std::vector<TessikAdRequest> ads;
+    RecentLog<TessikEvent> events{Tessik::kEventsKept};
+    RecentLog<TessikAdRequest> ads{Tessik::kAdsKept};
 };
 
 }  // namespace engine
@@ -97,8 +97,9 @@ void Track(const char* name, Json args) {
     const bool written = !dir.empty() && engine::File::AppendLine(dir / kAnalyticsFile, line.dump());
     if (!written && !s.analyticsFailed)
         engine::Debug::LogError(
-            "Tessik: analytics can not be written ({0}); kept in memory",
-            dir.empty() ? std::string("no persistent data directory") : engine::File::lastError());
+            "Tessik: analytics can not be written ({0}); the last {1} events are kept in memory",
+            dir.empty() ? std::string("no persistent data directory") : engine::File::lastError(),
+            Tessik::kEventsKept);
     s.analyticsFailed = s.analyticsFailed || !written;
 }
 
@@ -225,9 +226,9 @@ float Tessik::remoteConfigDelay() {
 bool Tessik::isShowingAd() {
     return State().showing;
 }
-const std::vector<TessikEvent>& Tessik::trackedEvents() {
+const engine::RecentLog<TessikEvent>& Tessik::trackedEvents() {
     return State().events;
 }
-const std::vector<TessikAdRequest>& Tessik::adRequests() {
+const engine::RecentLog<TessikAdRequest>& Tessik::adRequests() {
     return State().ads;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RecentLog.h"
 #include "engine/platform/TessikConfig.h"
 #include "engine/platform/TessikGameConfig.h"
 
@@ -63,6 +64,10 @@ public:
     static float remoteConfigDelay();
     // A rewarded video is on screen (another advert asked for now is refused).
     static bool isShowingAd();
-    static const std::vector<TessikEvent>& trackedEvents();
-    static const std::vector<TessikAdRequest>& adRequests();
+    // The last kEventsKept analytics events and kAdsKept advert requests, oldest first (the analytics
+    // file has every event).
+    static const engine::RecentLog<TessikEvent>& trackedEvents();
+    static const engine::RecentLog<TessikAdRequest>& adRequests();
+    static constexpr std::size_t kEventsKept = 256;
+    static constexpr std::size_t kAdsKept = 64;
 };

@@ -26,11 +26,11 @@ int Scene::buildIndex() const {
 }
 const std::string& Scene::name() const {
     const auto* r = RecordOf(_handle);
-    return r ? r->name : kEmpty;
+    return r ? *r->name : kEmpty;
 }
 const std::string& Scene::path() const {
     const auto* r = RecordOf(_handle);
-    return r ? r->path : kEmpty;
+    return r ? *r->path : kEmpty;
 }
 int Scene::rootCount() const {
     return isLoaded() ? static_cast<int>(World::Current()->RootObjects(_handle).size()) : 0;

@@ -45,7 +45,7 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
     for (SceneHandle h : Sys().Loaded())
-        if (Sys().Find(h)->name == name) return Scene(h);
+        if (*Sys().Find(h)->name == name) return Scene(h);
     return Scene();
 }
 

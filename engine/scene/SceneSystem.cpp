@@ -13,11 +13,16 @@ namespace engine {
 
 using json = nlohmann::json;
 
+namespace {
+const std::string kKeptScene = "DontDestroyOnLoad";
+const std::string kNoText;
+}  // namespace
+
 SceneSystem::SceneSystem() {
     World& w = *World::Current();
-    Add({kDontDestroyOnLoad, -1, "DontDestroyOnLoad", "", true});
+    Add({kDontDestroyOnLoad, -1, &kKeptScene, &kNoText, true});
     // The engine starts in an untitled scene; objects made before any load live there.
-    Add({w.activeScene(), -1, "", "", true});
+    Add({w.activeScene(), -1, &kNoText, &kNoText, true});
     _nextHandle = std::max(_nextHandle, w.activeScene() + 1);
 }
 
@@ -28,7 +33,19 @@ SceneSystem& SceneSystem::Current() {
 }
 
 SceneSystem::Record& SceneSystem::Add(Record r) {
-    _records.push_back(std::move(r));
+    // Unloaded scenes are remembered for a while only: the game loads scenes for as long as it runs.
+    std::size_t unloaded = 0;
+    for (const Record& x : _records)
+        unloaded += x.loaded ? 0 : 1;
+    for (auto it = _records.begin(); unloaded >= kUnloadedKept && it != _records.end();) {
+        if (!it->loaded) {
+            it = _records.erase(it);
+            --unloaded;
+        } else {
+            ++it;
+        }
+    }
+    _records.push_back(r);
     return _records.back();
 }
 
@@ -137,7 +154,7 @@ AsyncOperationPtr SceneSystem::Unload(SceneHandle h) {
         return nullptr;
     }
     if (Loaded().size() <= 1) {
-        Debug::LogWarning("SceneManager.UnloadSceneAsync: can't unload the last loaded scene '{}'", r->name);
+        Debug::LogWarning("SceneManager.UnloadSceneAsync: can't unload the last loaded scene '{}'", *r->name);
         return nullptr;
     }
     Op op;
@@ -193,8 +210,8 @@ void SceneSystem::Activate(Op& op) {
     if (op.mode == LoadSceneMode::Single)
         for (SceneHandle h : Loaded())
             DoUnload(h);
-    const BuildEntry entry = buildList()[static_cast<std::size_t>(op.buildIndex)];
-    Add({op.handle, op.buildIndex, entry.name, entry.path, true});
+    const BuildEntry& entry = buildList()[static_cast<std::size_t>(op.buildIndex)];
+    Add({op.handle, op.buildIndex, &entry.name, &entry.path, true});
     std::vector<GameObject*> roots;
     for (ObjectHandle h : op.roots) {
         if (auto* go = static_cast<GameObject*>(w.Resolve(h))) {
@@ -248,7 +265,7 @@ void SceneSystem::FrameEnd() {
             DoUnload(op.handle);
         else if (r && r->loaded)
             Debug::LogWarning("SceneManager.UnloadSceneAsync: can't unload the last loaded scene '{}'",
-                              r->name);
+                              *r->name);
         op.op->_progress = 1;
         op.op->_isDone = true;
         op.op->completed.Invoke(*op.op);

@@ -17,12 +17,17 @@ public:
     SceneSystem();
     static SceneSystem& Current();
 
+    // A scene loaded now or not long ago. Its name and path live in the build list (or are fixed
+    // texts), so the references Scene::name() hands out outlive the record.
     struct Record {
         SceneHandle handle = kNoScene;
         int buildIndex = -1;
-        std::string name, path;
+        const std::string* name = nullptr;
+        const std::string* path = nullptr;
         bool loaded = false;
     };
+    // Records of unloaded scenes kept: a Scene kept longer than that reads as an invalid scene.
+    static constexpr std::size_t kUnloadedKept = 8;
     struct BuildEntry {
         std::string path, name;
     };
@@ -67,7 +72,7 @@ private:
 
     std::vector<BuildEntry> _build;
     bool _buildRead = false;
-    std::deque<Record> _records;  // a deque: Scene::name() hands out references that outlive later loads
+    std::deque<Record> _records;
     std::deque<Op> _queue;
     std::deque<Op> _syncQueue;
     SceneHandle _nextHandle = 3;

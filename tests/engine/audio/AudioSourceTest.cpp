@@ -25,7 +25,7 @@ protected:
         source->SetPlayOnAwake(false);
         go->SetActive(true);
     }
-    const std::vector<PlayedSound>& played() { return AudioSystem::Instance().played(); }
+    const RecentLog<PlayedSound>& played() { return AudioSystem::Instance().played(); }
 
     Ptr<AudioClip> clip;
     Ptr<AudioSource> source;
@@ -47,6 +47,18 @@ TEST_F(AudioSourceTest, PlayIsRecordedAndEndsWithTheClip) {
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
     Step(1, 0.25f);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// The record of sounds keeps the newest ones: it must not grow for as long as the game runs.
+TEST_F(AudioSourceTest, TheRecordKeepsTheLastSoundsOnly) {
+    auto other = AudioClip::Create("Boom", 0.5f);
+    for (std::size_t i = 0; i < AudioSystem::kPlayedKept + 5; ++i)
+        source->PlayOneShot(clip);
+    source->PlayOneShot(other);
+    ASSERT_EQ(played().size(), AudioSystem::kPlayedKept);
+    EXPECT_EQ(played().back().clip, "Boom");
+    EXPECT_EQ(played().total(), AudioSystem::kPlayedKept + 6);
+    EXPECT_EQ(AudioSystem::Instance().CountPlayed("Click"), static_cast<int>(AudioSystem::kPlayedKept) - 1);
 }
 
 TEST_F(AudioSourceTest, LoopKeepsPlayingAndPitchSpeedsTheClock) {

@@ -27,6 +27,16 @@ TEST_F(DeviceServicesTest, HapticsRecordEachPulseWithItsKind) {
     EXPECT_TRUE(Haptics::history().empty());
 }
 
+// A game that runs for hours must not keep every pulse.
+TEST_F(DeviceServicesTest, HapticsKeepTheLastPulsesOnly) {
+    for (std::size_t i = 0; i < Haptics::kKept + 10; ++i)
+        Haptics::Play(i % 2 ? HapticKind::Success : HapticKind::Warning);
+    Haptics::Vibrate();
+    ASSERT_EQ(Haptics::history().size(), Haptics::kKept);
+    EXPECT_EQ(Haptics::history().back().kind, HapticKind::Vibrate);
+    EXPECT_EQ(Haptics::history().total(), Haptics::kKept + 11);
+}
+
 TEST_F(DeviceServicesTest, ConnectivityAnswersFromTheFlagInTheFrameLoop) {
     EXPECT_TRUE(Connectivity::isOnline());
     int answers = 0;

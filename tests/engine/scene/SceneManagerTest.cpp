@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSystem.h"
 #include "tests/engine/scene/SceneTest.h"
 
 namespace scenetest {
@@ -158,6 +159,26 @@ TEST_F(SceneManagerTest, SceneNameStaysValidWhileMoreScenesLoad) {
     for (int i = 0; i < 20; ++i)
         SceneManager::LoadScene(1, LoadSceneMode::Additive);
     EXPECT_EQ(name, "Alpha");
+}
+
+// Records of unloaded scenes do not pile up; a long-gone scene reads as invalid, its name stays good.
+TEST_F(SceneManagerTest, OnlyTheLastUnloadedScenesAreRemembered) {
+    SceneManager::LoadScene(0);
+    const Scene first = SceneManager::GetActiveScene();
+    const std::string& name = first.name();
+    std::vector<Scene> loaded;
+    for (std::size_t i = 0; i < 3 * engine::SceneSystem::kUnloadedKept; ++i) {
+        SceneManager::LoadScene(static_cast<int>(i % 2));
+        loaded.push_back(SceneManager::GetActiveScene());
+    }
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(first.name(), "");
+    EXPECT_EQ(name, "Alpha");
+    const Scene recent = loaded[loaded.size() - 2];  // unloaded by the last load
+    EXPECT_TRUE(recent.IsValid());
+    EXPECT_FALSE(recent.isLoaded());
+    EXPECT_EQ(recent.name(), "Alpha");
+    EXPECT_TRUE(loaded.back().isLoaded());
 }
 
 TEST_F(SceneManagerTest, UnloadingTheLastSceneIsRefused) {

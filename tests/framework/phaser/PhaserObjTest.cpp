@@ -27,7 +27,7 @@ using HyperFramework::Phaser::PhaserObj;
 using HyperFramework::PlayerData::ProfManager;
 namespace States = HyperFramework::Phaser::States;
 
-int Count(const std::vector<TessikEvent>& events, std::string_view name, std::string_view args = {}) {
+int Count(const engine::RecentLog<TessikEvent>& events, std::string_view name, std::string_view args = {}) {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const TessikEvent& e) {
         return e.name == name && (args.empty() || e.args.find(args) != std::string::npos);
     }));

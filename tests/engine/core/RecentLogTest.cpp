@@ -1,0 +1,45 @@
+#include "engine/core/RecentLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<int> Items(const RecentLog<int>& log) {
+    return {log.begin(), log.end()};
+}
+
+TEST(RecentLogTest, KeepsTheLastEntriesOldestFirst) {
+    RecentLog<int> log(3);
+    EXPECT_TRUE(log.empty());
+    log.push_back(1);
+    log.push_back(2);
+    EXPECT_EQ(Items(log), (std::vector<int>{1, 2}));
+    for (int i = 3; i <= 7; ++i)
+        log.push_back(i);
+    EXPECT_EQ(Items(log), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.front(), 5);
+    EXPECT_EQ(log.back(), 7);
+    EXPECT_EQ(log[1], 6);
+    EXPECT_EQ(log.total(), 7u);
+    log.clear();
+    EXPECT_TRUE(log.empty());
+    log.push_back(8);
+    EXPECT_EQ(Items(log), (std::vector<int>{8}));
+    EXPECT_EQ(log.total(), 8u);
+}
+
+TEST(RecentLogTest, ACapacityOfNothingStillKeepsTheNewest) {
+    RecentLog<std::string> log(0);
+    log.push_back("a");
+    log.push_back("b");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.back(), "b");
+}
+
+}  // namespace
+}  // namespace engine
