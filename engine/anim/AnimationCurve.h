@@ -7,8 +7,7 @@
 namespace engine {
 
 // How a curve continues before its first and after its last key.
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
-ENGINE_ENUM_NAMES(WrapMode, Default, Once, Loop, PingPong, ClampForever)
+ENGINE_ENUM(WrapMode, int, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8)
 
 struct Keyframe {
     float time = 0;

@@ -22,8 +22,7 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const;
 };
 
-enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
-ENGINE_ENUM_NAMES(AnimatorUpdateMode, Normal, UnscaledTime)
+ENGINE_ENUM(AnimatorUpdateMode, int, Normal = 0, UnscaledTime = 2)
 
 class Animator : public Behaviour {
 public:

@@ -17,11 +17,9 @@ namespace engine {
 
 class StateMachineBehaviour;
 
-enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
-ENGINE_ENUM_NAMES(AnimatorControllerParameterType, Float, Int, Bool, Trigger)
+ENGINE_ENUM(AnimatorControllerParameterType, int, Float = 1, Int = 3, Bool = 4, Trigger = 9)
 
-enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
-ENGINE_ENUM_NAMES(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual)
+ENGINE_ENUM(AnimatorConditionMode, int, If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7)
 
 struct AnimatorControllerParameter {
     std::string name;

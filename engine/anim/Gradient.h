@@ -29,8 +29,7 @@ struct GradientAlphaKey {
     }
 };
 
-enum class GradientMode { Blend = 0, Fixed = 1 };
-ENGINE_ENUM_NAMES(GradientMode, Blend, Fixed)
+ENGINE_ENUM(GradientMode, int, Blend = 0, Fixed = 1)
 
 class Gradient {
 public:

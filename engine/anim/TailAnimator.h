@@ -23,8 +23,7 @@ namespace engine {
 
 class Transform;
 
-enum class TailAnimationStyle { Quick = 0, Accelerating = 1, Linear = 2 };
-ENGINE_ENUM_NAMES(TailAnimationStyle, Quick, Accelerating, Linear)
+ENGINE_ENUM(TailAnimationStyle, int, Quick = 0, Accelerating = 1, Linear = 2)
 
 // One bone's IK limits, from the chain's root.
 struct IKBoneSettings {

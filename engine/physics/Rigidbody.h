@@ -28,8 +28,7 @@ enum RigidbodyConstraints : int {
     kFreezeAll = 126,
 };
 
-enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
-ENGINE_ENUM_NAMES(RigidbodyInterpolation, None, Interpolate, Extrapolate)
+ENGINE_ENUM(RigidbodyInterpolation, int, None = 0, Interpolate = 1, Extrapolate = 2)
 
 // A simulated body. Its colliders are those on its object and on children without a body of their
 // own. Velocities are in units and radians per second; setting one takes effect at once,

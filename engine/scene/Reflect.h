@@ -5,7 +5,7 @@
 //
 // The same declaration loads data files, clones templates, checks data and writes it back.
 // Field kinds: bool, integers, float, double, std::string, enumerations (by member name or number,
-// names declared with ENGINE_ENUM_NAMES), Vector2/3/4, Quaternion, Color, std::vector<T>, nested
+// names declared with ENGINE_ENUM), Vector2/3/4, Quaternion, Color, std::vector<T>, nested
 // records with their own Fields, and Ptr<T>:
 //   - "@Root/Child/Leaf"            an object inside the same file (scene or template),
 //   - "@Root/Child/Leaf:TypeName"   a component of that object, by registered type name
@@ -49,33 +49,6 @@ namespace detail {
 EnumInfo MakeEnumInfo(std::string_view names, const std::int64_t* values, std::size_t count);
 }  // namespace detail
 
-// The body both declarations below share: the members' names and values, built once.
-#define ENGINE_DETAIL_ENUM_INFO_BODY(Type, ...)                                          \
-    {                                                                                    \
-        using enum Type;                                                                 \
-        static const ::engine::EnumInfo info = [] {                                      \
-            const Type members[] = {__VA_ARGS__};                                        \
-            std::int64_t values[sizeof(members) / sizeof(members[0])];                   \
-            for (std::size_t i = 0; i < sizeof(members) / sizeof(members[0]); ++i)       \
-                values[i] = static_cast<std::int64_t>(members[i]);                       \
-            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values,                  \
-                                                  sizeof(members) / sizeof(members[0])); \
-        }();                                                                             \
-        return info;                                                                     \
-    }
-
-// Declares member names of an enumeration, at namespace scope in the enumeration's own namespace:
-//     enum class PhaseType { OneTimePlay = 0, Reusable = 1 };
-//     ENGINE_ENUM_NAMES(PhaseType, OneTimePlay, Reusable)
-#define ENGINE_ENUM_NAMES(Type, ...)                                        \
-    [[maybe_unused]] inline const ::engine::EnumInfo& EngineEnumInfo(Type*) \
-        ENGINE_DETAIL_ENUM_INFO_BODY(Type, __VA_ARGS__)
-
-// The same for an enumeration nested in a class: place it inside the class body.
-#define ENGINE_NESTED_ENUM_NAMES(Type, ...)                                 \
-    [[maybe_unused]] friend const ::engine::EnumInfo& EngineEnumInfo(Type*) \
-        ENGINE_DETAIL_ENUM_INFO_BODY(Type, __VA_ARGS__)
-
 // Declares an enumeration and its member names in one place, at namespace scope:
 //     ENGINE_ENUM(GridType, std::int32_t, Monster = 0, Mechanical = 1, Plants = 2, Necromancy = 3)
 // Members may carry values or not, as in a plain declaration.
@@ -104,31 +77,35 @@ struct EnumValue {
 }  // namespace detail
 
 #define ENGINE_DETAIL_PARENS ()
-#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND(...) \
+    ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND3(...) \
+    ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND2(...) \
+    ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
 #define ENGINE_DETAIL_EXPAND1(...) __VA_ARGS__
 // Applies `m` to each argument (up to a few hundred), separated by commas.
-#define ENGINE_DETAIL_FOR_EACH(m, ...) __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_STEP(m, __VA_ARGS__)))
+#define ENGINE_DETAIL_FOR_EACH(m, ...) \
+    __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_STEP(m, __VA_ARGS__)))
 #define ENGINE_DETAIL_FOR_EACH_STEP(m, first, ...) \
     m(first) __VA_OPT__(, ENGINE_DETAIL_FOR_EACH_AGAIN ENGINE_DETAIL_PARENS(m, __VA_ARGS__))
 #define ENGINE_DETAIL_FOR_EACH_AGAIN() ENGINE_DETAIL_FOR_EACH_STEP
-#define ENGINE_DETAIL_ENUM_VALUE(member) (EngineEnumValue)member
+#define ENGINE_DETAIL_ENUM_VALUE(member) (EngineEnumValue) member
 
-#define ENGINE_DETAIL_DECLARED_ENUM_INFO_BODY(Type, ...)                                       \
-    {                                                                                          \
-        using enum Type;                                                                       \
-        using EngineEnumValue = ::engine::detail::EnumValue<Type>;                             \
-        static const ::engine::EnumInfo info = [] {                                            \
-            const EngineEnumValue members[] = {ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_VALUE, \
-                                                                      __VA_ARGS__)};           \
-            constexpr std::size_t count = sizeof(members) / sizeof(members[0]);                \
-            std::int64_t values[count];                                                        \
-            for (std::size_t i = 0; i < count; ++i)                                            \
-                values[i] = members[i].value;                                                  \
-            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values, count);                \
-        }();                                                                                   \
-        return info;                                                                           \
+#define ENGINE_DETAIL_DECLARED_ENUM_INFO_BODY(Type, ...)                        \
+    {                                                                           \
+        using enum Type;                                                        \
+        using EngineEnumValue = ::engine::detail::EnumValue<Type>;              \
+        static const ::engine::EnumInfo info = [] {                             \
+            const EngineEnumValue members[] = {                                 \
+                ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_ENUM_VALUE, __VA_ARGS__)}; \
+            constexpr std::size_t count = sizeof(members) / sizeof(members[0]); \
+            std::int64_t values[count];                                         \
+            for (std::size_t i = 0; i < count; ++i)                             \
+                values[i] = members[i].value;                                   \
+            return ::engine::detail::MakeEnumInfo(#__VA_ARGS__, values, count); \
+        }();                                                                    \
+        return info;                                                            \
     }
 
 template <class E>

@@ -118,7 +118,7 @@ struct Traits<E> {
     using U = std::underlying_type_t<E>;
     static Json Write(E v) { return static_cast<U>(v); }
     static void Read(const Json& j, E& out) {
-        // Enumerations named with ENGINE_ENUM_NAMES (engine/scene/Reflect.h) also read by member name.
+        // Enumerations declared with ENGINE_ENUM (engine/scene/Reflect.h) also read by member name.
         if constexpr (requires { EngineEnumInfo(static_cast<E*>(nullptr)); }) {
             if (j.is_string()) {
                 std::int64_t n = 0;

@@ -7,8 +7,7 @@ namespace engine {
 class Camera;
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
-ENGINE_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+ENGINE_ENUM(RenderMode, int, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2)
 
 // Root of a UI tree. A root canvas in a screen space mode covers the screen: its rectangle is the
 // screen in pixels, so UI world positions are screen points. Higher sorting orders draw (and are

@@ -49,10 +49,8 @@ private:
     mutable ObjectHandle _rectTransform{};  // found once; hit tests ask for it on every graphic
 };
 
-enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-ENGINE_ENUM_NAMES(ImageType, Simple, Sliced, Tiled, Filled)
-enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
-ENGINE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+ENGINE_ENUM(ImageType, int, Simple = 0, Sliced = 1, Tiled = 2, Filled = 3)
+ENGINE_ENUM(FillMethod, int, Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4)
 
 class Image : public Graphic {
 public:

@@ -13,8 +13,7 @@
 namespace HyperFramework::CustomOptions {
 
 namespace Types {
-enum class OptionType : std::int32_t { Numeric = 0, Slider = 1, Bool = 2, ButtonGroup = 3 };
-ENGINE_ENUM_NAMES(OptionType, Numeric, Slider, Bool, ButtonGroup)
+ENGINE_ENUM(OptionType, std::int32_t, Numeric = 0, Slider = 1, Bool = 2, ButtonGroup = 3)
 }  // namespace Types
 
 class IBaseOption {

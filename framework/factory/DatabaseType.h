@@ -4,5 +4,4 @@
 #include "engine/scene/Reflect.h"
 
 // The tuning databases the factory loads and caches.
-enum class DatabaseType : std::int32_t { Sounds = 0, FX = 1, GameParams = 2 };
-ENGINE_ENUM_NAMES(DatabaseType, Sounds, FX, GameParams)
+ENGINE_ENUM(DatabaseType, std::int32_t, Sounds = 0, FX = 1, GameParams = 2)

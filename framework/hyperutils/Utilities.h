@@ -55,7 +55,7 @@ public:
         std::swap(list[static_cast<std::size_t>(indexA)], list[static_cast<std::size_t>(indexB)]);
         return list;
     }
-    // A random named member of E (declared with ENGINE_ENUM_NAMES); E{} for an enumeration without names.
+    // A random named member of E (declared with ENGINE_ENUM); E{} for an enumeration without names.
     template <class E>
     static E RandomEnumValue() {
         const engine::EnumInfo* info = engine::EnumInfoOf<E>();

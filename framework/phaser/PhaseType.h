@@ -4,5 +4,4 @@
 #include "engine/scene/Reflect.h"
 
 // Whether a level row is dropped once the first pass of the level list is done.
-enum class PhaseType : std::int32_t { OneTimePlay = 0, Reusable = 1 };
-ENGINE_ENUM_NAMES(PhaseType, OneTimePlay, Reusable)
+ENGINE_ENUM(PhaseType, std::int32_t, OneTimePlay = 0, Reusable = 1)

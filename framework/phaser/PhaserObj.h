@@ -49,8 +49,7 @@ class LoseMode;
 // through its loading, normal, win and lose states as the modules end their scenes.
 class PhaserObj : public engine::Behaviour, public Tolvic::StateMachine::IStateObject<IBase_phaser> {
 public:
-    enum class BlockType : std::int32_t { InetConnError = 0, Focus = 1, Pause = 2 };
-    ENGINE_NESTED_ENUM_NAMES(BlockType, InetConnError, Focus, Pause)
+    ENGINE_NESTED_ENUM(BlockType, std::int32_t, InetConnError = 0, Focus = 1, Pause = 2)
 
     // A step returns the level parameters; a scenario is a list of steps.
     using Step = std::function<std::vector<std::any>()>;

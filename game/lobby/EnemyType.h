@@ -6,25 +6,9 @@
 
 // The family of a body item. Values are stored in saves; member names form stored-settings keys and the
 // body names of the level-start report. None is the tentacles item.
-enum class EnemyType : std::int32_t {
-    Grubnik = 0,
-    Hander = 1,
-    Spider = 2,
-    None = 3,
-    Bat = 4,
-    Speaker = 5,
-    Jetpack = 6,
-    Rocket = 7,
-    Minigun = 8,
-    Coffin = 9,
-    KlevetsBoomerang = 10,
-    Skull = 11,
-    TailSkeleton = 12,
-    VoodooDoll = 13,
-    WingsSkeleton = 14,
-};
-ENGINE_ENUM_NAMES(EnemyType, Grubnik, Hander, Spider, None, Bat, Speaker, Jetpack, Rocket, Minigun, Coffin,
-                  KlevetsBoomerang, Skull, TailSkeleton, VoodooDoll, WingsSkeleton)
+ENGINE_ENUM(EnemyType, std::int32_t, Grubnik = 0, Hander = 1, Spider = 2, None = 3, Bat = 4, Speaker = 5,
+            Jetpack = 6, Rocket = 7, Minigun = 8, Coffin = 9, KlevetsBoomerang = 10, Skull = 11,
+            TailSkeleton = 12, VoodooDoll = 13, WingsSkeleton = 14)
 
 // The member name as stored keys spell it; the number for a value outside the list.
 inline std::string EnemyTypeName(EnemyType type) {

@@ -5,5 +5,4 @@
 
 // Balance kinds announced by the economy and shown by the balance bars. Not the foundation's
 // resource-loader kind.
-enum class ResourceType : std::int32_t { Dna = 0, Doctor = 1, Keys = 2, Egg = 3 };
-ENGINE_ENUM_NAMES(ResourceType, Dna, Doctor, Keys, Egg)
+ENGINE_ENUM(ResourceType, std::int32_t, Dna = 0, Doctor = 1, Keys = 2, Egg = 3)

@@ -196,8 +196,7 @@ TEST_F(SkinsTest, RigPrefixKeepsEqualBoneNamesOfTwoRigsApart) {
     EXPECT_EQ(glove->bones()[0], handB);
 }
 
-enum class Part { Head = 0, Tail = 1 };
-ENGINE_ENUM_NAMES(Part, Head, Tail)
+ENGINE_ENUM(Part, int, Head = 0, Tail = 1)
 
 TEST_F(SkinsTest, GenericSlotsUseTheirOwnLayerAndRefuseBadIndexes) {
     auto go = GameObject::Create("Pet");

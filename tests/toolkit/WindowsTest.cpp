@@ -17,8 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::Ptr;
 
-enum class Win { Main = 0, Shop = 1, Settings = 2 };
-ENGINE_ENUM_NAMES(Win, Main, Shop, Settings)
+ENGINE_ENUM(Win, int, Main = 0, Shop = 1, Settings = 2)
 
 struct Coins {
     int amount = 0;

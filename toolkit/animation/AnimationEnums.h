@@ -4,20 +4,15 @@
 namespace Quarn::Animation {
 
 // Which phase steps an animation, and with which clock.
-enum class UpdateMethod { Frame = 0, LateFrame = 1, FixedStep = 2, RealtimeFrame = 3 };
-ENGINE_ENUM_NAMES(UpdateMethod, Frame, LateFrame, FixedStep, RealtimeFrame)
+ENGINE_ENUM(UpdateMethod, int, Frame = 0, LateFrame = 1, FixedStep = 2, RealtimeFrame = 3)
 
-enum class AnimateSpaceType { Local = 0, World = 1 };
-ENGINE_ENUM_NAMES(AnimateSpaceType, Local, World)
+ENGINE_ENUM(AnimateSpaceType, int, Local = 0, World = 1)
 
-enum class AnimateType { Override = 0, Relative = 1 };
-ENGINE_ENUM_NAMES(AnimateType, Override, Relative)
+ENGINE_ENUM(AnimateType, int, Override = 0, Relative = 1)
 
-enum class ScaleOpMode { Plus = 0, Multiply = 1 };
-ENGINE_ENUM_NAMES(ScaleOpMode, Plus, Multiply)
+ENGINE_ENUM(ScaleOpMode, int, Plus = 0, Multiply = 1)
 
 // Kept for editor data; the animation pauses on disable whatever it says.
-enum class OnDisableStates { Stop = 0, Pause = 1 };
-ENGINE_ENUM_NAMES(OnDisableStates, Stop, Pause)
+ENGINE_ENUM(OnDisableStates, int, Stop = 0, Pause = 1)
 
 }  // namespace Quarn::Animation

@@ -16,8 +16,7 @@
 namespace Quarn::Events::Components {
 
 struct ModelMatEventContainer : LESContainerBase {
-    enum class PlayType { Play01 = 0, Set1 = 1, Set0 = 2 };
-    ENGINE_NESTED_ENUM_NAMES(PlayType, Play01, Set1, Set0)
+    ENGINE_NESTED_ENUM(PlayType, int, Play01 = 0, Set1 = 1, Set0 = 2)
 
     struct IdToListData {
         int groupId = 0;  // 0: the main list

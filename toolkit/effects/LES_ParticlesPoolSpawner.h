@@ -52,8 +52,7 @@ public:
 
 namespace V2 {
 
-enum class FxScaleMode { Template = 0, Container = 1 };
-ENGINE_ENUM_NAMES(FxScaleMode, Template, Container)
+ENGINE_ENUM(FxScaleMode, int, Template = 0, Container = 1)
 
 struct ModelFxData {
     engine::Ptr<engine::ParticleSystem> particle;

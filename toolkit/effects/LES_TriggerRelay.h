@@ -35,8 +35,7 @@ struct TriggerSenderContainer : LESContainerBase {
 // separately for entering and leaving.
 class LES_TriggerSender : public LESCodeEventsListenerBase {
 public:
-    enum class Behavior { DoEvents = 0 };
-    ENGINE_NESTED_ENUM_NAMES(Behavior, DoEvents)
+    ENGINE_NESTED_ENUM(Behavior, int, DoEvents = 0)
 
     void Awake() override;
     void RecieveEvent(std::int64_t eventHashCode, bool isEnter);

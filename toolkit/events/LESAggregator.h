@@ -18,8 +18,7 @@ namespace Quarn::Events {
 // a raise reaches this hub, then the child hubs that accept parent events. Never upward.
 class LESAggregator : public LESCodeEventsAggregatorBase {
 public:
-    enum class SubscribeRule { AwakeDestroy = 0, EnableDisable = 1 };
-    ENGINE_NESTED_ENUM_NAMES(SubscribeRule, AwakeDestroy, EnableDisable)
+    ENGINE_NESTED_ENUM(SubscribeRule, int, AwakeDestroy = 0, EnableDisable = 1)
 
     // The event id of an enumeration value: its type id paired with the value, never 0.
     static std::int64_t EventIdOf(const EnumValue& value) {

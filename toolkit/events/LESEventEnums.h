@@ -3,26 +3,16 @@
 // with the code that raises them and are named in the event table by their owners.
 #include "engine/scene/Reflect.h"
 
-enum class TestEnum { OnStart = 0, OnEnd = 1 };
-ENGINE_ENUM_NAMES(TestEnum, OnStart, OnEnd)
+ENGINE_ENUM(TestEnum, int, OnStart = 0, OnEnd = 1)
 
 namespace Quarn::Generated::Enums {
 
-enum class MergeUI { OnPurchaseItem = 0, OnOpenNewItem = 1 };
-ENGINE_ENUM_NAMES(MergeUI, OnPurchaseItem, OnOpenNewItem)
+ENGINE_ENUM(MergeUI, int, OnPurchaseItem = 0, OnOpenNewItem = 1)
 
-enum class GeneratedEnum_5250000911746785754 { OnPurchaseButtonClick = 0, OnOpenNewItem = 1 };
-ENGINE_ENUM_NAMES(GeneratedEnum_5250000911746785754, OnPurchaseButtonClick, OnOpenNewItem)
+ENGINE_ENUM(GeneratedEnum_5250000911746785754, int, OnPurchaseButtonClick = 0, OnOpenNewItem = 1)
 
 // Declaration order differs from the numbers: the numbers are what ids use.
-enum class UI_Feedbacks_Button {
-    SetDisable = 0,
-    SetEnable = 1,
-    SetAction = 5,
-    DoClick = 2,
-    DoShow = 3,
-    DoHide = 4
-};
-ENGINE_ENUM_NAMES(UI_Feedbacks_Button, SetDisable, SetEnable, SetAction, DoClick, DoShow, DoHide)
+ENGINE_ENUM(UI_Feedbacks_Button, int, SetDisable = 0, SetEnable = 1, SetAction = 5, DoClick = 2, DoShow = 3,
+            DoHide = 4)
 
 }  // namespace Quarn::Generated::Enums

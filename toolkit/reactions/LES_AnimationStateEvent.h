@@ -14,8 +14,7 @@ class LES_Animator;
 // when its state is entered, left, or passes set points of its normalised time.
 class LES_AnimationStateEvent : public engine::StateMachineBehaviour {
 public:
-    enum class EventsWrapMode { Once = 0, Loop = 1 };
-    ENGINE_NESTED_ENUM_NAMES(EventsWrapMode, Once, Loop)
+    ENGINE_NESTED_ENUM(EventsWrapMode, int, Once = 0, Loop = 1)
 
     struct TimeToEvent : Data::LESDoEventSelector {
         float eventTime = 0;

@@ -11,8 +11,7 @@
 namespace Quarn::Events::Components {
 
 struct ModelCoAnimEventContainer : LESContainerBase {
-    enum class ActionType { Play = 0, Stop = 1, StopAndReset = 2 };
-    ENGINE_NESTED_ENUM_NAMES(ActionType, Play, Stop, StopAndReset)
+    ENGINE_NESTED_ENUM(ActionType, int, Play = 0, Stop = 1, StopAndReset = 2)
 
     struct ProgressEvent {
         float timePercent = 0;

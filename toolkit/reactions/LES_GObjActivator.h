@@ -9,8 +9,7 @@
 namespace Quarn::Events::Components {
 
 struct ModelObjEventContainer : LESContainerBase {
-    enum class Actions { Default = 0, WhiteList = 1, BlackList = 2 };
-    ENGINE_NESTED_ENUM_NAMES(Actions, Default, WhiteList, BlackList)
+    ENGINE_NESTED_ENUM(Actions, int, Default = 0, WhiteList = 1, BlackList = 2)
 
     Actions behavior = Actions::Default;
     std::vector<engine::Ptr<engine::GameObject>> activateObjsList;

@@ -16,27 +16,11 @@ namespace Quarn::Events::Components {
 // name, to the character's own skeleton.
 class CharacterSkinComponent : public engine::Behaviour {
 public:
-    enum class SkinType {
-        TentacleTopLeft = 0,
-        TentacleTopRight = 1,
-        TentacleBottomLeft = 2,
-        TentacleBottomRight = 3,
-        TentacleTopLeft_1 = 4,
-        TentacleTopRight_1 = 5,
-        TentacleTopLeft_2 = 6,
-        TentacleTopRight_2 = 7,
-        TentacleTopLeft_3 = 8,
-        TentacleTopRight_3 = 9,
-        hand_left = 10,
-        hand_right = 11,
-        head = 12,
-        legs = 13,
-        torso = 14,
-    };
-    ENGINE_NESTED_ENUM_NAMES(SkinType, TentacleTopLeft, TentacleTopRight, TentacleBottomLeft,
-                             TentacleBottomRight, TentacleTopLeft_1, TentacleTopRight_1, TentacleTopLeft_2,
-                             TentacleTopRight_2, TentacleTopLeft_3, TentacleTopRight_3, hand_left, hand_right,
-                             head, legs, torso)
+    ENGINE_NESTED_ENUM(SkinType, int, TentacleTopLeft = 0, TentacleTopRight = 1, TentacleBottomLeft = 2,
+                       TentacleBottomRight = 3, TentacleTopLeft_1 = 4, TentacleTopRight_1 = 5,
+                       TentacleTopLeft_2 = 6, TentacleTopRight_2 = 7, TentacleTopLeft_3 = 8,
+                       TentacleTopRight_3 = 9, hand_left = 10, hand_right = 11, head = 12, legs = 13,
+                       torso = 14)
     static constexpr int kSlotCount = 15;
     // Every equipped skin goes on this layer.
     static constexpr int kSkinLayer = 13;

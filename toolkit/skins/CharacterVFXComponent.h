@@ -16,8 +16,7 @@ namespace Quarn::Events::Components {
 // an effect and whether the effect follows the bone.
 class CharacterVFXComponent : public LESCodeEventsListenerBase {
 public:
-    enum class Bones { LHand = 0, RHand = 1, LLeg = 2, RLeg = 3, CharRoot = 4 };
-    ENGINE_NESTED_ENUM_NAMES(Bones, LHand, RHand, LLeg, RLeg, CharRoot)
+    ENGINE_NESTED_ENUM(Bones, int, LHand = 0, RHand = 1, LLeg = 2, RLeg = 3, CharRoot = 4)
 
     struct SpawnVFXData {
         int boneID = -1;  // -1: the bone text named no bone

@@ -17,11 +17,9 @@ class SpreadItem;
 
 namespace Data {
 
-enum class SpawnMode { RandomRange = 0, ItemsPerSecod = 1 };
-ENGINE_ENUM_NAMES(SpawnMode, RandomRange, ItemsPerSecod)
+ENGINE_ENUM(SpawnMode, int, RandomRange = 0, ItemsPerSecod = 1)
 
-enum class SpreadState { Running = 0, WaitForItemsDone = 1, Complete = 2 };
-ENGINE_ENUM_NAMES(SpreadState, Running, WaitForItemsDone, Complete)
+ENGINE_ENUM(SpreadState, int, Running = 0, WaitForItemsDone = 1, Complete = 2)
 
 struct AnimationCurveScaled {
     engine::AnimationCurve animationCurve;

@@ -8,8 +8,7 @@
 
 namespace Quarn::UI {
 
-enum class UIEvent { Show = 0, Hide = 1, HideAll = 2, RefreshData = 3 };
-ENGINE_ENUM_NAMES(UIEvent, Show, Hide, HideAll, RefreshData)
+ENGINE_ENUM(UIEvent, int, Show = 0, Hide = 1, HideAll = 2, RefreshData = 3)
 
 namespace detail {
 

@@ -5,14 +5,11 @@
 
 namespace Quarn::UI {
 
-enum class Screens : int { All = -1, Joystick = 0, Game = 1, Popup = 2, OnCollectEgg = 3, NoAds = 4 };
-ENGINE_ENUM_NAMES(Screens, All, Joystick, Game, Popup, OnCollectEgg, NoAds)
+ENGINE_ENUM(Screens, int, All = -1, Joystick = 0, Game = 1, Popup = 2, OnCollectEgg = 3, NoAds = 4)
 
-enum class ScreenEvents { Show = 0, Hide = 1, RefreshData = 2 };
-ENGINE_ENUM_NAMES(ScreenEvents, Show, Hide, RefreshData)
+ENGINE_ENUM(ScreenEvents, int, Show = 0, Hide = 1, RefreshData = 2)
 
-enum class ShowMode { Single = 0, Addtive = 1 };
-ENGINE_ENUM_NAMES(ShowMode, Single, Addtive)
+ENGINE_ENUM(ShowMode, int, Single = 0, Addtive = 1)
 
 struct ScreenData {
     std::any context;

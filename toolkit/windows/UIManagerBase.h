@@ -20,8 +20,7 @@
 
 namespace Quarn::UI {
 
-enum class PreCreateMoment { AtCreation = 0, BeforeFirstFrame = 1 };
-ENGINE_ENUM_NAMES(PreCreateMoment, AtCreation, BeforeFirstFrame)
+ENGINE_ENUM(PreCreateMoment, int, AtCreation = 0, BeforeFirstFrame = 1)
 
 namespace detail {
 template <class E>

@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-enum class PhaseKind { OneTimePlay = 0, Reusable = 1 };
-ENGINE_ENUM_NAMES(PhaseKind, OneTimePlay, Reusable)
+ENGINE_ENUM(PhaseKind, int, OneTimePlay = 0, Reusable = 1)
 
 struct Row {
     PhaseKind kind = PhaseKind::OneTimePlay;

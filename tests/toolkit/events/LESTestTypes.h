@@ -13,10 +13,8 @@
 namespace lestest {
 
 // Two enumerations with equal numbers, as the hero's jetpack and health events have.
-enum class JetpackEvents { OnSetJetpack = 0, OnResetJetpack = 1 };
-ENGINE_ENUM_NAMES(JetpackEvents, OnSetJetpack, OnResetJetpack)
-enum class MainHeroEvents { OnPlayerHealth = 0 };
-ENGINE_ENUM_NAMES(MainHeroEvents, OnPlayerHealth)
+ENGINE_ENUM(JetpackEvents, int, OnSetJetpack = 0, OnResetJetpack = 1)
+ENGINE_ENUM(MainHeroEvents, int, OnPlayerHealth = 0)
 
 struct Payload {
     int n = 0;

@@ -13,16 +13,8 @@
 
 namespace reacttest {
 
-enum class BodyEvents {
-    OnSpawn = 0,
-    OnHit = 1,
-    OnDie = 2,
-    OnRespawn = 3,
-    OnAnimEnd = 4,
-    OnHalf = 5,
-    OnQuarter = 6
-};
-ENGINE_ENUM_NAMES(BodyEvents, OnSpawn, OnHit, OnDie, OnRespawn, OnAnimEnd, OnHalf, OnQuarter)
+ENGINE_ENUM(BodyEvents, int, OnSpawn = 0, OnHit = 1, OnDie = 2, OnRespawn = 3, OnAnimEnd = 4, OnHalf = 5,
+            OnQuarter = 6)
 
 inline std::vector<std::string>& Heard() {
     static std::vector<std::string> heard;
