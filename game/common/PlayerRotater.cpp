@@ -1,7 +1,7 @@
 #include "game/common/PlayerRotater.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationEvents.h"
-#include "engine/physics/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"

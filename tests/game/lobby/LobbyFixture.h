@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PointerEvents.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"

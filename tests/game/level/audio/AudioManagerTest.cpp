@@ -34,7 +34,7 @@ protected:
     }
 
     engine::Ptr<AudioSource> Source(std::string_view name) const { return Part<AudioSource>(*audio, name); }
-    static const std::vector<engine::PlayedSound>& Played() {
+    static const engine::RecentLog<engine::PlayedSound>& Played() {
         return engine::AudioSystem::Instance().played();
     }
     static std::vector<std::string> PlayedClips() {
