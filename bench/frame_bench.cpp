@@ -221,8 +221,9 @@ BENCHMARK(BM_Destroy2000NoRoutines)->Unit(benchmark::kMicrosecond);
 
 // --- component look-up -------------------------------------------------------------------------------
 
+// Game components are rarely final classes: the look-up asks each component's class what it is.
 template <int N>
-class Part final : public engine::Behaviour {};
+class Part : public engine::Behaviour {};
 
 // GetComponent of each of the eight component types of one object (the transform and seven parts).
 void BM_GetComponent(benchmark::State& state) {
@@ -250,27 +251,40 @@ void BM_GetComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponent);
 
-// The reference: the same eight look-ups as a plain scan of eight type ids beside the components.
+// The reference: the same eight look-ups as a plain scan of eight type ids, held as an object holds
+// its list (on the heap, beside its components), with an equality compare for the is-a question.
 void BM_PlainTypeIdScan(benchmark::State& state) {
     auto e = MakeEngine(0, 0);
     auto go = engine::GameObject::Create("Eight");
     for (int i = 0; i < 7; ++i)
         go->AddComponent<Part<0>>();
-    std::uint32_t ids[8];
-    engine::Component* components[8];
+    struct Plain {
+        std::vector<std::uint32_t> ids;
+        std::vector<engine::Component*> components;
+    };
+    auto plain = std::make_unique<Plain>();
     for (std::uint32_t i = 0; i < 8; ++i) {
-        ids[i] = 100 + i;
-        components[i] = go->components()[i].get();
+        plain->ids.push_back(100 + i);
+        plain->components.push_back(go->components()[i].get());
     }
-    benchmark::DoNotOptimize(ids);
-    auto find = [&](std::uint32_t id) {
-        for (int i = 0; i < 8; ++i)
-            if (ids[i] == id) return engine::Ptr<engine::Component>(components[i]);
+    const Plain& p = *plain;
+    benchmark::DoNotOptimize(plain);
+    auto find = [&p](std::uint32_t id) {
+        const std::size_t n = p.ids.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (p.ids[i] == id) return engine::Ptr<engine::Component>(p.components[i]);
         return engine::Ptr<engine::Component>();
     };
-    for (auto _ : state)
-        for (std::uint32_t id = 100; id < 108; ++id)
-            benchmark::DoNotOptimize(find(id));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(find(100));
+        benchmark::DoNotOptimize(find(101));
+        benchmark::DoNotOptimize(find(102));
+        benchmark::DoNotOptimize(find(103));
+        benchmark::DoNotOptimize(find(104));
+        benchmark::DoNotOptimize(find(105));
+        benchmark::DoNotOptimize(find(106));
+        benchmark::DoNotOptimize(find(107));
+    }
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_PlainTypeIdScan);

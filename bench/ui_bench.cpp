@@ -115,22 +115,19 @@ void BM_UiFrameByHand(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameByHand);
 
-// Larger canvases of the same make-up and the same 50 fades, where panels come and go: each frame one
-// element in a hundred is hidden and the ones hidden the frame before are shown again. What an element
-// costs must not grow with the count of elements beside it.
+// Larger canvases of the same make-up where panels come and go: each frame one element in a hundred is
+// hidden, or shown again when it was hidden the frame before. No fades, so the frame is the work that
+// grows with the canvas; what an element costs must not grow with the count of elements beside it.
 void BM_UiFrameLarge(benchmark::State& state) {
-    constexpr int kBatches = 100;
+    constexpr int kEvery = 100;
     const int elements = static_cast<int>(state.range(0));
-    Hud hud = MakeHud(elements, kFades);
-    int batch = 0;
+    Hud hud = MakeHud(elements, 0);
+    bool shown = true;
     for (auto _ : state) {
-        const int shown = batch, hidden = (batch + 1) % kBatches;
-        for (int i = shown; i < elements; i += kBatches)
-            hud.elements[static_cast<std::size_t>(i)]->SetActive(true);
-        for (int i = hidden; i < elements; i += kBatches)
-            hud.elements[static_cast<std::size_t>(i)]->SetActive(false);
+        shown = !shown;
+        for (int i = 0; i < elements; i += kEvery)
+            hud.elements[static_cast<std::size_t>(i)]->SetActive(shown);
         hud.engine->Step(kFrame);
-        batch = hidden;
     }
 }
 BENCHMARK(BM_UiFrameLarge)->Arg(kLargeSmall)->Arg(kLargeBig)->Unit(benchmark::kMicrosecond);

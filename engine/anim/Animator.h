@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DenseList.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ptr.h"
@@ -92,6 +93,9 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(Animator& a, DefaultDenseTag) { return a._slot; }
+
+    DenseSlot _slot;  // its place among the animator system's animators
     struct Value {
         float f = 0;
         int i = 0;

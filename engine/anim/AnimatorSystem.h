@@ -2,7 +2,8 @@
 // Steps every enabled animator once a frame, after Update behaviours and routines.
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/DenseList.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -14,13 +15,12 @@ public:
     int order() const override { return 10; }  // after routines, before tweens' LateUpdate phase
     void Update() override;
 
-    void Add(Animator& a);
-    void Remove(Animator& a);
+    void Add(Animator& a) { _animators.Add(a); }
+    void Remove(Animator& a) { _animators.Remove(a); }
     std::size_t count() const { return _animators.size(); }
 
 private:
-    std::vector<ObjectHandle> _animators;
-    std::vector<ObjectHandle> _scratch;
+    DenseList<Animator> _animators;
 };
 
 }  // namespace engine

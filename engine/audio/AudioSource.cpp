@@ -106,13 +106,13 @@ void AudioSource::Advance(float dt) {
 }
 
 void AudioSource::OnEnable() {
-    AudioSystem::Instance().Add(this);
+    AudioSystem::Instance().Add(*this);
     if (_playOnAwake && _clip && !_playing) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    if (World* w = World::Current()) w->GetSystem<AudioSystem>().Remove(this);
+    if (World* w = World::Current()) w->GetSystem<AudioSystem>().Remove(*this);
 }
 
 }  // namespace engine

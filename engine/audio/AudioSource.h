@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/DenseList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
@@ -62,6 +63,9 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(AudioSource& s, DefaultDenseTag) { return s._slot; }
+
+    DenseSlot _slot;  // its place among the audio system's sources
     Ptr<AudioClip> _clip;
     Ptr<AudioMixerGroup> _output;
     float _volume = 1;

@@ -17,20 +17,18 @@ int AudioSystem::CountPlayed(std::string_view clip) const {
         std::count_if(_played.begin(), _played.end(), [&](const PlayedSound& s) { return s.clip == clip; }));
 }
 
-void AudioSystem::Add(AudioSource* s) {
-    if (std::find(_sources.begin(), _sources.end(), s) == _sources.end()) _sources.push_back(s);
+AudioSystem::AudioSystem() {
+    World::Current()->WatchComponents<AudioSource>(*this);
 }
 
-void AudioSystem::Remove(const Object* s) {
-    _sources.erase(std::remove_if(_sources.begin(), _sources.end(), [&](AudioSource* x) { return x == s; }),
-                   _sources.end());
+void AudioSystem::OnDestroying(Object& o) {
+    Remove(static_cast<AudioSource&>(o));
 }
 
 void AudioSystem::Update() {
     // Sound runs on the real clock: a paused game (time scale 0) still finishes its sounds.
     const float dt = Time::unscaledDeltaTime();
-    for (std::size_t i = 0; i < _sources.size(); ++i)
-        _sources[i]->Advance(dt);
+    _sources.ForEach([dt](AudioSource& s) { s.Advance(dt); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/DenseList.h"
 #include "engine/core/RecentLog.h"
 #include "engine/core/System.h"
 
@@ -34,14 +35,15 @@ public:
     void ClearLog() { _played.clear(); }
 
     void Record(PlayedSound s) { _played.push_back(std::move(s)); }
-    void Add(AudioSource* s);
-    void Remove(const Object* s);
+    void Add(AudioSource& s) { _sources.Add(s); }
+    void Remove(AudioSource& s) { _sources.Remove(s); }
 
+    AudioSystem();
     void Update() override;
-    void OnDestroying(Object& o) override { Remove(&o); }
+    void OnDestroying(Object& o) override;
 
 private:
-    std::vector<AudioSource*> _sources;
+    DenseList<AudioSource> _sources;
     RecentLog<PlayedSound> _played{kPlayedKept};
 };
 

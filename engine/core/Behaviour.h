@@ -50,7 +50,7 @@ public:
     bool started() const { return _started; }
 
 protected:
-    Behaviour() = default;
+    Behaviour() { _isBehaviour = true; }
 
 private:
     friend class World;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -36,17 +37,23 @@ public:
 
     // Which lifecycle hooks this component's class overrides (see HookMask.h).
     std::uint32_t hookMask() const { return _hooks; }
+    // The id of this component's own class (TypeId.h).
+    TypeId typeId() const { return _typeId; }
     bool awoken() const { return _awoken; }
+    bool isBehaviour() const { return _isBehaviour; }
 
 protected:
-    Component() = default;
+    Component() : Object(detail::ObjectKind::Component) {}
 
 private:
     friend class World;
     friend class GameObject;
+    friend class Behaviour;
     GameObject* _gameObject = nullptr;
     std::uint32_t _hooks = 0;
+    TypeId _typeId = 0;
     bool _awoken = false;
+    bool _isBehaviour = false;  // set by Behaviour, so the world needs no cast to tell
 };
 
 }  // namespace engine

@@ -37,12 +37,15 @@ SceneHandle GameObject::scene() const {
     return t->gameObject()._scene;
 }
 
-Component& GameObject::AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask,
+Component& GameObject::AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask, TypeId type,
                                             ObjectHandle* handle) {
+    assert(typeid(*c) == detail::TypeOfId(type) && "a component added under another class's id");
     Component& ref = *c;
     ref._gameObject = this;
     ref._hooks = hookMask;
+    ref._typeId = type;
     _components.push_back(std::move(c));
+    _types.push_back(type);
     World* w = World::Current();
     assert(w);
     w->OnComponentAdded(ref, handle);

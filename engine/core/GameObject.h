@@ -42,17 +42,33 @@ public:
     template <class T, class... Args>
     Ptr<T> AddComponent(Args&&... args);
 
+    // The first component that is a T, by the integer ids of its class (TypeId.h): an id compare for
+    // a final class, a byte of T's answers per component for the others.
     template <class T>
     Ptr<T> GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return Ptr<T>(t);
+        static_assert(std::is_base_of_v<Component, T>, "GetComponent looks for a component class");
+        const TypeId* types = _types.data();
+        const std::size_t n = _types.size();
+        if constexpr (std::is_final_v<T>) {
+            const TypeId id = TypeIdOf<T>();
+            for (std::size_t i = 0; i < n; ++i)
+                if (types[i] == id) return Ptr<T>(static_cast<T*>(_components[i].get()));
+        } else {
+            const std::uint8_t* answers = KindAnswersOf<T>();
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint8_t a = answers[types[i]];
+                if (a == detail::KindRow::kNo) [[likely]]
+                    continue;
+                if (a == detail::KindRow::kYes || detail::Learn(KindRowOf<T>(), types[i], *_components[i]))
+                    return Ptr<T>(static_cast<T*>(_components[i].get()));
+            }
+        }
         return {};
     }
     template <class T>
     std::vector<Ptr<T>> GetComponents() const {
         std::vector<Ptr<T>> out;
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+        AppendComponents<T>(out);
         return out;
     }
     template <class T>
@@ -63,22 +79,28 @@ public:
     Ptr<T> GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    // Adds a component built elsewhere (the data loader), with the hook mask of its class.
+    // Adds a component built elsewhere (the data loader), with the hook mask and the id of its class.
     // The reference is only good while the component lives (its Awake may destroy it): `handle`
     // receives its handle, to check that.
-    Component& AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask,
+    Component& AddComponentInstance(std::unique_ptr<Component> c, std::uint32_t hookMask, TypeId type,
                                     ObjectHandle* handle = nullptr);
 
 private:
     friend class World;
     friend class Transform;
-    GameObject() = default;
+    GameObject() : Object(detail::ObjectKind::GameObject) {}
 
     template <class T, class F>
     void VisitChildren(bool includeInactive, F&& f) const;
+    template <class T>
+    void AppendComponents(std::vector<Ptr<T>>& out) const {
+        for (std::size_t i = 0; i < _types.size(); ++i)
+            if (IsKind<T>(_types[i], *_components[i])) out.emplace_back(static_cast<T*>(_components[i].get()));
+    }
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<TypeId> _types;  // beside _components: each one's class id, scanned by GetComponent
     SceneHandle _scene = kNoScene;  // meaningful on roots; children take their root's
     int _layer = 0;
     std::string _tag = "Untagged";
@@ -91,7 +113,7 @@ Ptr<T> GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     ObjectHandle h;
-    AddComponentInstance(std::move(c), HookMaskOf<T>(), &h);
+    AddComponentInstance(std::move(c), HookMaskOf<T>(), TypeIdOf<T>(), &h);
     return Ptr<T>::FromHandle(h);  // empty when its Awake destroyed it
 }
 
@@ -121,8 +143,7 @@ template <class T>
 std::vector<Ptr<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Ptr<T>> out;
     VisitChildren<T>(includeInactive, [&](const GameObject& go) {
-        for (const auto& c : go._components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+        go.AppendComponents<T>(out);
         return true;
     });
     return out;

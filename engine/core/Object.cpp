@@ -11,7 +11,7 @@ std::atomic<int> g_nextInstanceId{1};
 std::atomic<std::uint64_t> g_nextDelegateId{1};
 }  // namespace
 
-Object::Object() : _instanceId(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
+Object::Object(detail::ObjectKind kind) : _instanceId(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)), _kind(kind) {}
 
 Object::~Object() = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -6,6 +7,11 @@
 namespace engine {
 
 class World;
+
+namespace detail {
+// What an object is to the world; set by the base classes, so the world needs no cast to tell.
+enum class ObjectKind : std::uint8_t { Asset, GameObject, Component };
+}  // namespace detail
 
 // Base of everything the world tracks: game objects, components and assets.
 class Object {
@@ -24,13 +30,15 @@ public:
     bool IsAlive() const { return !_destroyRequested; }
 
 protected:
-    Object();
+    Object() : Object(detail::ObjectKind::Asset) {}
+    explicit Object(detail::ObjectKind kind);
 
 private:
     friend class World;
     ObjectHandle _handle{};
     std::string _name;
     int _instanceId = 0;
+    detail::ObjectKind _kind;
     bool _destroyRequested = false;
 };
 

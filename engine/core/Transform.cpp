@@ -15,7 +15,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -23,7 +23,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q;
+    SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -64,7 +64,7 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     const Quaternion r = Euler(eulerDegrees);
     if (relativeToSelf)
-        _localRotation = glm::normalize(_localRotation * r);
+        SetLocalRotation(glm::normalize(_localRotation * r));
     else
         SetRotation(glm::normalize(r * rotation()));
 }
@@ -94,13 +94,16 @@ void Transform::SetParent(Ptr<Transform> parent, bool worldPositionStays) {
     const Quaternion wr = rotation();
     const Vector3 ws = lossyScale();
     const SceneHandle scene = gameObject().scene();
+    const std::uint32_t watched = _watchedBelow;
     if (_parent) {
+        if (watched) _parent->CountWatched(-static_cast<std::int64_t>(watched));
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     _parent = p;
     if (p) {
         p->_children.push_back(this);
+        if (watched) p->CountWatched(watched);
     } else {
         gameObject()._scene = scene;  // a new root stays in the scene it was in
     }
@@ -111,6 +114,7 @@ void Transform::SetParent(Ptr<Transform> parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
         _localScale = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    Moved();
     if (World* w = World::Current()) w->OnParentChanged(gameObject());
 }
 
@@ -167,6 +171,38 @@ bool Transform::IsChildOf(const Transform& parent) const {
     for (const Transform* t = this; t; t = t->_parent)
         if (t == &parent) return true;
     return false;
+}
+
+void Transform::Watch(bool on) {
+    if (on) {
+        ++_watches;
+        CountWatched(1);
+    } else if (_watches > 0) {
+        --_watches;
+        CountWatched(-1);
+    }
+}
+
+void Transform::CountWatched(std::int64_t n) {
+    for (Transform* t = this; t; t = t->_parent)
+        t->_watchedBelow = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->_watchedBelow) + n);
+}
+
+void Transform::MarkLayoutChanged() {
+    World* w = World::Current();
+    if (!w || !_watchedBelow) return;
+    const std::uint64_t stamp = w->NextLayoutStamp();
+    // Only the branches with something watched in them.
+    std::vector<Transform*>& todo = w->LayoutScratch();
+    const std::size_t base = todo.size();
+    todo.push_back(this);
+    while (todo.size() > base) {
+        Transform* t = todo.back();
+        todo.pop_back();
+        t->_layoutStamp = stamp;
+        for (Transform* c : t->_children)
+            if (c->_watchedBelow) todo.push_back(c);
+    }
 }
 
 void Transform::DetachChildren() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,22 @@ public:
     void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
 
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        Moved();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = q;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Euler(e)); }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        Moved();
+    }
     Vector3 lossyScale() const;
 
     Vector3 forward() const { return rotation() * Vec3::forward; }
@@ -66,14 +76,33 @@ public:
     bool IsChildOf(const Transform& parent) const;
     void DetachChildren();
 
+    // --- placement caches (the UI's screen rectangles) ---
+    // A watched transform gets a new layoutStamp() whenever its world placement may have changed: it
+    // or an ancestor moved, turned, scaled or changed parent. Watches count; each Watch(true) is
+    // undone by one Watch(false). Transforms with nothing watched below them pay one compare a move.
+    void Watch(bool on);
+    std::uint64_t layoutStamp() const { return _layoutStamp; }
+    // A change only a component knows of (a rectangle resized): new stamps for this subtree.
+    void MarkLayoutChanged();
+
 private:
     friend class World;
     friend class GameObject;
+    void Moved() {
+        if (_watchedBelow) [[unlikely]]
+            MarkLayoutChanged();
+    }
+    // Adds `n` (negative: removes) to the watched count of this transform and its ancestors.
+    void CountWatched(std::int64_t n);
+
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint32_t _watches = 0;       // Watch(true) calls on this transform still standing
+    std::uint32_t _watchedBelow = 0;  // the same summed over this subtree
+    std::uint64_t _layoutStamp = 0;
 };
 
 }  // namespace engine

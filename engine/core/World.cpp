@@ -22,6 +22,10 @@ constexpr int kFixedList = 0, kUpdateList = 1, kLateList = 2;
 constexpr std::uint32_t kListHook[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
 }  // namespace
 
+Behaviour* World::AsBehaviour(Component& c) {
+    return c._isBehaviour ? static_cast<Behaviour*>(&c) : nullptr;
+}
+
 World::World() {
     assert(!s_current && "only one world at a time");
     s_current = this;
@@ -70,13 +74,16 @@ void World::Release(std::unique_ptr<Object> o) {
     CallbackScope::s_pending = true;
 }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<System> sys) {
+System& World::AddSystem(TypeId type, std::unique_ptr<System> sys) {
+    assert(!FindSystem(type) && "one system of a class per world");
     System* raw = sys.get();
     _systems.push_back(std::move(sys));
-    _systemIndex.emplace(type, raw);
+    if (type >= _systemsById.size()) _systemsById.resize(type + 1, nullptr);
+    _systemsById[type] = raw;
     _systemOrder.push_back(raw);
     std::stable_sort(_systemOrder.begin(), _systemOrder.end(),
                      [](const System* a, const System* b) { return a->order() < b->order(); });
+    return *raw;
 }
 
 void World::Register(Object& o, std::unique_ptr<GameObject> owned) {
@@ -125,8 +132,10 @@ GameObject& World::CreateGameObject(std::string name, SceneHandle scene) {
     auto t = std::unique_ptr<Transform>(new Transform());
     Transform& tr = *t;
     tr._gameObject = &go;
+    tr._typeId = TypeIdOf<Transform>();
     go._transform = &tr;
     go._components.push_back(std::move(t));
+    go._types.push_back(tr._typeId);
     Register(tr, nullptr);
     go._activeInHierarchy = go._activeSelf && scene != kNoScene;
     return go;
@@ -139,11 +148,12 @@ void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
     Register(c, nullptr);
     if (handle) *handle = c.handle();
     GameObject& go = c.gameObject();
+    go._transform->Moved();  // a rectangle added above a watched one changes its placement
     if (!go._activeInHierarchy) return;
     const ObjectHandle self = c.handle();
     EnsureAwake(c);
     if (!Resolve(self)) return;  // Awake destroyed it at once
-    if (auto* b = dynamic_cast<Behaviour*>(&c);
+    if (auto* b = AsBehaviour(c);
         b && b->_enabled && go._activeInHierarchy && !b->_enableCalled)
         DoEnable(*b);
 }
@@ -151,7 +161,7 @@ void World::OnComponentAdded(Component& c, ObjectHandle* handle) {
 void World::EnsureAwake(Component& c) {
     if (c._awoken) return;
     c._awoken = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) CallHook("Awake", *b, [b] { b->Awake(); });
+    if (auto* b = AsBehaviour(c)) CallHook("Awake", *b, [b] { b->Awake(); });
 }
 
 void World::DoEnable(Behaviour& b) {
@@ -216,6 +226,10 @@ void World::AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle sce
     if (parent) {
         root._transform->_parent = parent;
         parent->_children.push_back(root._transform);
+        if (const std::uint32_t watched = root._transform->_watchedBelow) {
+            parent->CountWatched(watched);
+            root._transform->MarkLayoutChanged();
+        }
     } else {
         root._scene = scene;
     }
@@ -253,7 +267,7 @@ void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
                 --k;
                 continue;
             }
-            if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
+            if (auto* b = AsBehaviour(c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
         }
         if (Resolve(handles[i]) && go._activeInHierarchy) NotifyActive(go, true);
     }
@@ -275,12 +289,12 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
                     --i;
                     continue;
                 }
-                if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->_enabled && !b->_enableCalled)
+                if (auto* b = AsBehaviour(c); b && b->_enabled && !b->_enableCalled)
                     DoEnable(*b);
             }
         } else {
             for (std::size_t i = 0; i < go._components.size(); ++i) {
-                if (auto* b = dynamic_cast<Behaviour*>(go._components[i].get()); b && b->_enableCalled)
+                if (auto* b = AsBehaviour(*go._components[i]); b && b->_enableCalled)
                     DoDisable(*b);
             }
         }
@@ -417,10 +431,10 @@ void World::Destroy(Object& o, float delay) {
 
 void World::DestroyImmediate(Object& o) {
     const CallbackScope scope;
-    if (auto* go = dynamic_cast<GameObject*>(&o)) {
-        DestroyGameObjectNow(*go);
-    } else if (auto* c = dynamic_cast<Component*>(&o)) {
-        DestroyComponentNow(*c);
+    if (o._kind == detail::ObjectKind::GameObject) {
+        DestroyGameObjectNow(static_cast<GameObject&>(o));
+    } else if (o._kind == detail::ObjectKind::Component) {
+        DestroyComponentNow(static_cast<Component&>(o));
     } else {
         NotifyDestroying(o);
         UnregisterObject(o);
@@ -468,7 +482,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         const bool wasActive = go._activeInHierarchy;
         go._activeInHierarchy = false;
         for (std::size_t k = 0; k < go._components.size(); ++k)
-            if (auto* b = dynamic_cast<Behaviour*>(go._components[k].get()); b && b->_enableCalled)
+            if (auto* b = AsBehaviour(*go._components[k]); b && b->_enableCalled)
                 DoDisable(*b);
         if (wasActive) NotifyActive(go, false);
     }
@@ -477,7 +491,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         GameObject& go = *tree[i];
         for (std::size_t k = 0; k < go._components.size(); ++k) {
             Component& c = *go._components[k];
-            if (auto* b = dynamic_cast<Behaviour*>(&c); b && c._awoken)
+            if (auto* b = AsBehaviour(c); b && c._awoken)
                 CallHook("OnDestroy", *b, [b] { b->OnDestroy(); });
         }
     }
@@ -485,6 +499,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
     if (Transform* p = root.transform().parentRaw()) {
         auto& s = p->_children;
         s.erase(std::remove(s.begin(), s.end(), &root.transform()), s.end());
+        if (const std::uint32_t watched = root.transform()._watchedBelow) p->CountWatched(-std::int64_t{watched});
         root.transform()._parent = nullptr;
     }
     // Children first, so no freed parent is ever reachable.
@@ -501,11 +516,12 @@ void World::DestroyGameObjectNow(GameObject& root) {
         if (Transform* p = t._parent) {
             auto& s = p->_children;
             if (auto it = std::find(s.rbegin(), s.rend(), &t); it != s.rend()) s.erase(std::next(it).base());
+            if (t._watchedBelow) p->CountWatched(-std::int64_t{t._watchedBelow});
             t._parent = nullptr;
         }
         for (auto it = go._components.rbegin(); it != go._components.rend(); ++it) {
             // Woken again by such a move, a behaviour may be back in a hook list.
-            if (auto* b = dynamic_cast<Behaviour*>(it->get()); b && b->_enableCalled) {
+            if (auto* b = AsBehaviour(**it); b && b->_enableCalled) {
                 b->_enableCalled = false;
                 RemoveFromHooks(*b);
             }
@@ -528,16 +544,18 @@ void World::DestroyComponentNow(Component& c) {
         return;
     }
     const ObjectHandle h = c.handle();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = AsBehaviour(c)) {
         if (b->_enableCalled) DoDisable(*b);
         if (Resolve(h) && c._awoken) CallHook("OnDestroy", *b, [b] { b->OnDestroy(); });
     }
     if (!Resolve(h)) return;
     NotifyDestroying(c);
+    go._transform->Moved();
     FreeSlot(c);
     auto& list = go._components;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it == list.end()) return;
+    go._types.erase(go._types.begin() + (it - list.begin()));
     std::unique_ptr<Object> owned = std::move(*it);
     list.erase(it);
     Release(std::move(owned));
@@ -578,17 +596,82 @@ std::vector<GameObject*> World::RootObjects(SceneHandle scene) const {
 
 // --- notifications --------------------------------------------------------------------------------
 
+void World::WatchComponents(System& system, detail::KindRow& row) {
+    _watches.push_back({&system, &row, WatchKind::Components});
+    ++_watchVersion;
+}
+void World::WatchActivation(System& system) {
+    _watches.push_back({&system, nullptr, WatchKind::Activation});
+    ++_watchVersion;
+}
+void World::WatchAssets(System& system) {
+    _watches.push_back({&system, nullptr, WatchKind::Assets});
+    ++_watchVersion;
+}
+
+// Every watch list in the systems' phase order. Lists change only between notifications: a system
+// made while one runs hears from the next, and the list being walked never moves.
+void World::RebuildWatchers() {
+    _builtVersion = _watchVersion;
+    _orderedWatches = _watches;
+    std::stable_sort(_orderedWatches.begin(), _orderedWatches.end(),
+                     [](const Watch& a, const Watch& b) { return a.system->order() < b.system->order(); });
+    _activationWatchers.clear();
+    _assetWatchers.clear();
+    for (const Watch& w : _orderedWatches) {
+        if (w.kind == WatchKind::Activation) _activationWatchers.push_back(w.system);
+        if (w.kind == WatchKind::Assets) _assetWatchers.push_back(w.system);
+    }
+}
+
+const std::vector<System*>& World::WatchersOfNew(const Component& c) {
+    const TypeId type = c._typeId;
+    if (type >= _watchersByType.size()) _watchersByType.resize(type + 1);
+    TypeWatchers& t = _watchersByType[type];
+    // A list being walked is left as it is (a system made meanwhile hears from the next change on);
+    // a class met for the first time gets its list at once.
+    if (t.version != _builtVersion && (_notifying == 0 || t.version == 0)) {
+        t.version = _builtVersion;
+        t.systems.clear();
+        for (const Watch& w : _orderedWatches) {
+            if (w.kind != WatchKind::Components) continue;
+            const std::uint8_t a = w.row->answers[type];
+            const bool is =
+                a == detail::KindRow::kYes || (a == detail::KindRow::kUnknown && detail::Learn(*w.row, type, c));
+            if (is && std::find(t.systems.begin(), t.systems.end(), w.system) == t.systems.end())
+                t.systems.push_back(w.system);
+        }
+    }
+    return t.systems;
+}
+
+namespace {
+// Calls `f` on each system of a list as it was when the call began.
+template <class F>
+void Tell(const std::vector<System*>& list, int& notifying, F&& f) {
+    System* const* systems = list.data();
+    const std::size_t n = list.size();
+    ++notifying;
+    for (std::size_t i = 0; i < n; ++i)
+        f(*systems[i]);
+    --notifying;
+}
+}  // namespace
+
 void World::NotifyActive(GameObject& go, bool active) {
-    for (System* s : _systemOrder)
-        s->OnActiveChanged(go, active);
+    RefreshWatchers();
+    Tell(_activationWatchers, _notifying, [&](System& s) { s.OnActiveChanged(go, active); });
 }
 void World::NotifyEnabled(Behaviour& b, bool enabled) {
-    for (System* s : _systemOrder)
-        s->OnEnabledChanged(b, enabled);
+    Tell(WatchersOf(b), _notifying, [&](System& s) { s.OnEnabledChanged(b, enabled); });
 }
 void World::NotifyDestroying(Object& o) {
-    for (System* s : _systemOrder)
-        s->OnDestroying(o);
+    if (o._kind == detail::ObjectKind::Component) {
+        Tell(WatchersOf(static_cast<Component&>(o)), _notifying, [&](System& s) { s.OnDestroying(o); });
+    } else if (o._kind == detail::ObjectKind::Asset) {
+        RefreshWatchers();
+        Tell(_assetWatchers, _notifying, [&](System& s) { s.OnDestroying(o); });
+    }
 }
 
 // --- free functions -------------------------------------------------------------------------------
@@ -609,17 +692,15 @@ void DontDestroyOnLoad(GameObject* go) {
 }
 
 namespace detail {
-System* FindSystem(std::type_index type) {
+System* FindSystem(TypeId type) {
     World* w = World::Current();
     return w ? w->FindSystem(type) : nullptr;
 }
 
-System& AddSystem(std::type_index type, std::unique_ptr<System> system) {
+System& AddSystem(TypeId type, std::unique_ptr<System> system) {
     World* w = World::Current();
     assert(w && "a system needs a running world");
-    System& s = *system;
-    w->AddSystem(type, std::move(system));
-    return s;
+    return w->AddSystem(type, std::move(system));
 }
 
 void VisitSceneObjects(bool includeInactive, void* context, bool (*visit)(void*, GameObject&)) {

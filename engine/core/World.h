@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -81,25 +79,36 @@ public:
     void DispatchApplicationFocus(bool focused);
 
     // --- systems ---
+    // By the system class's integer id (TypeId.h): one array read.
     template <class T>
     T& GetSystem() {
-        auto it = _systemIndex.find(typeid(T));
-        if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
-        auto sys = std::make_unique<T>();
-        T& ref = *sys;
-        AddSystem(typeid(T), std::move(sys));
-        return ref;
+        if (System* s = FindSystem(TypeIdOf<T>())) return static_cast<T&>(*s);
+        return static_cast<T&>(AddSystem(TypeIdOf<T>(), std::make_unique<T>()));
     }
     template <class T>
     T* FindSystem() const {
-        return static_cast<T*>(FindSystem(typeid(T)));
+        return static_cast<T*>(FindSystem(TypeIdOf<T>()));
     }
-    System* FindSystem(std::type_index type) const {
-        auto it = _systemIndex.find(type);
-        return it == _systemIndex.end() ? nullptr : it->second;
-    }
-    void AddSystem(std::type_index type, std::unique_ptr<System> sys);
+    System* FindSystem(TypeId type) const { return type < _systemsById.size() ? _systemsById[type] : nullptr; }
+    System& AddSystem(TypeId type, std::unique_ptr<System> sys);
     const std::vector<System*>& systems() const { return _systemOrder; }
+
+    // --- what systems hear (a system asks from its constructor) ---
+    // OnEnabledChanged and OnDestroying for the components that are a T; no other component's news.
+    template <class T>
+    void WatchComponents(System& system) {
+        WatchComponents(system, KindRowOf<T>());
+    }
+    // OnActiveChanged for every game object.
+    void WatchActivation(System& system);
+    // OnDestroying for objects that are neither game objects nor components (assets).
+    void WatchAssets(System& system);
+
+    // --- placement caches (Transform::Watch) ---
+    // Changes when any watched transform's placement may have changed.
+    std::uint64_t layoutStamp() const { return _layoutStamp; }
+    std::uint64_t NextLayoutStamp() { return ++_layoutStamp; }
+    std::vector<Transform*>& LayoutScratch() { return _layoutScratch; }
 
     std::size_t liveObjectCount() const { return _liveCount; }
     bool insideTeardown() const { return _tearingDown; }
@@ -113,6 +122,16 @@ private:
     struct HookList {
         std::vector<Behaviour*> items;
         bool holes = false;
+    };
+    enum class WatchKind : std::uint8_t { Components, Activation, Assets };
+    struct Watch {
+        System* system;
+        detail::KindRow* row;  // the components watched
+        WatchKind kind;
+    };
+    struct TypeWatchers {
+        std::vector<System*> systems;
+        std::uint32_t version = 0;
     };
     struct DelayedDestroy {
         ObjectHandle handle;
@@ -145,6 +164,22 @@ private:
     void DestroyGameObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
     void CollectTree(GameObject& go, std::vector<GameObject*>& out);
+    static Behaviour* AsBehaviour(Component& c);
+    void WatchComponents(System& system, detail::KindRow& row);
+    void RefreshWatchers() {
+        if (_builtVersion != _watchVersion && _notifying == 0) [[unlikely]]
+            RebuildWatchers();
+    }
+    void RebuildWatchers();
+    // The systems that watch the class of `c`, worked out once per class.
+    const std::vector<System*>& WatchersOf(const Component& c) {
+        RefreshWatchers();
+        const TypeId type = c.typeId();
+        if (type < _watchersByType.size() && _watchersByType[type].version == _builtVersion) [[likely]]
+            return _watchersByType[type].systems;
+        return WatchersOfNew(c);
+    }
+    const std::vector<System*>& WatchersOfNew(const Component& c);
     void NotifyActive(GameObject& go, bool active);
     void NotifyEnabled(Behaviour& b, bool enabled);
     void NotifyDestroying(Object& o);
@@ -161,7 +196,15 @@ private:
     std::vector<std::unique_ptr<Object>> _released;  // destroyed at once inside a CallbackScope
     std::vector<std::unique_ptr<System>> _systems;
     std::vector<System*> _systemOrder;
-    std::unordered_map<std::type_index, System*> _systemIndex;
+    std::vector<System*> _systemsById;  // by the system class's id
+    std::vector<Watch> _watches;  // in the order they were asked for
+    std::vector<Watch> _orderedWatches;
+    std::vector<System*> _activationWatchers, _assetWatchers;
+    std::vector<TypeWatchers> _watchersByType;  // by class id
+    std::uint32_t _watchVersion = 1, _builtVersion = 0;
+    int _notifying = 0;  // notifications running: watch lists stay as they are
+    std::uint64_t _layoutStamp = 0;
+    std::vector<Transform*> _layoutScratch;  // MarkLayoutChanged's walk, kept so it allocates once
     SceneHandle _activeScene = 2;
     bool _tearingDown = false;
 };

@@ -360,11 +360,11 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*
 }
 
 void NavMesh::AddAgent(NavMeshAgent& a) {
-    if (std::find(_agents.begin(), _agents.end(), &a) == _agents.end()) _agents.push_back(&a);
+    _agents.Add(a);
 }
 
 void NavMesh::RemoveAgent(NavMeshAgent& a) {
-    _agents.erase(std::remove(_agents.begin(), _agents.end(), &a), _agents.end());
+    _agents.Remove(a);
 }
 
 void NavMesh::Update() {
@@ -373,9 +373,8 @@ void NavMesh::Update() {
     EnsureBuilt();
     if (_agents.empty()) return;
     const float dt = Time::deltaTime();
-    // Agents disabled by another agent's move leave the list; walk by index.
-    for (std::size_t i = 0; i < _agents.size(); ++i)
-        _agents[i]->Tick(dt);
+    // Agents disabled by another agent's move leave the list without being visited.
+    _agents.ForEach([dt](NavMeshAgent& a) { a.Tick(dt); });
 }
 
 }  // namespace engine

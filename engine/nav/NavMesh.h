@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/DenseList.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "engine/nav/NavMeshBuildSettings.h"
@@ -60,7 +61,7 @@ public:
 private:
     NavMeshBuildSettings _settings;
     std::unique_ptr<nav_detail::MeshData> _data;
-    std::vector<NavMeshAgent*> _agents;
+    DenseList<NavMeshAgent> _agents;
     bool _dirty = true;
 };
 

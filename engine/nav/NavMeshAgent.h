@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/DenseList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavMeshPath.h"
@@ -62,6 +63,9 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(NavMeshAgent& a, DefaultDenseTag) { return a._slot; }
+
+    DenseSlot _slot;  // its place among the navigation mesh's agents
     float _speed = 3.5f;
     float _angularSpeed = 120;
     float _acceleration = 8;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/DenseList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ protected:
     Collider2D() = default;
     bool _isTrigger = false;
     Vector2 _offset{0, 0};
+
+private:
+    friend DenseSlot& DenseSlotOf(Collider2D& c, DefaultDenseTag) { return c._slot; }
+    DenseSlot _slot;  // its place among the 2D world's colliders
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -93,11 +93,11 @@ Physics2D* Physics2D::Find() {
 }
 
 void Physics2D::Add(Collider2D& c) {
-    if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) _colliders.push_back(&c);
+    _colliders.Add(c);
 }
 
 void Physics2D::Remove(Collider2D& c) {
-    _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), &c), _colliders.end());
+    _colliders.Remove(c);
     World* w = World::Current();
     if (!w || w->insideTeardown()) return;
     const ObjectHandle h = c.handle();
@@ -116,12 +116,14 @@ void Physics2D::Remove(Collider2D& c) {
 
 void Physics2D::FixedStep() {
     _found.clear();
-    const std::size_t n = _colliders.size();
+    // Pairs are found before any hook runs, and sent in key order whatever the list's order.
+    const std::vector<Collider2D*>& colliders = _colliders.items();
+    const std::size_t n = colliders.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Shape2D si = Describe(*_colliders[i]);
+        const Shape2D si = Describe(*colliders[i]);
         for (std::size_t j = i + 1; j < n; ++j) {
-            Collider2D& a = *_colliders[i];
-            Collider2D& b = *_colliders[j];
+            Collider2D& a = *colliders[i];
+            Collider2D& b = *colliders[j];
             if (!a.isTrigger() && !b.isTrigger()) continue;
             if (!Overlap(si, Describe(b))) continue;
             const int ia = a.GetInstanceID(), ib = b.GetInstanceID();
@@ -155,7 +157,7 @@ void Physics2D::Send(const Pair& p, bool enter) {
         // A collider that left since the overlap was found has nothing to enter.
         for (ObjectHandle h : {p.a, p.b}) {
             auto* c = static_cast<Collider2D*>(w->Resolve(h));
-            if (!c || std::find(_colliders.begin(), _colliders.end(), c) == _colliders.end()) return;
+            if (!c || !_colliders.Contains(*c)) return;
         }
         // A pair ended by an earlier hook of this step is gone from the list: it never enters.
         auto it = std::lower_bound(_current.begin(), _current.end(), p.key,

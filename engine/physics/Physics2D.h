@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DenseList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/System.h"
 
@@ -33,7 +34,7 @@ private:
     };
     void Send(const Pair& p, bool enter);
 
-    std::vector<Collider2D*> _colliders;
+    DenseList<Collider2D> _colliders;
     std::vector<Pair> _current, _found;
     std::vector<std::pair<Pair, bool>> _events;  // kept between steps, so a step allocates nothing
     std::vector<std::vector<ObjectHandle>> _receivers;

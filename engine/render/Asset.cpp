@@ -4,6 +4,10 @@
 
 namespace engine {
 
+AssetStore::AssetStore() {
+    World::Current()->WatchAssets(*this);
+}
+
 AssetStore::~AssetStore() {
     // The world is going away with us: its slot table no longer needs to hear of these.
     _owned.clear();

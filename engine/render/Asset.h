@@ -14,6 +14,7 @@ namespace engine {
 // so game code can hold them by Ptr like the assets loaded from data. Destroy releases one.
 class AssetStore final : public System {
 public:
+    AssetStore();
     ~AssetStore() override;
 
     template <class T, class... Args>

@@ -17,6 +17,7 @@ int g_screenHeight = 1920;
 // Enabled cameras of a world, in enable order.
 class CameraList final : public System {
 public:
+    CameraList() { World::Current()->WatchComponents<Camera>(*this); }
     std::vector<Camera*> cameras;
     void OnDestroying(Object& o) override {
         cameras.erase(std::remove(cameras.begin(), cameras.end(), &o), cameras.end());

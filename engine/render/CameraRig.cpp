@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,14 +17,6 @@ CameraRigSystem& Rig() {
     return World::Current()->GetSystem<CameraRigSystem>();
 }
 
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-template <class T>
-void RemoveItem(std::vector<T*>& list, const Object* item) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](T* x) { return x == item; }), list.end());
-}
 
 float SmoothNoise(float t, float seed) {
     // Sum of incommensurate sines: smooth, bounded by 1, repeatable.
@@ -102,11 +95,11 @@ CameraState VirtualCamera::UpdateState() {
 void VirtualCamera::OnEnable() {
     CameraRigSystem& rig = Rig();
     _stamp = rig.nextStamp++;
-    AddOnce(rig.cameras, this);
+    rig.cameras.Add(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    RemoveItem(Rig().cameras, this);
+    Rig().cameras.Remove(*this);
 }
 
 CameraBlendDefinition CameraBlendDefinition::Custom(float time, const AnimationCurve& curve) {
@@ -147,12 +140,12 @@ float CameraBrain::blendProgress() const {
 
 Ptr<VirtualCamera> CameraBrain::ChooseLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : Rig().cameras) {
-        if (!v->isActiveAndEnabled()) continue;
-        if (!best || v->priority() > best->priority() ||
-            (v->priority() == best->priority() && v->activationStamp() > best->activationStamp()))
-            best = v;
-    }
+    std::as_const(Rig().cameras).ForEach([&best](VirtualCamera& v) {
+        if (!v.isActiveAndEnabled()) return;
+        if (!best || v.priority() > best->priority() ||
+            (v.priority() == best->priority() && v.activationStamp() > best->activationStamp()))
+            best = &v;
+    });
     return Ptr<VirtualCamera>(best);
 }
 
@@ -170,8 +163,9 @@ void CameraBrain::ManualUpdate(float dt) {
     } else if (isBlending()) {
         _blendElapsed += dt;
     }
-    for (VirtualCamera* v : Rig().cameras)
-        if (v->isActiveAndEnabled()) v->UpdateState();
+    Rig().cameras.ForEach([](VirtualCamera& v) {
+        if (v.isActiveAndEnabled()) v.UpdateState();
+    });
     const CameraState target = live->state();
     if (isBlending()) {
         const float w = blendProgress();
@@ -192,21 +186,28 @@ void CameraBrain::ManualUpdate(float dt) {
 }
 
 void CameraBrain::OnEnable() {
-    AddOnce(Rig().brains, this);
+    Rig().brains.Add(*this);
 }
 void CameraBrain::OnDisable() {
-    RemoveItem(Rig().brains, this);
+    Rig().brains.Remove(*this);
+}
+
+CameraRigSystem::CameraRigSystem() {
+    World::Current()->WatchComponents<VirtualCamera>(*this);
+    World::Current()->WatchComponents<CameraBrain>(*this);
 }
 
 void CameraRigSystem::LateUpdate() {
     const float dt = Time::deltaTime();
-    for (std::size_t i = 0; i < brains.size(); ++i)
-        brains[i]->ManualUpdate(dt);
+    brains.ForEach([dt](CameraBrain& b) { b.ManualUpdate(dt); });
 }
 
 void CameraRigSystem::OnDestroying(Object& o) {
-    RemoveItem(cameras, &o);
-    RemoveItem(brains, &o);
+    auto& c = static_cast<Component&>(o);  // one of the two kinds watched
+    if (IsKind<VirtualCamera>(c.typeId(), c))
+        cameras.Remove(static_cast<VirtualCamera&>(c));
+    else
+        brains.Remove(static_cast<CameraBrain&>(c));
 }
 
 }  // namespace engine

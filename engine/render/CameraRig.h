@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/DenseList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
@@ -123,10 +124,12 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(VirtualCamera& v, DefaultDenseTag) { return v._slot; }
     void ReadBodyData();
     // Makes the body the fields describe; a body of that kind already there is kept and updated.
     void ApplyBodyData();
 
+    DenseSlot _slot;  // its place among the rig's cameras
     int _priority = 10;
     Ptr<Transform> _follow;
     Ptr<Transform> _lookAt;
@@ -182,8 +185,10 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(CameraBrain& b, DefaultDenseTag) { return b._slot; }
     Ptr<VirtualCamera> ChooseLive() const;
 
+    DenseSlot _slot;  // its place among the rig's brains
     CameraBlendDefinition _defaultBlend;
     AnimationCurve _defaultBlendCurve;
     CameraBlendDefinition _activeBlend;
@@ -198,12 +203,13 @@ private:
 // Steps every brain after LateUpdate, so the rig sees where its targets moved this frame.
 class CameraRigSystem final : public System {
 public:
+    CameraRigSystem();
     int order() const override { return 100; }
     void LateUpdate() override;
     void OnDestroying(Object& o) override;
 
-    std::vector<VirtualCamera*> cameras;
-    std::vector<CameraBrain*> brains;
+    DenseList<VirtualCamera> cameras;
+    DenseList<CameraBrain> brains;
     std::uint64_t nextStamp = 1;
 };
 

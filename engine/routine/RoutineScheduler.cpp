@@ -64,12 +64,19 @@ void RoutineScheduler::StopDeferred() {
 
 RoutineScheduler::RoutineScheduler() {
     s_instance = this;
+    // Routines end with their behaviour, and when its object is deactivated.
+    if (World* w = World::Current()) {
+        w->WatchComponents<Behaviour>(*this);
+        w->WatchActivation(*this);
+    }
     detail::ResumeContext::s_active = &_context;
     _context.frame = Engine::Exists() ? &Engine::Current().clock().frameCount : &_noFrame;
     _entries.reserve(kReserve);
     _generations.reserve(kReserve);
     _outer.reserve(16);
     _deferredStops.reserve(16);
+    _stopScratch.reserve(64);
+    _dying.reserve(64);
     _entries.emplace_back();  // slot 0 means "no routine"
     _generations.push_back(0);
     _context.nextFrame.reserve(kReserve);
@@ -122,6 +129,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ObjectHandle owner, Objec
     e.stack.clear();
     e.stack.push_back(h);
     e.waiters.clear();
+    Link(_byOwner, slot, owner);
+    Link(_byObject, slot, ownerObject);
     ++_live;
     const RoutineHandle self{slot, generation};
     h.promise().self = self;
@@ -150,18 +159,51 @@ void RoutineScheduler::Stop(RoutineHandle h) {
     Destroy(h.slot);
 }
 
+void RoutineScheduler::Link(OwnerLists& lists, std::uint32_t slot, ObjectHandle owner) {
+    if (owner.IsNull()) return;
+    if (owner.index >= lists.head.size()) lists.head.resize(owner.index + 1, 0);
+    Entry& e = _entries[slot];
+    const std::uint32_t first = lists.head[owner.index];
+    e.*lists.prev = 0;
+    e.*lists.next = first;
+    if (first) _entries[first].*lists.prev = slot;
+    lists.head[owner.index] = slot;
+}
+
+void RoutineScheduler::Unlink(OwnerLists& lists, std::uint32_t slot, ObjectHandle owner) {
+    if (owner.IsNull()) return;
+    Entry& e = _entries[slot];
+    const std::uint32_t prev = e.*lists.prev, next = e.*lists.next;
+    if (prev)
+        _entries[prev].*lists.next = next;
+    else
+        lists.head[owner.index] = next;
+    if (next) _entries[next].*lists.prev = prev;
+    e.*lists.prev = e.*lists.next = 0;
+}
+
+void RoutineScheduler::Collect(const OwnerLists& lists, ObjectHandle owner, ObjectHandle Entry::*key) {
+    if (owner.index >= lists.head.size()) return;
+    const std::size_t first = _stopScratch.size();
+    for (std::uint32_t s = lists.head[owner.index]; s; s = _entries[s].*lists.next)
+        if (_entries[s].*key == owner && !_entries[s].stack.empty()) _stopScratch.push_back({s, _generations[s]});
+    std::reverse(_stopScratch.begin() + static_cast<std::ptrdiff_t>(first), _stopScratch.end());
+}
+
 void RoutineScheduler::StopAllOwnedBy(ObjectHandle owner) {
-    if (_live == 0) return;
-    for (std::uint32_t i = 1; i < _entries.size(); ++i) {
-        const Entry& e = _entries[i];
-        if (_generations[i] != 0 && !e.stack.empty() && (e.owner == owner || e.ownerObject == owner))
-            Stop(RoutineHandle{i, _generations[i]});
-    }
+    if (_live == 0 || owner.IsNull()) return;
+    // Listed first, stopped after: a routine's frame may stop others as it is destroyed. Calls made
+    // from there use the list's end and leave it as they found it.
+    const std::size_t base = _stopScratch.size();
+    Collect(_byOwner, owner, &Entry::owner);
+    Collect(_byObject, owner, &Entry::ownerObject);
+    for (std::size_t i = base; i < _stopScratch.size(); ++i)
+        Stop(_stopScratch[i]);
+    _stopScratch.resize(base);
 }
 
 void RoutineScheduler::Destroy(std::uint32_t slot) {
     Entry& e = _entries[slot];
-    // Innermost first: each nested frame is owned by the entry, not by its parent.
     while (!e.stack.empty()) {
         std::coroutine_handle<> h = e.stack.back();
         e.stack.pop_back();
@@ -173,6 +215,8 @@ void RoutineScheduler::Destroy(std::uint32_t slot) {
 void RoutineScheduler::Release(std::uint32_t slot) {
     Entry& e = _entries[slot];
     WakeWaiters(e);
+    Unlink(_byOwner, slot, e.owner);
+    Unlink(_byObject, slot, e.ownerObject);
     _generations[slot] = 0;
     e.owner = {};
     e.ownerObject = {};
@@ -375,7 +419,7 @@ void RoutineScheduler::OnActiveChanged(GameObject& go, bool active) {
 }
 
 void RoutineScheduler::OnDestroying(Object& o) {
-    if (dynamic_cast<Behaviour*>(&o)) StopAllOwnedBy(o.handle());
+    StopAllOwnedBy(o.handle());  // a behaviour: the only components watched
 }
 
 // --- promise and awaiters ---------------------------------------------------------------------------

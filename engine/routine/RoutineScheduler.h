@@ -56,6 +56,14 @@ private:
         ObjectHandle ownerObject{};                  // its game object
         std::vector<std::coroutine_handle<>> stack;  // root first, innermost nested routine last
         std::vector<std::uint32_t> waiters;          // entries parked on this one (slot indexes)
+        // The other routines of the same behaviour and of the same object (slots; 0 ends a list).
+        std::uint32_t prevOfOwner = 0, nextOfOwner = 0, prevOfObject = 0, nextOfObject = 0;
+    };
+    // The routines of each owner, by the owner's slot in the world, newest first.
+    struct OwnerLists {
+        std::vector<std::uint32_t> head;  // by object slot index; 0: none
+        std::uint32_t Entry::*prev;
+        std::uint32_t Entry::*next;
     };
     // A parked routine that remembers when it parked, for waits that must not end in that frame.
     struct Stamped {
@@ -85,6 +93,10 @@ private:
     void Release(std::uint32_t slot);
     void RunTimed(std::vector<Timed>& heap, double now);
     void WakeWaiters(Entry& e);
+    void Link(OwnerLists& lists, std::uint32_t slot, ObjectHandle owner);
+    void Unlink(OwnerLists& lists, std::uint32_t slot, ObjectHandle owner);
+    // Appends the running routines of `owner` in `lists` to _stopScratch, oldest first.
+    void Collect(const OwnerLists& lists, ObjectHandle owner, ObjectHandle Entry::*key);
 
     static RoutineScheduler* s_instance;  // the running world's; looked up on every wait, so kept at hand
 
@@ -93,6 +105,10 @@ private:
     std::vector<std::uint32_t> _generations;
     std::vector<std::uint32_t> _outer;          // slots of routines that started the one running now
     std::vector<RoutineHandle> _deferredStops;  // stopped while on the stack; they go when they suspend
+    OwnerLists _byOwner{{}, &Entry::prevOfOwner, &Entry::nextOfOwner};
+    OwnerLists _byObject{{}, &Entry::prevOfObject, &Entry::nextOfObject};
+    std::vector<RoutineHandle> _stopScratch;  // StopAllOwnedBy's list, shared by nested calls
+    std::vector<std::coroutine_handle<>> _dying;  // frames of stopped routines, destroyed after release
     std::vector<std::uint32_t> _free;
     std::size_t _live = 0;
     std::uint64_t _seq = 0;

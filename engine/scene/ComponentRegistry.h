@@ -23,6 +23,7 @@ class GameObject;
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    TypeId typeId = 0;  // the class's integer id (TypeId.h)
     bool isComponent = false;
     std::uint32_t hookMask = 0;
     std::unique_ptr<Object> (*create)() = nullptr;
@@ -55,6 +56,7 @@ TypeInfo MakeTypeInfo(std::string name, bool isComponent) {
     TypeInfo info;
     info.name = std::move(name);
     info.type = typeid(T);
+    info.typeId = TypeIdOf<T>();
     info.isComponent = isComponent;
     info.hookMask = HookMaskOf<T>();
     info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };

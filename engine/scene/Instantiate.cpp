@@ -67,7 +67,7 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
         }
         std::unique_ptr<Object> made = info->create();
         std::unique_ptr<Component> component(static_cast<Component*>(made.release()));
-        Component& copy = go.AddComponentInstance(std::move(component), info->hookMask);
+        Component& copy = go.AddComponentInstance(std::move(component), info->hookMask, info->typeId);
         if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled())
             static_cast<Behaviour&>(copy).SetEnabled(false);
         map.Add(*c, copy);

@@ -180,7 +180,7 @@ void AddComponentFromData(LoadContext& ctx, const json& j, GameObject& go, const
     std::unique_ptr<Object> made = info->create();
     auto* raw = static_cast<Component*>(made.release());
     std::unique_ptr<Component> component(raw);
-    Component& c = go.AddComponentInstance(std::move(component), info->hookMask);
+    Component& c = go.AddComponentInstance(std::move(component), info->hookMask, info->typeId);
     if (auto en = j.find("enabled"); en != j.end()) {
         if (!en->is_boolean()) {
             ctx.Error(here, "\"enabled\" must be true or false");

@@ -37,7 +37,10 @@ float Hash11(std::uint32_t a, std::uint32_t b) {
 }
 }  // namespace
 
-Tweener::Tweener() = default;
+Tweener::Tweener() {
+    // Kept transforms are the only objects whose end the update must hear of.
+    World::Current()->WatchComponents<Transform>(*this);
+}
 Tweener::~Tweener() = default;
 
 Tweener& Tweener::Instance() {
@@ -132,7 +135,7 @@ void Tweener::EndOfFrame() {
 }
 
 void Tweener::OnDestroying(Object& /*o*/) {
-    ++_destroyCount;  // the object is still in place; it is freed right after
+    ++_destroyCount;  // the transform is still in place; it is freed right after
 }
 
 void Tweener::CheckKeptTransforms(std::vector<Running>& list, const World& world) {

@@ -23,11 +23,11 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::Instance().AddCanvas(this);
+    UiSystem::Instance().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    if (World* w = World::Current()) w->GetSystem<UiSystem>().RemoveCanvas(this);
+    if (World* w = World::Current()) w->GetSystem<UiSystem>().RemoveCanvas(*this);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -47,19 +47,26 @@ int Canvas::EffectiveSortingOrder() const {
     return p ? p->EffectiveSortingOrder() : _sortingOrder;
 }
 
+bool Canvas::NeedsFit() const {
+    return _fit.width != Screen::width() || _fit.height != Screen::height() || _fit.scaleFactor != _scaleFactor ||
+           _fit.renderMode != _renderMode || _fit.stamp != transform().layoutStamp();
+}
+
 void Canvas::FitScreen() {
-    if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     const Ptr<RectTransform> rt = GetComponent<RectTransform>();
-    if (!rt) return;
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w / _scaleFactor, h / _scaleFactor});
-    Transform& t = transform();
-    t.SetLocalPosition({w * 0.5f, h * 0.5f, 0});
-    t.SetLocalRotation(kIdentity);
-    t.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+    if (_renderMode != RenderMode::WorldSpace && rt && isRootCanvas()) {
+        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta({w / _scaleFactor, h / _scaleFactor});
+        Transform& t = transform();
+        t.SetLocalPosition({w * 0.5f, h * 0.5f, 0});
+        t.SetLocalRotation(kIdentity);
+        t.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
+    }
+    // Read after the fit: its own writes are not a change to fit for again.
+    _fit = {Screen::width(), Screen::height(), _scaleFactor, _renderMode, transform().layoutStamp()};
 }
 
 GroupState GroupStateOf(const GameObject& go) {
@@ -68,8 +75,9 @@ GroupState GroupStateOf(const GameObject& go) {
         const GameObject& g = t->gameObject();
         bool stop = false;
         for (const auto& c : g.components()) {
-            auto* grp = dynamic_cast<CanvasGroup*>(c.get());
-            if (!grp || !grp->enabled()) continue;
+            if (!IsKind<CanvasGroup>(c->typeId(), *c)) continue;
+            auto* grp = static_cast<CanvasGroup*>(c.get());
+            if (!grp->enabled()) continue;
             s.alpha *= grp->alpha();
             s.interactable = s.interactable && grp->interactable();
             s.blocksRaycasts = s.blocksRaycasts && grp->blocksRaycasts();

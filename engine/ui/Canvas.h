@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/DenseList.h"
 #include "engine/scene/Reflect.h"
 
 namespace engine {
@@ -32,8 +35,10 @@ public:
     // The sorting order this canvas draws with: its own when root or overriding, else its parent's.
     int EffectiveSortingOrder() const;
 
-    // Sizes a root screen-space canvas to the screen (the UI system calls it every frame).
+    // Sizes a root screen-space canvas to the screen. The UI system calls it before each frame's
+    // Update when the screen, the canvas's settings or its placement changed since the last fit.
     void FitScreen();
+    bool NeedsFit() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -49,6 +54,17 @@ public:
     }
 
 private:
+    friend DenseSlot& DenseSlotOf(Canvas& c, DefaultDenseTag) { return c._slot; }
+    // What the last fit was made for.
+    struct Fit {
+        int width = -1, height = -1;
+        float scaleFactor = 0;
+        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+        std::uint64_t stamp = 0;
+    };
+
+    DenseSlot _slot;  // its place among the UI system's canvases
+    Fit _fit;
     Ptr<Camera> _worldCamera;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;

@@ -17,11 +17,11 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnEnable() {
-    UiSystem::Instance().AddGraphic(this);
+    UiSystem::Instance().AddGraphic(*this);
 }
 
 void Graphic::OnDisable() {
-    if (World* w = World::Current()) w->GetSystem<UiSystem>().RemoveGraphic(this);
+    if (World* w = World::Current()) w->GetSystem<UiSystem>().RemoveGraphic(*this);
 }
 
 float Graphic::VisibleAlpha() const {

@@ -44,6 +44,8 @@ protected:
     Graphic() = default;
 
 private:
+    friend class UiSystem;
+    int _hitIndex = -1;  // its place in the UI system's hit test, while enabled
     Color _color = Color::White();
     bool _raycastTarget = true;
     mutable ObjectHandle _rectTransform{};  // found once; hit tests ask for it on every graphic

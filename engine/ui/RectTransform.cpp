@@ -5,6 +5,27 @@
 
 namespace engine {
 
+void RectTransform::Resized() {
+    transform().MarkLayoutChanged();
+}
+
+void RectTransform::SetAnchorMin(const Vector2& a) {
+    _anchorMin = a;
+    Resized();
+}
+void RectTransform::SetAnchorMax(const Vector2& a) {
+    _anchorMax = a;
+    Resized();
+}
+void RectTransform::SetPivot(const Vector2& p) {
+    _pivot = p;
+    Resized();
+}
+void RectTransform::SetSizeDelta(const Vector2& s) {
+    _sizeDelta = s;
+    Resized();
+}
+
 Rect RectTransform::ParentRect() const {
     const Transform* parent = transform().parentRaw();
     if (!parent) return Rect(0, 0, 0, 0);
@@ -50,12 +71,14 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(const Vector2& o) {
     const Vector2 max = offsetMax();
     _sizeDelta = max - o;
+    Resized();
     SetAnchoredPosition(o + _sizeDelta * _pivot);
 }
 
 void RectTransform::SetOffsetMax(const Vector2& o) {
     const Vector2 min = offsetMin();
     _sizeDelta = o - min;
+    Resized();
     SetAnchoredPosition(min + _sizeDelta * _pivot);
 }
 
@@ -64,6 +87,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const float parentSize = axis == 0 ? p.width : p.height;
     const int a = axis == 0 ? 0 : 1;
     _sizeDelta[a] = size - parentSize * (_anchorMax[a] - _anchorMin[a]);
+    Resized();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -13,14 +13,15 @@ namespace engine {
 // tweens of the transform move UI as well.
 class RectTransform : public Component {
 public:
+    // Each change reaches the rectangles cached below (Transform::MarkLayoutChanged).
     const Vector2& anchorMin() const { return _anchorMin; }
-    void SetAnchorMin(const Vector2& a) { _anchorMin = a; }
+    void SetAnchorMin(const Vector2& a);
     const Vector2& anchorMax() const { return _anchorMax; }
-    void SetAnchorMax(const Vector2& a) { _anchorMax = a; }
+    void SetAnchorMax(const Vector2& a);
     const Vector2& pivot() const { return _pivot; }
-    void SetPivot(const Vector2& p) { _pivot = p; }
+    void SetPivot(const Vector2& p);
     const Vector2& sizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(const Vector2& s) { _sizeDelta = s; }
+    void SetSizeDelta(const Vector2& s);
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(const Vector2& p);
@@ -49,6 +50,7 @@ public:
 
 private:
     Rect ParentRect() const;
+    void Resized();
     Vector2 ReferencePoint() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};

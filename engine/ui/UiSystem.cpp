@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -58,55 +59,154 @@ struct DrawPath {
 };
 }  // namespace
 
+UiSystem::UiSystem() {
+    World::Current()->WatchComponents<Graphic>(*this);
+    World::Current()->WatchComponents<Canvas>(*this);
+}
+
 UiSystem& UiSystem::Instance() {
     return World::Current()->GetSystem<UiSystem>();
 }
 
-void UiSystem::AddGraphic(Graphic* g) {
-    if (std::find(_graphics.begin(), _graphics.end(), g) == _graphics.end()) _graphics.push_back(g);
+void UiSystem::AddGraphic(Graphic& g) {
+    if (g._hitIndex >= 0) return;
+    g._hitIndex = static_cast<int>(_targets.size());
+    _targets.push_back({});
+    _targets.back().graphic = &g;
+    _bounds.push_back({});
+    g.transform().Watch(true);
+    _rectsStamp = ~std::uint64_t{0};
 }
 
-void UiSystem::RemoveGraphic(const Object* g) {
-    _graphics.erase(std::remove_if(_graphics.begin(), _graphics.end(), [&](Graphic* x) { return x == g; }),
-                    _graphics.end());
+void UiSystem::RemoveGraphic(Graphic& g) {
+    const int i = g._hitIndex;
+    if (i < 0) return;
+    g._hitIndex = -1;
+    g.transform().Watch(false);
+    const auto at = static_cast<std::size_t>(i);
+    if (at + 1 != _targets.size()) {
+        _targets[at] = _targets.back();
+        _bounds[at] = _bounds.back();
+        _targets[at].graphic->_hitIndex = i;
+    }
+    _targets.pop_back();
+    _bounds.pop_back();
 }
 
 void UiSystem::OnDestroying(Object& o) {
-    RemoveGraphic(&o);
-    RemoveCanvas(&o);
+    auto& c = static_cast<Component&>(o);  // a graphic or a canvas: the kinds watched
+    if (IsKind<Graphic>(c.typeId(), c)) RemoveGraphic(static_cast<Graphic&>(c));
+    if (IsKind<Canvas>(c.typeId(), c)) RemoveCanvas(static_cast<Canvas&>(c));
 }
 
-void UiSystem::AddCanvas(Canvas* c) {
-    if (std::find(_canvases.begin(), _canvases.end(), c) == _canvases.end()) _canvases.push_back(c);
+void UiSystem::AddCanvas(Canvas& c) {
+    if (_canvases.Add(c)) c.transform().Watch(true);
 }
 
-void UiSystem::RemoveCanvas(const Object* c) {
-    _canvases.erase(std::remove_if(_canvases.begin(), _canvases.end(), [&](Canvas* x) { return x == c; }),
-                    _canvases.end());
+void UiSystem::RemoveCanvas(Canvas& c) {
+    if (_canvases.Remove(c)) c.transform().Watch(false);
 }
 
 void UiSystem::PreUpdate() {
-    // Canvases follow the screen size each frame, before anyone reads a rectangle.
-    for (Canvas* c : _canvases)
-        c->FitScreen();
+    // Canvases follow the screen before anyone reads a rectangle: refitted when the screen, the
+    // canvas or its placement changed, not every frame.
+    _canvases.ForEach([](Canvas& c) {
+        if (c.NeedsFit()) c.FitScreen();
+    });
+}
+
+void UiSystem::Make(Target& t, Bounds& b) {
+    t.made = true;
+    t.stamp = t.graphic->transform().layoutStamp();
+    b = Bounds{};
+    t.exact = true;
+    const Ptr<RectTransform> rt = t.graphic->rectTransform();
+    if (!rt) return;
+    t.local = rt->rect();
+    // A rectangle turned inside out by a negative size covers nothing.
+    if (t.local.width < 0 || t.local.height < 0) return;
+    // Screen point p lands in the rectangle's plane at m * (p - origin), as an overlay canvas's
+    // elements are hit at their own depth.
+    const Matrix4x4 toWorld = t.graphic->transform().localToWorldMatrix();
+    // Scaled to nothing or seen edge-on (its axes' images on the screen nearly parallel or of no
+    // length): no point of the screen is on it.
+    const float ax = toWorld[0][0], ay = toWorld[0][1], bx = toWorld[1][0], by = toWorld[1][1];
+    const float area = std::abs(ax * by - bx * ay);
+    const float lengths = glm::length(Vector3(toWorld[0])) * glm::length(Vector3(toWorld[1]));
+    if (!(area > 1e-5f * lengths) || !std::isfinite(area)) return;
+    const Matrix4x4 toLocal = glm::inverse(toWorld);
+    const Vector3 origin = t.graphic->transform().position();
+    t.origin = {origin.x, origin.y};
+    t.m00 = toLocal[0][0];
+    t.m10 = toLocal[1][0];
+    t.m01 = toLocal[0][1];
+    t.m11 = toLocal[1][1];
+    const float det = t.m00 * t.m11 - t.m10 * t.m01;
+    if (det == 0 || !std::isfinite(det)) return;
+    t.exact = t.m10 == 0 && t.m01 == 0;
+    // The corners on the screen: origin + m^-1 * corner.
+    const float i00 = t.m11 / det, i10 = -t.m10 / det, i01 = -t.m01 / det, i11 = t.m00 / det;
+    const Vector2 corners[4] = {{t.local.xMin(), t.local.yMin()},
+                                {t.local.xMin(), t.local.yMax()},
+                                {t.local.xMax(), t.local.yMax()},
+                                {t.local.xMax(), t.local.yMin()}};
+    b = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Vector2& c : corners) {
+        const float x = t.origin.x + i00 * c.x + i10 * c.y, y = t.origin.y + i01 * c.x + i11 * c.y;
+        b.xMin = std::min(b.xMin, x);
+        b.xMax = std::max(b.xMax, x);
+        b.yMin = std::min(b.yMin, y);
+        b.yMax = std::max(b.yMax, y);
+    }
+}
+
+void UiSystem::RefreshRects() const {
+    const World* w = World::Current();
+    const std::uint64_t stamp = w ? w->layoutStamp() : 0;
+    if (stamp == _rectsStamp) return;  // nothing watched has moved since the last look
+    _rectsStamp = stamp;
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        Target& t = _targets[i];
+        if (!t.made || t.stamp != t.graphic->transform().layoutStamp()) Make(t, _bounds[i]);
+    }
 }
 
 Graphic* UiSystem::Raycast(const Vector2& position) const {
+    RefreshRects();
     Graphic* best = nullptr;
     int bestOrder = 0;
-    for (Graphic* g : _graphics) {
-        if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+    const Bounds* bounds = _bounds.data();
+    const std::size_t n = _bounds.size();
+    for (std::size_t i = 0; i < n; ++i) {
         // The rectangle test first: most graphics are not under the pointer.
-        const Ptr<RectTransform> rt = g->rectTransform();
-        if (!rt || !rt->ContainsWorldPoint(position)) continue;
+        if (!bounds[i].Contains(position)) [[likely]]
+            continue;
+        const Target& t = _targets[i];
+        if (!t.exact) {
+            const float dx = position.x - t.origin.x, dy = position.y - t.origin.y;
+            const float lx = t.m00 * dx + t.m10 * dy, ly = t.m01 * dx + t.m11 * dy;
+            if (lx < t.local.xMin() || lx > t.local.xMax() || ly < t.local.yMin() || ly > t.local.yMax()) continue;
+        }
+        Graphic* g = t.graphic;
+        if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
         const Ptr<Canvas> canvas = g->canvas();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
         if (!GroupStateOf(g->gameObject()).blocksRaycasts) continue;
         const int order = canvas->EffectiveSortingOrder();
         if (best) {
             if (order < bestOrder) continue;
-            if (order == bestOrder && !DrawPath(g->transform()).DrawsAfter(DrawPath(best->transform())))
-                continue;
+            if (order == bestOrder) {
+                // Two graphics of one object: the one added first is hit, whatever their order here.
+                if (&g->transform() == &best->transform()) {
+                    const auto& cs = g->gameObject().components();
+                    const auto at = [&](const Graphic* x) {
+                        return std::find_if(cs.begin(), cs.end(), [x](const auto& c) { return c.get() == x; });
+                    };
+                    if (at(g) > at(best)) continue;
+                } else if (!DrawPath(g->transform()).DrawsAfter(DrawPath(best->transform()))) {
+                    continue;
+                }
+            }
         }
         best = g;
         bestOrder = order;

@@ -116,5 +116,93 @@ TEST_F(RoutineStopTest, FramesWaitsThatManyFrames) {
     EXPECT_EQ(_s->log, (std::vector<std::string>{"two"}));
 }
 
+// --- the routines of an owner ------------------------------------------------------------------------
+
+// Stops another routine of its owner when its own frame is destroyed (a guard in its locals).
+struct StopOnDestroy {
+    RoutineHandle* target;
+    std::vector<std::string>* log;
+    ~StopOnDestroy() {
+        log->push_back("guard");
+        StopRoutine(*target);
+    }
+};
+
+class Crew : public Behaviour {
+public:
+    std::vector<std::string> log;
+    RoutineHandle guarded;
+    Routine Wait(std::string name) {
+        co_await NextFrame();
+        log.push_back(name);
+    }
+    Routine Guard() {
+        StopOnDestroy guard{&guarded, &log};
+        for (;;)
+            co_await NextFrame();
+    }
+};
+
+using RoutineOwnersTest = testing::EngineTest;
+
+// Among many routines of many owners, only the owner's own stop; the others run on, slots reused
+// by later routines included.
+TEST_F(RoutineOwnersTest, StoppingAnOwnersRoutinesLeavesEveryOtherOwnersAlone) {
+    std::vector<Ptr<Crew>> crews, siblings;  // two behaviours on each of five objects
+    for (int i = 0; i < 5; ++i) {
+        auto go = GameObject::Create("crew");
+        crews.push_back(go->AddComponent<Crew>());
+        siblings.push_back(go->AddComponent<Crew>());
+        siblings.back()->StartCoroutine(siblings.back()->Wait("sibling"));
+        for (int k = 0; k < 3; ++k)
+            crews.back()->StartCoroutine(crews.back()->Wait("own"));
+    }
+    crews[1]->StopAllCoroutines();
+    crews[2]->gameObject().SetActive(false);  // the object's routines, its other behaviour's too
+    crews[2]->gameObject().SetActive(true);
+    DestroyImmediate(crews[3].get());
+    crews[1]->StartCoroutine(crews[1]->Wait("later"));
+    Step();
+    EXPECT_EQ(crews[0]->log, (std::vector<std::string>{"own", "own", "own"}));
+    EXPECT_EQ(crews[1]->log, (std::vector<std::string>{"later"}));
+    EXPECT_TRUE(crews[2]->log.empty());
+    EXPECT_EQ(crews[4]->log.size(), 3u);
+    const std::vector<std::string> ran{"sibling"};
+    EXPECT_EQ(siblings[1]->log, ran);
+    EXPECT_TRUE(siblings[2]->log.empty());
+    EXPECT_EQ(siblings[3]->log, ran);
+    EXPECT_EQ(siblings[4]->log, ran);
+}
+
+// A routine whose frame, as it is destroyed, stops another routine of the same owner, and the owner
+// destroyed while both wait: each frame goes once, nothing is touched after it went.
+TEST_F(RoutineOwnersTest, AFrameThatStopsItsSiblingAsItGoesIsSafe) {
+    auto crew = GameObject::Create("crew")->AddComponent<Crew>();
+    crew->guarded = crew->StartCoroutine(crew->Wait("waited"));
+    const RoutineHandle guard = crew->StartCoroutine(crew->Guard());
+    crew->StopAllCoroutines();
+    EXPECT_FALSE(guard.IsRunning());
+    EXPECT_FALSE(crew->guarded.IsRunning());
+    EXPECT_EQ(crew->log, (std::vector<std::string>{"guard"}));
+    // The guard stopping its own sibling when only the guard is stopped.
+    crew->log.clear();
+    crew->guarded = crew->StartCoroutine(crew->Wait("waited"));
+    const RoutineHandle second = crew->StartCoroutine(crew->Guard());
+    StopRoutine(second);
+    EXPECT_FALSE(crew->guarded.IsRunning());
+    // A guard that stops its own routine as its frame goes: released once (twice, two later routines
+    // would share its slot).
+    crew->guarded = {};
+    const RoutineHandle self = crew->StartCoroutine(crew->Guard());
+    crew->guarded = self;
+    StopRoutine(self);
+    const RoutineHandle a = crew->StartCoroutine(crew->Wait("a")), b = crew->StartCoroutine(crew->Wait("b"));
+    EXPECT_NE(a.slot, b.slot);
+    crew->guarded = crew->StartCoroutine(crew->Wait("waited"));
+    crew->StartCoroutine(crew->Guard());
+    DestroyImmediate(&crew->gameObject());
+    Step(2);
+}
+
 }  // namespace
 }  // namespace engine
