@@ -203,13 +203,19 @@ void RoutineScheduler::StopAllOwnedBy(ObjectHandle owner) {
 }
 
 void RoutineScheduler::Destroy(std::uint32_t slot) {
-    Entry& e = _entries[slot];
-    while (!e.stack.empty()) {
-        std::coroutine_handle<> h = e.stack.back();
-        e.stack.pop_back();
+    // Released before its frames go: a destructor in them that stops this routine, stops another or
+    // starts one finds the entry free and its own slot no longer running. Each nested frame is owned
+    // by the entry, not by its parent; innermost first.
+    const std::size_t base = _dying.size();
+    std::vector<std::coroutine_handle<>>& stack = _entries[slot].stack;
+    _dying.insert(_dying.end(), stack.begin(), stack.end());
+    stack.clear();
+    Release(slot);
+    while (_dying.size() > base) {
+        const std::coroutine_handle<> h = _dying.back();
+        _dying.pop_back();
         h.destroy();
     }
-    Release(slot);
 }
 
 void RoutineScheduler::Release(std::uint32_t slot) {
