@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Ray.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/LevelManager.h"
