@@ -23,6 +23,7 @@
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/level/hazards/HazardsTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
 #include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
@@ -59,6 +60,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterSpellsTypes();
     Gorvane::RegisterCommonTypes();
     Gorvane::RegisterLevelTypes();
+    Gorvane::Level::RegisterHazardsTypes();
     Gorvane::RegisterLevelAudioTypes();
     Gorvane::RegisterCameraTypes();
     Gorvane::Level::Environment::RegisterEnvironmentTypes();
