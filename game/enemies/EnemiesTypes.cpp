@@ -3,12 +3,14 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/enemies/Area.h"
 #include "game/enemies/BehavTrigger.h"
 #include "game/enemies/BehaviourController.h"
+#include "game/enemies/Bullet.h"
 #include "game/enemies/DividingMonster.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBody.h"
@@ -40,6 +42,7 @@ void RegisterEnemiesTypes() {
     engine::RegisterComponent<DividingMonster>("Gorvane::Unit::Characters::DividingMonster");
     engine::RegisterComponent<Area>("Gorvane::Unit::Characters::Area");
     engine::RegisterComponent<BehavTrigger>("Gorvane::Unit::Characters::BehavTrigger");
+    engine::RegisterComponent<Bullet>("Gorvane::Unit::Characters::Bullet");
     engine::RegisterComponent<EnemyController::BehaviourController>(
         "Gorvane::Unit::Characters::EnemyController::BehaviourController");
     Quarn::Events::LESEnumTypes::Register<MergeEnumEvents>("Gorvane::Unit::Characters::MergeEnumEvents");
