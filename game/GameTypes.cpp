@@ -14,6 +14,7 @@
 #include "framework/phaser/PhaserTypes.h"
 #include "framework/screens/ScreensTypes.h"
 #include "game/enemies/EnemiesTypes.h"
+#include "game/enemies/people/PeopleTypes.h"
 #include "game/enemies/abilities/EnemyAbilitiesTypes.h"
 #include "game/enemies/behaviours/EnemyBehavioursTypes.h"
 #include "game/hero/HeroTypes.h"
@@ -53,6 +54,7 @@ void RegisterAllTypes() {
     Gorvane::Settings::RegisterSettingsTypes();
     Gorvane::RegisterHeroTypes();
     Gorvane::RegisterEnemiesTypes();
+    Gorvane::RegisterPeopleTypes();
     Gorvane::RegisterEnemyBehavioursTypes();
     Gorvane::RegisterEnemyAbilitiesTypes();
     Gorvane::RegisterTentaclesTypes();

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/people/OtherCharacter.h"
 #include "game/hero/PlayerHero.h"
 
 namespace Gorvane::Level::Environment {
@@ -30,6 +31,11 @@ void Roof::ResetStartColor() {
 
 void Roof::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
     if (!other) return;
+    if (const auto person = other->GetComponent<Unit::Characters::OtherCharacter>();
+        person && std::find(_characters.begin(), _characters.end(), person) == _characters.end()) {
+        person->AddedFadeRoom(this);
+        _characters.push_back(person);
+    }
     if (CarriesHero(other)) Fade(0);
     if (const auto enemy = other->GetComponent<Unit::Characters::Enemy>();
         enemy && std::find(_enemies.begin(), _enemies.end(), enemy) == _enemies.end()) {
@@ -41,6 +47,7 @@ void Roof::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
 void Roof::OnTriggerExit(engine::Ptr<engine::Collider> other) {
     if (!other) return;
     if (CarriesHero(other)) Fade(1);
+    if (const auto person = other->GetComponent<Unit::Characters::OtherCharacter>()) RemoveCharacter(person);
     if (const auto enemy = other->GetComponent<Unit::Characters::Enemy>()) {
         const auto found = std::find(_enemies.begin(), _enemies.end(), enemy);
         if (found == _enemies.end()) return;
@@ -49,8 +56,18 @@ void Roof::OnTriggerExit(engine::Ptr<engine::Collider> other) {
     }
 }
 
+void Roof::RemoveCharacter(const engine::Ptr<Unit::Characters::OtherCharacter>& character) {
+    const auto found = std::find(_characters.begin(), _characters.end(), character);
+    if (found == _characters.end()) return;
+    _characters.erase(found);
+    if (character) character->OutlineEnabled(true);
+}
+
 void Roof::Fade(float end) {
     if (end == 1 && _meshRenderer) _meshRenderer->SetEnabled(true);
+    // People under a roof the hero is under show no outline; through an opaque roof they do.
+    for (const auto& person : _characters)
+        if (person) person->OutlineEnabled(end != 0);
     // Enemies under an opaque roof hide their bars; under a faded one they show them.
     for (const auto& enemy : _enemies)
         if (enemy) enemy->HideHealthBar(end == 1);

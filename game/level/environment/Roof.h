@@ -11,11 +11,14 @@ namespace engine {
 class Collider;
 class Renderer;
 }  // namespace engine
+namespace Gorvane::Unit::Characters {
+class OtherCharacter;
+}  // namespace Gorvane::Unit::Characters
 
 namespace Gorvane::Level::Environment {
 
 // A roof over a room: it fades away while the hero is under it and comes back when the hero leaves.
-// While it is opaque the enemies under it hide their health bars.
+// While it is opaque the enemies under it hide their health bars and the people under it are outlined.
 class Roof : public engine::Behaviour {
 public:
     // Reads the material's colour again; fades change only its alpha.
@@ -23,6 +26,11 @@ public:
 
     float Alpha() const { return _fade.alpha(); }
     const std::vector<engine::Ptr<Unit::Characters::Enemy>>& Enemies() const { return _enemies; }
+    const std::vector<engine::Ptr<Unit::Characters::OtherCharacter>>& Characters() const {
+        return _characters;
+    }
+    // Lets a listed person go with its outline on (it left, or it is being eaten).
+    void RemoveCharacter(const engine::Ptr<Unit::Characters::OtherCharacter>& character);
 
     void OnEnable() override;
     void OnTriggerEnter(engine::Ptr<engine::Collider> other) override;
@@ -43,6 +51,7 @@ private:
     engine::Color _startColor = engine::Color::White();
     RoofFade _fade;
     std::vector<engine::Ptr<Unit::Characters::Enemy>> _enemies;
+    std::vector<engine::Ptr<Unit::Characters::OtherCharacter>> _characters;
 };
 
 }  // namespace Gorvane::Level::Environment

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/routine/Routine.h"
+#include "game/enemies/people/OtherCharacter.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/hazards/ObstacleAnimateController.h"
 #include "game/services/Services.h"
@@ -29,6 +30,9 @@ void ADamageObstacle::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
         _playerHero = hero;
         StartDamageLoop();
     }
+    if (_ignore) return;
+    if (const auto person = other->GetComponent<Unit::Characters::OtherCharacter>())
+        person->OnObstacleDeath();
 }
 
 void ADamageObstacle::OnTriggerExit(engine::Ptr<engine::Collider> other) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Gorvane {
+
+// Registers the eatable people: the base person and its parts, the doctor and the soldier.
+void RegisterPeopleTypes();
+
+}  // namespace Gorvane
