@@ -33,9 +33,16 @@ void Bullet::Shot(const engine::Ptr<PlayerHero>& hero) {
 
 void Bullet::Update() {
     if (_usePhysics || !_onScene || !_playerHero || engine::Time::frameCount() == _shotFrame) return;
-    const engine::Vector3 target = _playerHero->transform().position();
     transform().SetPosition(
-        engine::MoveTowards(transform().position(), target, kHomingSpeed * engine::Time::deltaTime()));
+        engine::MoveTowards(transform().position(), AimPoint(), kHomingSpeed * engine::Time::deltaTime()));
+}
+
+engine::Vector3 Bullet::AimPoint() const {
+    // The middle of the hero's body: the hero stands on its feet, and a shot sinking to them would
+    // meet the floor (an obstacle layer in the levels) before the hero.
+    const engine::Transform& t = _playerHero->transform();
+    const auto body = _playerHero->GetComponent<engine::Collider>();
+    return body ? t.TransformPoint(body->shape().center) : t.position();
 }
 
 void Bullet::OnTriggerEnter(engine::Ptr<engine::Collider> other) {

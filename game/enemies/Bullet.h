@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "game/enemies/IBulletPool.h"
 
@@ -17,8 +18,8 @@ class PlayerHero;
 
 namespace Gorvane::Unit::Characters {
 
-// An enemy's shot at the hero: it homes in on the hero at a fixed speed, or flies straight as a
-// physics body. It hurts the hero at the touch and ends on the hero, on a level obstacle or when its
+// An enemy's shot at the hero: it homes in on the hero's body at a fixed speed, or flies straight as
+// a physics body. It hurts the hero at the touch and ends on the hero, on a level obstacle or when its
 // lifetime is over; then its pool takes it back, or it switches itself off.
 class Bullet : public engine::Behaviour {
 public:
@@ -59,6 +60,7 @@ public:
     }
 
 private:
+    engine::Vector3 AimPoint() const;
     engine::Routine LifeTimer();
     void OnCompleted();
 

@@ -31,8 +31,6 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         InitHero();
-        // The floor under the hero is plain floor here, so low shots fly on.
-        engine::GameObject::Find("Floor")->SetLayer(3);
         Step();
     }
 
@@ -58,7 +56,8 @@ TEST_F(BulletTest, AHomingBulletCoversTenUnitsInAFifthOfASecondWhateverItsSpeedS
     for (const float speed : {1.0f, 1000.0f}) {
         hero->PlayerHealth()->Init(hero);
         _log.Clear();
-        auto bullet = Fire("People/SwatBullet", HeroAt() + engine::Vector3{10, 0, 0}, {-1, 0, 0});
+        // Ten units from the middle of the hero's body, over a floor that stops enemy bullets.
+        auto bullet = Fire("People/SwatBullet", HeroAt() + engine::Vector3{10, 1, 0}, {-1, 0, 0});
         ASSERT_TRUE(bullet);
         SetField(*bullet, "_speed", speed);
         const engine::Vector3 from = bullet->transform().position();

@@ -20,9 +20,8 @@ protected:
 
     void SetUp() override {
         HeroTest::SetUp();
-        // The hero tests' floor is plain floor here, so shots aimed low reach the hero.
-        engine::GameObject::Find("Floor")->SetLayer(3);
         auto room = engine::GameObject::Create("Room");
+        room->SetLayer(6);  // as the levels' floors
         room->transform().SetPosition({0, -0.5f, 0});
         room->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         room->AddComponent<engine::NavMeshSource>();
