@@ -1,5 +1,6 @@
 #include "game/enemies/people/OtherCharacter.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/people/CharacterProvider.h"
@@ -32,6 +33,14 @@ void OtherCharacter::Death() {
     // The roof turns the outline on as it lets the person go; the eaten person shows none.
     if (const auto roof = _roof) roof->RemoveCharacter(this);
     if (outliner) outliner->SetEnabled(false);
+}
+
+engine::Ptr<engine::Transform> OtherCharacter::EatenModel() const {
+    if (const auto provider = _characterProvider) {
+        if (const auto model = provider->RegularObject()) return engine::Ptr<engine::Transform>(&model->transform());
+        return engine::Ptr<engine::Transform>(&provider->transform());
+    }
+    return engine::Ptr<engine::Transform>(&transform());
 }
 
 void OtherCharacter::ActivateOutline(bool value) {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Ptr.h"
-#include "foundation/EComponent.h"
+#include "game/hero/tentacles/AEatableCharacter.h"
 
 namespace engine {
 class Outline;
@@ -22,10 +22,10 @@ namespace Gorvane::Unit::Characters {
 
 class CharacterProvider;
 
-// A person in a level that the hero's tentacles can seize and eat. It knows the roof it stands under
-// and its outline, and offers the hooks that the hero's detection, the roofs and the damaging
-// obstacles call; the doctor and the soldiers give them their behaviour.
-class OtherCharacter : public EComponent {
+// A person in a level that the hero's tentacles can seize and eat. It knows the tentacle that reaches
+// for it, the roof it stands under and its outline, and offers the hooks that the hero's detection,
+// the roofs and the damaging obstacles call; the doctor and the soldiers give them their behaviour.
+class OtherCharacter : public MainHero::Tentacle::AEatableCharacter {
 public:
     void Awake() override;
     void OnEnable() override;
@@ -39,7 +39,9 @@ public:
     // The roof the person walked under.
     virtual void AddedFadeRoom(const engine::Ptr<Level::Environment::Roof>& roof) { _roof = roof; }
     // Eaten by a tentacle.
-    virtual void Death();
+    void Death() override;
+    // The model a tentacle docks and swallows: the provider's model.
+    engine::Ptr<engine::Transform> EatenModel() const override;
     // A damaging obstacle touched the person.
     virtual void OnObstacleDeath() {}
 

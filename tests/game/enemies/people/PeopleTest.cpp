@@ -17,6 +17,7 @@
 #include "game/enemies/people/OtherCharacter.h"
 #include "game/enemies/people/PlayerDetector.h"
 #include "game/enemies/people/behaviour/DoctorStates.h"
+#include "game/hero/tentacles/AEatableCharacter.h"
 #include "game/level/environment/Roof.h"
 #include "game/level/hazards/FirePipe.h"
 #include "game/services/GameEconomy.h"
@@ -305,6 +306,29 @@ TEST_F(DoctorTest, APersonEatenUnderARoofLeavesItsListWithTheOutlineOnThenOff) {
     EXPECT_TRUE(outlinedWhenLetGo);
     EXPECT_TRUE(roof->Characters().empty());
     EXPECT_FALSE(outline->enabled());
+}
+
+// --- what a tentacle sees ---
+
+TEST_F(DoctorTest, ATentacleFindsThePersonOnItsColliderAndSwallowsItsModel) {
+    auto doctor = MakeDoctor({3, 0, 3});
+    ASSERT_TRUE(doctor);
+    using Gorvane::Unit::MainHero::Tentacle::AEatableCharacter;
+    // A tip looks the person up on the collider it touches.
+    const auto collider = doctor->GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider);
+    const engine::Ptr<AEatableCharacter> eatable = collider->GetComponent<AEatableCharacter>();
+    ASSERT_TRUE(eatable == doctor);
+    const auto model = eatable->EatenModel();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model == engine::Ptr<engine::Transform>(&doctor->CharacterProvider()->RegularObject()->transform()));
+
+    // Eaten through that view: one doctor, as from the doctor itself.
+    const float before = Doctors();
+    eatable->Death();
+    Step();
+    EXPECT_FLOAT_EQ(Doctors(), before + 1);
+    EXPECT_FALSE(doctor->gameObject().activeSelf());
 }
 
 }  // namespace
