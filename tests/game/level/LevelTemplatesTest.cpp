@@ -13,6 +13,7 @@
 #include "framework/phaser/DifficultyLevelType.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/enemies/people/OtherCharacter.h"
 #include "game/level/AttackWave.h"
 #include "game/level/CoinsPool.h"
 #include "game/level/DifficultySelectionManager.h"
@@ -65,8 +66,13 @@ TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
         }
     }
     EXPECT_GT(enemies, 0);
+    for (const auto& person : level->GetComponentsInChildren<Gorvane::Unit::Characters::OtherCharacter>(true))
+        EXPECT_TRUE(OnMesh(person->transform().position())) << person->name();
     for (const auto& collider : level->GetComponentsInChildren<engine::Collider>(true)) {
-        if (collider->isTrigger() || collider->GetComponent<Gorvane::Unit::Characters::Enemy>()) continue;
+        // Enemies and people walk the rooms; they are no obstacles.
+        if (collider->isTrigger() || collider->GetComponent<Gorvane::Unit::Characters::Enemy>() ||
+            collider->GetComponent<Gorvane::Unit::Characters::OtherCharacter>())
+            continue;
         const int layer = collider->gameObject().layer();
         EXPECT_TRUE(layer == 6 || layer == 10) << collider->gameObject().name() << " on layer " << layer;
     }
