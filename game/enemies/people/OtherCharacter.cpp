@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/people/CharacterProvider.h"
+#include "game/hero/tentacles/Tentacle.h"
 #include "game/level/environment/Roof.h"
 #include "game/services/Services.h"
 
@@ -18,6 +19,11 @@ void OtherCharacter::OnEnable() {
 }
 
 void OtherCharacter::OnDisable() {
+    // A tentacle must not keep reaching for a person that is gone; one that reaches for another
+    // person is left alone.
+    if (const engine::Ptr<MainHero::Tentacle::Tentacle> tentacle = _tentacle;
+        tentacle && tentacle->Target() == engine::Ptr<AEatableCharacter>(this))
+        tentacle->ResetTarget();
     Services::OnXRayActivate -= {this, &OtherCharacter::ActivateOutline};
 }
 

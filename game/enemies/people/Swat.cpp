@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/people/EmojiCharacter.h"
 #include "game/enemies/people/behaviours/SwatStates.h"
 #include "game/hero/PlayerHero.h"
+#include "game/hero/tentacles/Tentacle.h"
+#include "game/hero/tentacles/TentaclesManager.h"
 #include "game/level/settings/LevelMarkers.h"
 #include "toolkit/utils/Yielders.h"
 
@@ -75,6 +78,31 @@ void Swat::Activate(const engine::Ptr<AUnit>& unit) {
 engine::Routine Swat::ReleaseActivation() {
     co_await Quarn::Utils::Yielders::Get(kActivationLock);
     _isActivate = false;
+}
+
+void Swat::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
+    if (!other || _tentacleSearch.IsRunning()) return;
+    if (const auto hero = other->GetComponent<MainHero::PlayerHero>()) _tentacleSearch = StartCoroutine(SearchTentacle(hero));
+}
+
+void Swat::OnTriggerExit(engine::Ptr<engine::Collider> other) {
+    if (!other || !other->GetComponent<MainHero::PlayerHero>()) return;
+    if (_tentacleSearch.IsRunning()) StopCoroutine(_tentacleSearch);
+    _tentacleSearch = {};
+    _tentacle = nullptr;
+}
+
+engine::Routine Swat::SearchTentacle(engine::Ptr<MainHero::PlayerHero> hero) {
+    while (true) {
+        if (const engine::Ptr<MainHero::Tentacle::Tentacle> tentacle = _tentacle) {
+            tentacle->SetHardTarget(this);
+            co_return;
+        }
+        // All tentacles busy: ask again in the next frame.
+        const auto manager = hero ? hero->TentaclesManager() : nullptr;
+        _tentacle = manager ? manager->GetFreeTentacles() : nullptr;
+        co_await engine::NextFrame{};
+    }
 }
 
 void Swat::PlayerEscape(const engine::Ptr<MainHero::PlayerHero>& hero) {

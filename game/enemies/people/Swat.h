@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/RoutineHandle.h"
 #include "foundation/statemachine/IStateObject.h"
 #include "game/enemies/IBulletPool.h"
 #include "game/enemies/people/OtherCharacter.h"
@@ -37,6 +38,9 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    // The hero's touch: the soldier hands itself to a free tentacle, asking every frame until one is.
+    void OnTriggerEnter(engine::Ptr<engine::Collider> other) override;
+    void OnTriggerExit(engine::Ptr<engine::Collider> other) override;
 
     void Activate(const engine::Ptr<AUnit>& unit) override;
     void PlayerEscape(const engine::Ptr<MainHero::PlayerHero>& hero) override;
@@ -88,6 +92,7 @@ private:
     struct States;
 
     engine::Routine ReleaseActivation();
+    engine::Routine SearchTentacle(engine::Ptr<MainHero::PlayerHero> hero);
     engine::Ptr<Characters::Bullet> TakeBullet();
 
     Characters::Behaviours::Ibase_behaviour* _currentState = nullptr;
@@ -107,6 +112,7 @@ private:
     engine::Ptr<MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<Characters::Bullet>> _bulletsPool;
     bool _canPatrol = false;
+    engine::RoutineHandle _tentacleSearch{};
     std::unique_ptr<States> _states;
 };
 

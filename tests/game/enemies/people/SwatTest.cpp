@@ -13,6 +13,9 @@
 #include "game/enemies/people/EmojiCharacter.h"
 #include "game/enemies/people/Swat.h"
 #include "game/enemies/people/behaviours/SwatStates.h"
+#include "game/hero/tentacles/Tentacle.h"
+#include "game/hero/tentacles/TentaclesManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/game/enemies/people/PeopleFixture.h"
 
 namespace people_test {
@@ -186,6 +189,62 @@ TEST_F(SwatTest, ASoldierEatenWhileShootingStopsAndIsGone) {
     swat->Death();  // eaten twice: nothing more
     swat->Activate(hero);
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+// --- the hero's tentacles ---
+
+class SwatTentaclesTest : public SwatTest {
+protected:
+    using TentaclesManager = Gorvane::Unit::MainHero::Tentacle::TentaclesManager;
+    using Tentacle = Gorvane::Unit::MainHero::Tentacle::Tentacle;
+    void BeforeHero() override { engine::PlayerPrefs::SetInt(TentaclesManager::kTentaclesCountKey, 2); }
+    Tentacle& At(std::size_t i) const { return *hero->TentaclesManager()->ActiveTentacles().at(i); }
+    engine::Ptr<Tentacle> PtrAt(std::size_t i) const { return hero->TentaclesManager()->ActiveTentacles().at(i); }
+};
+
+TEST_F(SwatTentaclesTest, ATouchedSoldierWaitsForAFreeTentacleAndIsHandedToItAndLeftWhenTheHeroGoes) {
+    auto swat = MakeSwat("People/PatrolSwat", {-10, 0, -10});
+    ASSERT_TRUE(swat);
+    ASSERT_EQ(hero->TentaclesManager()->ActiveTentacles().size(), 2u);
+    At(0).SetIsEat(true);
+    At(1).SetIsEat(true);
+    PutHero(swat->transform().position());
+    Step(5);
+    // Every tentacle busy: the soldier keeps asking.
+    EXPECT_FALSE(swat->TentacleLink());
+    EXPECT_FALSE(At(0).Target());
+    EXPECT_FALSE(At(1).Target());
+
+    At(1).SetIsEat(false);
+    Step(3);
+    EXPECT_TRUE(swat->TentacleLink() == PtrAt(1));
+    EXPECT_TRUE(At(1).Target() == engine::Ptr<Gorvane::Unit::MainHero::Tentacle::AEatableCharacter>(swat.get()));
+    EXPECT_TRUE(At(1).HardTarget());
+    EXPECT_FALSE(At(0).Target());
+
+    // The hero gone: the soldier lets go of its tentacle.
+    PutHero(kFar);
+    Step(3);
+    EXPECT_FALSE(swat->TentacleLink());
+}
+
+TEST_F(SwatTentaclesTest, ADisabledPersonIsDroppedByTheTentacleReachingForItAndNoOtherTentacleIsTouched) {
+    auto first = MakeSwat("People/StaticSwat", {-10, 0, 10});
+    auto second = MakeSwat("People/StaticSwat", {10, 0, 10});
+    ASSERT_TRUE(first && second);
+    using Gorvane::Unit::MainHero::Tentacle::AEatableCharacter;
+    At(0).SetHardTarget(first);
+    At(1).SetHardTarget(second);
+    // A link that points to a tentacle reaching for someone else is no claim on it.
+    second->SetTentacleLink(PtrAt(0));
+    second->gameObject().SetActive(false);
+    EXPECT_TRUE(At(0).Target() == engine::Ptr<AEatableCharacter>(first.get()));
+    EXPECT_TRUE(At(1).Target() == engine::Ptr<AEatableCharacter>(second.get()));
+
+    first->gameObject().SetActive(false);
+    EXPECT_FALSE(At(0).Target());
+    EXPECT_FALSE(first->TentacleLink());
+    EXPECT_TRUE(At(1).Target() == engine::Ptr<AEatableCharacter>(second.get()));
 }
 
 }  // namespace
