@@ -23,6 +23,7 @@
 #include "game/level/states/GameWin.h"
 #include "game/level/states/PlayGame.h"
 #include "game/services/GameEconomy.h"
+#include "game/ui/hud/UIProvider.h"
 
 namespace Gorvane {
 
@@ -80,9 +81,8 @@ void SceneCtrl::InitModule(const std::vector<std::any>& parameters) {
 
     _currentState = &_states->builder;
     _states->builder.Enable(Tolvic::Observer::Pack{levelIndex, link ? *link : std::string(), _player, 0.0f,
-                                                   config, _joystick,
-                                                   std::any(),  // the HUD root: the level HUD has none yet
-                                                   _materialsData, _sky, _difficultyManager});
+                                                   config, _joystick, _ui, _materialsData, _sky,
+                                                   _difficultyManager});
 }
 
 void SceneCtrl::AddDebugOptions() {

@@ -18,6 +18,10 @@ namespace Gorvane::Unit::MainHero {
 class PlayerHero;
 }  // namespace Gorvane::Unit::MainHero
 
+namespace Gorvane::UI {
+class UIProvider;
+}  // namespace Gorvane::UI
+
 namespace Gorvane {
 
 class DifficultySelectionManager;
@@ -55,6 +59,7 @@ public:
         v("_joystick", _joystick);
         v("_player", _player);
         v("_cameraSwitcher", _cameraSwitcher);
+        v("_ui", _ui);
         v("_materialsData", _materialsData);
         v("_sky", _sky);
         v("_difficultyManager", _difficultyManager);
@@ -70,6 +75,7 @@ private:
     engine::Ptr<engine::FloatingJoystick> _joystick;
     engine::Ptr<Unit::MainHero::PlayerHero> _player;
     engine::Ptr<::CameraSwitcher> _cameraSwitcher;
+    engine::Ptr<UI::UIProvider> _ui;
     engine::Ptr<EnviromentMaterialsData> _materialsData;
     engine::Ptr<engine::MeshRenderer> _sky;
     engine::Ptr<DifficultySelectionManager> _difficultyManager;

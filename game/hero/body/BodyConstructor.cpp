@@ -83,6 +83,7 @@ void BodyConstructor::GetSaves() {
             }
         }
     }
+    if (_spellManager) _spellManager->SendExtraData();
 }
 
 // --- items ----------------------------------------------------------------------------------------

@@ -6,9 +6,27 @@
 #include "engine/routine/Routine.h"
 #include "game/hero/AEnemyWave.h"
 #include "game/hero/spells/AAdditionalSpell.h"
+#include "game/ui/hud/HandTutor.h"
 #include "toolkit/events/LESAggregator.h"
 
 namespace Gorvane::Unit::MainHero {
+
+namespace {
+
+void Forget(AdditionalSpellManager::BodyItemLevels& items, EnemyType family) {
+    std::erase_if(items, [family](const auto& item) { return item.first == family; });
+}
+
+void Record(AdditionalSpellManager::BodyItemLevels& items, EnemyType family, int level) {
+    for (auto& item : items) {
+        if (item.first != family) continue;
+        item.second = level;
+        return;
+    }
+    items.emplace_back(family, level);
+}
+
+}  // namespace
 
 template <class F>
 void AdditionalSpellManager::ForEachSpell(F&& f) {
@@ -24,7 +42,7 @@ void AdditionalSpellManager::AddSpell(engine::Ptr<AAdditionalSpell> spell, Enemy
     for (std::size_t i = 0; i < _spells.size();) {
         const AAdditionalSpell* old = _spells[i].get();
         if (old && old->Type() == added->Type()) {
-            _bodyItemsData.erase(_families[i]);
+            Forget(*_bodyItemsData, _families[i]);
             _spells.erase(_spells.begin() + static_cast<std::ptrdiff_t>(i));
             _families.erase(_families.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -33,7 +51,7 @@ void AdditionalSpellManager::AddSpell(engine::Ptr<AAdditionalSpell> spell, Enemy
     }
     _spells.push_back(spell);
     _families.push_back(family);
-    _bodyItemsData[family] = level;
+    Record(*_bodyItemsData, family, level);
 
     engine::Transform& t = added->transform();
     if (added->AnchorType() == SpellAnchorType::Head) {
@@ -63,6 +81,16 @@ void AdditionalSpellManager::Clear() {
     _spells.clear();
     _families.clear();
     _tempSpell = nullptr;
+}
+
+void AdditionalSpellManager::SendExtraData() {
+    const engine::Ptr<UI::HandTutor> tutor = UI::HandTutor::Instance();
+    if (!tutor) {
+        // Only a level's HUD has the tutorial; a scene without one reports nothing.
+        engine::Debug::Log("AdditionalSpellManager '{}': no level-start tutorial, the items go unreported", name());
+        return;
+    }
+    tutor->SetExtraData(_bodyItemsData);
 }
 
 void AdditionalSpellManager::SetEnemiesPool(engine::Ptr<AEnemyWave> wave) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +30,9 @@ class AEnemyWave;
 // equipped for the level-start analytics. It sits on a child of the hero's root.
 class AdditionalSpellManager final : public engine::Behaviour {
 public:
+    // Family and 0-based level of each equipped item that brought a spell, in the order added.
+    using BodyItemLevels = std::vector<std::pair<EnemyType, int>>;
+
     static constexpr float kPreviewHeadDelay = 0.5f;
     static constexpr engine::Vector3 kPreviewHeadPosition{0, 1.45f, 0};
 
@@ -37,6 +42,8 @@ public:
     void SetAggregator(engine::Ptr<Quarn::Events::LESAggregator> aggregator);
     // Forgets the spells; the equipped families stay for the analytics.
     void Clear();
+    // Shares the equipped families with the level-start tutorial: what is added later is seen there.
+    void SendExtraData();
 
     void SetEnemiesPool(engine::Ptr<AEnemyWave> wave);
     void Activate(engine::Ptr<Characters::Enemy> enemy);
@@ -49,7 +56,8 @@ public:
 
     const std::vector<engine::Ptr<AAdditionalSpell>>& Spells() const { return _spells; }
     // Family -> 0-based level of each equipped item that brought a spell.
-    const std::map<EnemyType, int>& BodyItemsData() const { return _bodyItemsData; }
+    std::map<EnemyType, int> BodyItemsData() const { return {_bodyItemsData->begin(), _bodyItemsData->end()}; }
+    const std::shared_ptr<BodyItemLevels>& ExtraData() const { return _bodyItemsData; }
     const engine::Ptr<engine::Transform>& HeadAnchor() const { return _headAnchor; }
 
     template <class V>
@@ -65,7 +73,7 @@ private:
     std::vector<engine::Ptr<AAdditionalSpell>> _spells;
     std::vector<EnemyType> _families;  // the family each spell of _spells was added for
     engine::Ptr<engine::Transform> _headAnchor;
-    std::map<EnemyType, int> _bodyItemsData;
+    std::shared_ptr<BodyItemLevels> _bodyItemsData = std::make_shared<BodyItemLevels>();
     engine::Ptr<AAdditionalSpell> _tempSpell;
 };
 

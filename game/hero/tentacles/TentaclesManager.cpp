@@ -17,6 +17,7 @@
 #include "game/level/settings/GameParameters.h"
 #include "game/level/settings/UpgradeData.h"
 #include "game/services/Services.h"
+#include "game/ui/hud/HandTutor.h"
 #include "toolkit/skins/CharacterSkinComponent.h"
 #include "toolkit/utils/Yielders.h"
 
@@ -52,7 +53,13 @@ void TentaclesManager::Init(engine::Ptr<MainHero::PlayerHero> hero, bool reborn)
     if (count > kMaxLevelTentacles) count = kMaxLevelTentacles;
     ActivateTentacles(count);
     // The level-start analytics report what the level really starts with.
-    if (!reborn && _activeTentaclesCount > 0) _startTentaclesCount = _activeTentaclesCount;
+    if (!reborn && _activeTentaclesCount > 0) {
+        _startTentaclesCount = _activeTentaclesCount;
+        if (const engine::Ptr<UI::HandTutor> tutor = UI::HandTutor::Instance())
+            tutor->SetTentaclesExtraData(_startTentaclesCount);
+        else
+            engine::Debug::Log("TentaclesManager '{}': no level-start tutorial, the tentacles go unreported", name());
+    }
     _bulletsPool.clear();
     SetTentacles(_currentIndexTentacles);
     UpgradeDamage();

@@ -14,6 +14,7 @@
 #include "game/level/states/GameLose.h"
 #include "game/level/states/GameWin.h"
 #include "game/services/GameEconomy.h"
+#include "game/ui/hud/UIProvider.h"
 
 namespace Gorvane::GameStates {
 
@@ -56,6 +57,14 @@ void PlayGame::Enabled(const Tolvic::Observer::Pack& data) {
         hero->Init(manager, Read<engine::Ptr<engine::FloatingJoystick>>(data, kJoystick), false);
     else
         engine::Debug::LogError("SceneCtrl: the game scene has no hero to play the level");
+
+    if (const auto ui = Read<engine::Ptr<UI::UIProvider>>(data, kUi)) {
+        ui->LevelInit(manager);
+        ui->SetLevelIndex(_levelIndex, config.upgrade_system);
+    } else {
+        engine::Debug::LogWarning("SceneCtrl: the game scene has no HUD; the level {} is played without it",
+                                  _levelIndex);
+    }
 }
 
 void PlayGame::Disabled() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
 #include "game/hero/PlayerHero.h"
+#include "game/hero/tentacles/TentaclesManager.h"
 #include "game/level/audio/AudioManager.h"
 #include "game/ui/HubLink.h"
 #include "game/ui/UIEventServices.h"
@@ -90,7 +91,7 @@ void WinScreenContent::ShowPlayer() {
 void WinScreenContent::StageHero() {
     if (!_playerHero || !_finalCarahterContainer) return;
     Unit::MainHero::PlayerHero& hero = *_playerHero;
-    // TODO(tentacles): put the tentacles in their idle state once the hero has them.
+    if (const auto& tentacles = hero.TentaclesManager()) tentacles->SetIdleState();
     if (const auto body = hero.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     hero.StopRun(true);
     engine::Transform& t = hero.transform();
