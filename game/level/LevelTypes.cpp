@@ -49,6 +49,7 @@
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/BodyItemsDataPool.h"
 #include "game/lobby/GridToken.h"
+#include "game/ui/hud/UIProvider.h"
 
 namespace Gorvane {
 

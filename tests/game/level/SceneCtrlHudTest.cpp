@@ -29,6 +29,7 @@
 #include "game/ui/RewardButton.h"
 #include "game/ui/hud/HandTutor.h"
 #include "game/ui/hud/MetaButton.h"
+#include "game/ui/hud/RebornPanel.h"
 #include "game/ui/hud/UIProvider.h"
 #include "tests/game/hero/spells/SpellsFixture.h"
 #include "tests/game/lobby/LobbyFixture.h"
@@ -211,6 +212,28 @@ TEST_F(SceneCtrlHudTest, TheWonLevelPutsTheHeroOnTheStageWithItsTentaclesAtRest)
     EXPECT_EQ(hero->transform().localPosition(), engine::Vector3(0, -0.5f, 0));
     for (const auto& e : _log.entries())
         EXPECT_NE(e.type, engine::LogType::Error) << e.condition;
+}
+
+TEST_F(SceneCtrlHudTest, TheFirstDeathInTheGameSceneOffersTheReviveAndTheSecondLosesTheLevel) {
+    Boot();
+    StartLevelWithHander();
+    const auto manager = LevelManager::Instance();
+    const auto hero = Hero();
+    const auto panel = engine::FindObjectOfType<Gorvane::UI::RebornPanel>();
+    ASSERT_TRUE(panel);
+    Tessik::SetAdPolicy(TessikAdPolicy::Complete);
+    hero->TakeDamage(1e6f);
+    ASSERT_TRUE(StepUntil([&] { return panel->CurrentPhase() == Gorvane::UI::RebornPanel::Phase::Offered; }, 200));
+    Step(30);
+    panel->transform().Find("Panel/RebornButton")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(StepUntil([&] { return !hero->IsDeath(); }, 120));
+    EXPECT_FALSE(manager->Ended());
+
+    Step(150);  // past the revived hero's shield
+    hero->TakeDamage(1e6f);
+    ASSERT_TRUE(StepUntil([&] { return manager->Ended(); }, 60)) << "no second offer";
+    EXPECT_EQ(Tracked("trackLevelFailed").size(), 1u);
+    EXPECT_TRUE(Tracked("trackLevelCompleted").empty());
 }
 
 }  // namespace
