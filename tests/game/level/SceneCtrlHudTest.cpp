@@ -126,6 +126,7 @@ TEST_F(SceneCtrlHudTest, TheHudLearnsTheLevelAndTheLevelStartReportListsTheWornI
     // The Hander's first level brings a spell, as the item table of a later build will have it.
     const auto table = engine::Resources::Load<Gorvane::Merge::BodyItemsData>("Merge/BodyItemsData");
     ASSERT_TRUE(table);
+    hero_test::RegisterRecordingSpell();
     const auto spell = hero_test::MakeSpell("HanderSpell", lobbytest::PlayerItemType::Hands,
                                             Gorvane::Unit::MainHero::SpellAnchorType::None);
     engine::DontDestroyOnLoad(spell->gameObject());
