@@ -32,7 +32,7 @@ void BonesAttack::Activate(engine::Ptr<Characters::Enemy> enemy) {
     _target = target ? engine::Ptr<engine::Transform>(&target->transform()) : nullptr;
     if (_activate) return;
     _activate = true;
-    if (gameObject().activeInHierarchy()) StartCoroutine(StartDelay());
+    if (gameObject().activeInHierarchy()) StartCoroutine(DelayedStart());
 }
 
 void BonesAttack::Diactivate() {
@@ -50,7 +50,7 @@ float BonesAttack::StepAngle(int attackCount) const {
     return (attackCount % 2 != 0 ? _angle : -_angle) / static_cast<float>(_missleCount);
 }
 
-engine::Routine BonesAttack::StartDelay() {
+engine::Routine BonesAttack::DelayedStart() {
     co_await engine::WaitForSeconds{delayBeforeStartAttack};
     StartCoroutine(Volley());
 }

@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    engine::Routine StartDelay();
+    engine::Routine DelayedStart();
     engine::Routine Volley();
     engine::Ptr<DamageBone> TakeBone();
     engine::Ptr<engine::Transform> SpawnPoint() const;

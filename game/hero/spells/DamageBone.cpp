@@ -36,7 +36,9 @@ void DamageBone::Free() {
 void DamageBone::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
     if (!other || !_onScene) return;
     const engine::Ptr<Characters::Enemy> enemy = other->gameObject().GetComponent<Characters::Enemy>();
-    if (enemy && !enemy->IsNeutralize()) {
+    if (enemy) {
+        // A dying enemy is flown through, whatever layer it lies on.
+        if (enemy->IsNeutralize()) return;
         const BonesAttack* spell = _bonesAttack.get();
         enemy->TakeDamage(spell ? spell->Damage() : 0.0f);
         Free();

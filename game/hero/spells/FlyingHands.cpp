@@ -33,12 +33,16 @@ void FlyingHands::Update() {
 void FlyingHands::Activate(engine::Ptr<Characters::Enemy> /*enemy*/) {
     if (_activate) return;
     _activate = true;
-    // A cooldown left over from the last fight must not show the ring a second time.
+    // A fly-back or cooldown left over from the last fight must not show the ring a second time:
+    // the spheres stop where they are and wait for this fight's start.
     StopAllCoroutines();
-    if (gameObject().activeInHierarchy()) StartCoroutine(StartDelay());
+    for (const auto& sphere : _spheres)
+        if (sphere) sphere->StopFlight();
+    _completeChecker = 0;
+    if (gameObject().activeInHierarchy()) StartCoroutine(DelayedStart());
 }
 
-engine::Routine FlyingHands::StartDelay() {
+engine::Routine FlyingHands::DelayedStart() {
     co_await engine::WaitForSeconds{delayBeforeStartAttack};
     while (!_activate)
         co_await engine::NextFrame{};

@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    engine::Routine StartDelay();
+    engine::Routine DelayedStart();
     engine::Routine LifeTime();
     engine::Routine CoolDown();
     void ShowAll();

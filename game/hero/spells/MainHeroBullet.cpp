@@ -54,7 +54,9 @@ void MainHeroBullet::OnCompleted() {
 void MainHeroBullet::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
     if (!other || !_onScene) return;
     const engine::Ptr<Characters::Enemy> enemy = other->gameObject().GetComponent<Characters::Enemy>();
-    if (enemy && !enemy->IsNeutralize()) {
+    if (enemy) {
+        // A dying enemy is flown through, whatever layer it lies on.
+        if (enemy->IsNeutralize()) return;
         enemy->TakeDamage(_damage);
         OnCompleted();
         return;

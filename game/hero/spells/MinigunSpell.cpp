@@ -36,10 +36,10 @@ void MinigunSpell::Activate(engine::Ptr<Characters::Enemy> /*enemy*/) {
     ForEachGun([](MinigunPart& gun) {
         if (gun.isActiveAndEnabled()) gun.Attack();
     });
-    if (gameObject().activeInHierarchy()) StartCoroutine(StartDelay());
+    if (gameObject().activeInHierarchy()) StartCoroutine(DelayedStart());
 }
 
-engine::Routine MinigunSpell::StartDelay() {
+engine::Routine MinigunSpell::DelayedStart() {
     co_await engine::WaitForSeconds{delayBeforeStartAttack};
     ::Services::CallOnActionHand(MinigunAttack::StartAttack);
 }

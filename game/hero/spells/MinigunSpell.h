@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    engine::Routine StartDelay();
+    engine::Routine DelayedStart();
     template <class F>
     void ForEachGun(F&& f);
 

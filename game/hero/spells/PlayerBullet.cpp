@@ -27,6 +27,7 @@ constexpr bool IsSceneryLayer(int layer) {
 
 void PlayerBullet::Awake() {
     _startActive = _active;
+    _startIgnore = _ignore;
 }
 
 void PlayerBullet::OnEnable() {
@@ -45,8 +46,9 @@ void PlayerBullet::FixedUpdate() {
 }
 
 void PlayerBullet::Activate() {
-    // A bullet back from an earlier flight is live again.
+    // A bullet back from an earlier flight is live again and blind to scenery as it leaves.
     _active = _startActive;
+    _ignore = _startIgnore;
     StopAllCoroutines();
     if (gameObject().activeInHierarchy()) StartCoroutine(Launch());
 }
@@ -109,7 +111,9 @@ void PlayerBullet::Update() {
 void PlayerBullet::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
     if (!other || !_onScene) return;
     const engine::Ptr<Characters::Enemy> enemy = other->gameObject().GetComponent<Characters::Enemy>();
-    if (enemy && !enemy->IsNeutralize()) {
+    if (enemy) {
+        // A dying enemy is flown through, and it is no scenery either.
+        if (enemy->IsNeutralize()) return;
         enemy->TakeDamage(_damage);
         _active = false;
         OnCompleted();

@@ -68,6 +68,7 @@ private:
     // The template's live flag, given back at every launch.
     bool _startActive = true;
     bool _ignore = false;
+    bool _startIgnore = false;
     bool _onScene = false;
     float _damage = 1;
     engine::Ptr<GrubnikLaser> _grubnikLaser;

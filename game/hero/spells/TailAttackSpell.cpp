@@ -39,7 +39,7 @@ void TailAttackSpell::Activate(engine::Ptr<Characters::Enemy> enemy) {
     _tempEnemy = enemy;
     if (_activate) return;
     _activate = true;
-    if (gameObject().activeInHierarchy()) StartCoroutine(StartDelay());
+    if (gameObject().activeInHierarchy()) StartCoroutine(DelayedStart());
 }
 
 void TailAttackSpell::Diactivate() {
@@ -58,7 +58,7 @@ void TailAttackSpell::StopAttack() {
     StopAllCoroutines();
 }
 
-engine::Routine TailAttackSpell::StartDelay() {
+engine::Routine TailAttackSpell::DelayedStart() {
     co_await engine::WaitForSeconds{delayBeforeStartAttack};
     StartCoroutine(Strike());
 }

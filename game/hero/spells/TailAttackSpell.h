@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    engine::Routine StartDelay();
+    engine::Routine DelayedStart();
     engine::Routine Strike();
     engine::Routine Cooldown();
     engine::Ptr<engine::Transform> EnemyTransform() const;
