@@ -17,7 +17,8 @@ bool AttackFieldOfView::CheckPoint(const engine::Vector3& point) const {
     float angle = 0;
     const float norms = std::sqrt(glm::dot(forward, forward) * glm::dot(dir, dir));
     if (norms >= 1e-15f) angle = std::acos(std::clamp(glm::dot(forward, dir) / norms, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
-    if (!(angle < _viewAngle / 2)) return false;
+    // A point on the rim comes out a hair inside or outside by rounding: the rim is outside.
+    if (!(angle < _viewAngle / 2 - kRimTolerance)) return false;
     // A point on the cone's own spot has no ray to block.
     if (distance <= 1e-5f) return true;
     return !engine::Physics::Raycast(from, dir, distance, _obstacleMask, engine::QueryTriggerInteraction::Ignore);

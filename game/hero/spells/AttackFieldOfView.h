@@ -7,6 +7,8 @@ namespace Gorvane::Unit::FieldOfView {
 // hero and in sight. It judges direction and sight only; callers keep their points within the radius.
 class AttackFieldOfView final : public AFieldOfView {
 public:
+    static constexpr float kRimTolerance = 1e-3f;  // degrees
+
     void Init(float radius) { _viewRadius = radius; }
     bool CheckPoint(const engine::Vector3& point) const;
 

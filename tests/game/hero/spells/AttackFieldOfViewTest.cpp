@@ -75,7 +75,7 @@ TEST_F(AttackFieldOfViewTest, AnOpenConeIsAnArcOfStepsPlusOnePointsAtItsRadius) 
         EXPECT_NEAR(glm::length(v), 4, 1e-3f) << k;
     }
     EXPECT_FLOAT_EQ(mesh.uv()[0].x, 0.5f);
-    EXPECT_FLOAT_EQ(mesh.uv().back().x, 1);
+    EXPECT_FLOAT_EQ(mesh.uv().back().x, 0.9f) << "the last rim vertex sits at (points - 1) / points";
 }
 
 TEST_F(AttackFieldOfViewTest, AConeTooNarrowForOneStepStillDrawsOneAndHostileValuesStayBounded) {

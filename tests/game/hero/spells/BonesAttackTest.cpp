@@ -39,6 +39,8 @@ protected:
         });
         return angles;
     }
+
+    engine::Ptr<BonesAttack> spell;
 };
 
 TEST_F(BonesAttackTest, TheFanSweepsToOneSideThenTheOther) {

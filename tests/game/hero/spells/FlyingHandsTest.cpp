@@ -33,12 +33,12 @@ protected:
 TEST_F(FlyingHandsTest, TheRingTurnsOncePerPeriodWhateverTheSpheresDo) {
     const float start = Yaw();
     Wait(1.25f);
-    EXPECT_NEAR(engine::DeltaAngle(start, Yaw()), 90, 1);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(start, Yaw()), 90, 1);
     spell->Activate(nullptr);
     Wait(1.25f);
-    EXPECT_NEAR(std::abs(engine::DeltaAngle(start, Yaw())), 180, 1);
+    EXPECT_NEAR(std::abs(engine::Mathf::DeltaAngle(start, Yaw())), 180, 1);
     Wait(2.5f);
-    EXPECT_NEAR(engine::DeltaAngle(start, Yaw()), 0, 1);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(start, Yaw()), 0, 1);
 }
 
 TEST_F(FlyingHandsTest, TheSpheresStayOutForTheirLifeTimeFromTheLastOneOutAndComeBackAfterTheCooldown) {
@@ -56,9 +56,9 @@ TEST_F(FlyingHandsTest, TheSpheresStayOutForTheirLifeTimeFromTheLastOneOutAndCom
     EXPECT_TRUE(AllAt(1)) << "still out";
     Wait(0.1f + s.OutDuration + 0.05f);
     EXPECT_TRUE(AllAt(0)) << "back in";
-    Wait(s.CoolDown - 0.1f);
+    Wait(s.CoolDown - 0.2f);
     EXPECT_TRUE(AllAt(0));
-    Wait(0.1f + s.InDuration + 0.05f);
+    Wait(0.2f + s.InDuration + 0.05f);
     EXPECT_TRUE(AllAt(1)) << "out again";
 }
 

@@ -74,9 +74,11 @@ TEST_F(GrubnikLaserTest, ThreePointsFireThreeBulletsEverySecondTheFirstVolleyAft
 }
 
 TEST_F(GrubnikLaserTest, AReturnedBulletIsLiveAgainAndThePoolStaysSmallOverAMinute) {
-    const engine::Vector3 eye = spell->transform().Find("EyeLeft")->position();
-    auto enemy = Target({eye.x, 0, eye.z + 5});
-    auto dead = Target({eye.x, 0, eye.z + 2.5f});
+    // Two enemies in the left eye's line of fire, their middles on it.
+    const auto& eye = *spell->transform().Find("EyeLeft");
+    const engine::Vector3 down{0, -1, 0};
+    auto enemy = Target(eye.position() + eye.forward() * 5.0f + down);
+    auto dead = Target(eye.position() + eye.forward() * 2.5f + down);
     dead->Neutralize();
     spell->Activate(nullptr);
     Wait(1.6f);
@@ -107,7 +109,9 @@ TEST_F(GrubnikLaserTest, TheTestSpellHomesOnItsEnemyAndLeavesNothingBehind) {
     auto test = Spawn<TestSpell>("Hero/Spells/TestSpell");
     ASSERT_TRUE(test);
     test->transform().SetPosition(HeroAt() + engine::Vector3{0, 1, 0});
-    auto enemy = Target(HeroAt() + engine::Vector3{6, 0, 6});
+    // Homing goes for the enemy's own point: here its middle, clear of the floor.
+    auto enemy = Target(HeroAt() + engine::Vector3{6, 1, 6});
+    enemy->gameObject().GetComponent<engine::CapsuleCollider>()->SetCenter({0, 0, 0});
     test->Activate(enemy);
     Wait(3.5f);
     EXPECT_GE(Lost(enemy), 2.0f);
@@ -115,7 +119,7 @@ TEST_F(GrubnikLaserTest, TheTestSpellHomesOnItsEnemyAndLeavesNothingBehind) {
     WaitEach(60, [&] {
         most = std::max(most, engine::FindObjectsOfType<PlayerBullet>(true).size());
         // The target walks off after a while: later bullets miss and end at their life time.
-        if (enemy && Lost(enemy) > 20) enemy->transform().SetPosition({200, 0, 200});
+        if (enemy && Lost(enemy) > 20) enemy->transform().SetPosition({200, 1, 200});
     });
     EXPECT_LE(most, 6u);
     test->Diactivate();

@@ -27,9 +27,9 @@ protected:
     engine::Ptr<Enemy> Target(const engine::Vector3& at) {
         Coded c = MakeCodedEnemy(at, false);
         auto& go = c.enemy->gameObject();
-        auto body = go.AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetConstraints(engine::kFreezeRotation);
+        auto rb = go.AddComponent<engine::Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetConstraints(engine::kFreezeRotation);
         auto capsule = go.AddComponent<engine::CapsuleCollider>();
         capsule->SetCenter({0, 1, 0});
         SetField(*c.enemy, "_healthValue", kEnemyHealth);
