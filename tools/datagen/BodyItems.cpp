@@ -32,6 +32,7 @@ struct FamilyLook {
     const char* separate;  // ASeparatePart component of an anchored part, or none
     float idleOverride;    // the body's idle blend while the part is on; 0: unchanged
     const char* spell;     // spell template, the same at every level, or none
+    const char* gun;       // component of an anchored part that fires from its "Muzzle" child, or none
 };
 
 // clang-format off
@@ -55,21 +56,21 @@ constexpr Family kFamilies[] = {
 
 // In the order of kFamilies.
 constexpr FamilyLook kLooks[] = {
-    {nullptr,    nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    nullptr},
-    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                1.5f, nullptr},
+    {nullptr,    nullptr,                                0,    nullptr,                      nullptr},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/GrubnikLaser",   nullptr},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/FlyingHands",    nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
+    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    "Hero/Spells/JetpackArea",    nullptr},
+    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    nullptr,                      nullptr},
+    {"Override", nullptr,                                0,    "Hero/Spells/Minigun",        "Gorvane::Unit::MainHero::MinigunPart"},
+    {"Override", nullptr,                                0,    nullptr,                      nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
+    {"Override", nullptr,                                0,    "Hero/Spells/BonesAttack",    nullptr},
+    {"Override", nullptr,                                0,    nullptr,                      nullptr},
+    {"Override", nullptr,                                0,    nullptr,                      nullptr},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/TailAttack",     nullptr},
+    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
+    {"Override", nullptr,                                1.5f, nullptr,                      nullptr},
 };
 // clang-format on
 static_assert(std::size(kLooks) == std::size(kFamilies), "one look per family");
@@ -127,6 +128,10 @@ Json PartTemplate(const Family& f, const SkinSlot& slot) {
         if (look.separate) {
             components.push_back({{"type", look.separate}});
             fields.update({{"_isSeparatePart", true}, {"_separatePart", self + ":" + look.separate}});
+        }
+        if (look.gun) {
+            components.push_back({{"type", look.gun}, {"fields", {{"_spawnPoint", self + "/Muzzle"}}}});
+            children.push_back({{"name", "Muzzle"}, {"transform", {{"position", Json::array({0, 0, 0.5})}}}});
         }
         children.push_back({{"name", "Model"},
                             {"layer", 13},
