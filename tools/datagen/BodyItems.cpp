@@ -32,7 +32,12 @@ struct FamilyLook {
     const char* separate;  // ASeparatePart component of an anchored part, or none
     float idleOverride;    // the body's idle blend while the part is on; 0: unchanged
     const char* spell;     // spell template, the same at every level, or none
+    const char* launcher;  // slot component hung under each anchored part for the spell, or none
+    int sides;             // slots per part: two stand right and left
 };
+
+constexpr const char* kRocketSlot = "Gorvane::Unit::MainHero::RocketMissleLauncher";
+constexpr const char* kScytheSlot = "Gorvane::Unit::MainHero::ScytheLauncher";
 
 // clang-format off
 constexpr Family kFamilies[] = {
@@ -55,21 +60,21 @@ constexpr Family kFamilies[] = {
 
 // In the order of kFamilies.
 constexpr FamilyLook kLooks[] = {
-    {nullptr,    nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    nullptr},
-    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr},
-    {"Override", nullptr,                                1.5f, nullptr},
+    {nullptr,    nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/SpiderSpell",   nullptr,     0},
+    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    nullptr,                     nullptr,     0},
+    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    "Hero/Spells/RocketLauncher", kRocketSlot, 2},
+    {"Override", nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Override", nullptr,                                0,    "Hero/Spells/SpeakerWave",   nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Override", nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Override", nullptr,                                0,    "Hero/Spells/ScytheSpell",   kScytheSlot, 1},
+    {"Override", nullptr,                                0,    "Hero/Spells/SpiralDamage",  nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                     nullptr,     0},
+    {"Override", nullptr,                                1.5f, nullptr,                     nullptr,     0},
 };
 // clang-format on
 static_assert(std::size(kLooks) == std::size(kFamilies), "one look per family");
@@ -108,6 +113,25 @@ std::string Text(const Json& j) {
     return j.dump(2) + "\n";
 }
 
+// A slot the item's spell launches from: its own mesh shows what is loaded in it.
+Json LauncherSlot(const std::string& part, const FamilyLook& look, int side) {
+    const bool paired = look.sides > 1;
+    const std::string name = !paired ? "Slot" : side == 0 ? "SlotRight" : "SlotLeft";
+    const std::string self = "@" + part + "/" + name;
+    Json fields = Json::object();
+    if (paired) fields["_sideType"] = side == 0 ? "Right" : "Left";
+    fields["_meshRenderer"] = self + ":MeshRenderer";
+    fields["_meshFilter"] = self + ":MeshFilter";
+    const double x = !paired ? 0.0 : side == 0 ? 0.35 : -0.35;
+    return {{"name", name},
+            {"layer", 13},
+            {"transform", {{"position", Json::array({x, 0.3, -0.2})}}},
+            {"components", Json::array({{{"type", "MeshFilter"}},
+                                        {{"type", "MeshRenderer"},
+                                         {"fields", {{"materials", Json::array({kPartMaterial})}}}},
+                                        {{"type", look.launcher}, {"fields", fields}}})}};
+}
+
 Json PartTemplate(const Family& f, const SkinSlot& slot) {
     const FamilyLook& look = LookOf(f);
     const std::string name = PartName(f, slot);
@@ -132,6 +156,8 @@ Json PartTemplate(const Family& f, const SkinSlot& slot) {
                             {"layer", 13},
                             {"components", Json::array({{{"type", "MeshRenderer"},
                                                          {"fields", {{"materials", Json::array({kPartMaterial})}}}}})}});
+        for (int side = 0; look.launcher && side < look.sides; ++side)
+            children.push_back(LauncherSlot(name, look, side));
     }
     components.push_back({{"type", "Gorvane::Unit::UnitPart"}, {"fields", fields}});
     Json part = {{"name", name}, {"components", components}};
