@@ -66,7 +66,6 @@ private:
     float _damage = 0;
     bool _end = false;
     engine::Vector3 _modelScale{1, 1, 1};
-    int _checkCount = 0;  // not read
     engine::Ptr<Characters::Enemy> _target;
     bool _onScene = true;
 };
