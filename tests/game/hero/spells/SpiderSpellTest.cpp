@@ -91,6 +91,34 @@ TEST_F(SpiderSpellTest, EachPetBitesOnceAndBurstsAndTheWholePackComesBackAndBite
     EXPECT_EQ(engine::FindObjectsOfType<SpiderPet>(true).size(), 4u);
 }
 
+TEST_F(SpiderSpellTest, ARechargeAfterADeactivationStartsTheCountOfBurstPetsAfresh) {
+    const auto enemy = Target({0, 0, 4});
+    Spells()->SetEnemiesPool(MakeWave({enemy}));
+    Spells()->Activate(enemy);
+    const float bite = spiders->SpellSettings().Damage;
+    ASSERT_GE(StepUntil([&] { return Hp(enemy) <= 1000 - 2 * bite + 0.01f; }, 3), 0) << "two bites";
+    ASSERT_EQ(spiders->BurstCount(), 2);
+    Spells()->Diactivate();
+    ASSERT_GE(StepUntil([&] { return AllAtAnchors(); }, 2), 0);
+    EXPECT_EQ(spiders->BurstCount(), 0);
+
+    // A fresh pack: the spell goes on until the fourth pet has burst, not the second.
+    const float hp = Hp(enemy);
+    int bites = 0;
+    for (float t = 0; t < 6 && bites < 4; t += kDt) {
+        if (bites == 0) Spells()->Activate(enemy);
+        Step(1, kDt);
+        bites = static_cast<int>((hp - Hp(enemy)) / bite + 0.5f);
+        if (bites < 4) {
+            EXPECT_TRUE(spiders->IsActive()) << bites << " burst";
+        }
+    }
+    ASSERT_EQ(bites, 4);
+    EXPECT_FALSE(spiders->IsActive());
+    ASSERT_GE(StepUntil([&] { return AllAtAnchors(); }, 2), 0);
+    EXPECT_EQ(spiders->BurstCount(), 0);
+}
+
 TEST_F(SpiderSpellTest, APetWhoseTargetFellRunsAtTheNearestLiveEnemyAndStopsWhenNoneIsLeft) {
     const auto first = Target({0, 0, 30});
     const auto near = Target({6, 0, 0});
