@@ -33,7 +33,12 @@ struct FamilyLook {
     float idleOverride;    // the body's idle blend while the part is on; 0: unchanged
     const char* spell;     // spell template, the same at every level, or none
     const char* gun;       // component of an anchored part that fires from its "Muzzle" child, or none
+    const char* launcher;  // slot component hung under each anchored part for the spell, or none
+    int sides;             // slots per part: two stand right and left
 };
+
+constexpr const char* kRocketSlot = "Gorvane::Unit::MainHero::RocketMissleLauncher";
+constexpr const char* kScytheSlot = "Gorvane::Unit::MainHero::ScytheLauncher";
 
 // clang-format off
 constexpr Family kFamilies[] = {
@@ -56,21 +61,21 @@ constexpr Family kFamilies[] = {
 
 // In the order of kFamilies.
 constexpr FamilyLook kLooks[] = {
-    {nullptr,    nullptr,                                0,    nullptr,                      nullptr},
-    {"Reskin",   nullptr,                                0,    "Hero/Spells/GrubnikLaser",   nullptr},
-    {"Reskin",   nullptr,                                0,    "Hero/Spells/FlyingHands",    nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
-    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    "Hero/Spells/JetpackArea",    nullptr},
-    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    nullptr,                      nullptr},
-    {"Override", nullptr,                                0,    "Hero/Spells/Minigun",        "Gorvane::Unit::MainHero::MinigunPart"},
-    {"Override", nullptr,                                0,    nullptr,                      nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
-    {"Override", nullptr,                                0,    "Hero/Spells/BonesAttack",    nullptr},
-    {"Override", nullptr,                                0,    nullptr,                      nullptr},
-    {"Override", nullptr,                                0,    nullptr,                      nullptr},
-    {"Reskin",   nullptr,                                0,    "Hero/Spells/TailAttack",     nullptr},
-    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr},
-    {"Override", nullptr,                                1.5f, nullptr,                      nullptr},
+    {nullptr,    nullptr,                                0,    nullptr,                      nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/GrubnikLaser",   nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/FlyingHands",    nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/SpiderSpell",    nullptr,                                nullptr,     0},
+    {"Override", "Gorvane::Unit::MainHero::JetpackPart", 2,    "Hero/Spells/JetpackArea",    nullptr,                                nullptr,     0},
+    {"Override", "Gorvane::Unit::MainHero::RocketPart",  0,    "Hero/Spells/RocketLauncher", nullptr,                                kRocketSlot, 2},
+    {"Override", nullptr,                                0,    "Hero/Spells/Minigun",        "Gorvane::Unit::MainHero::MinigunPart", nullptr,     0},
+    {"Override", nullptr,                                0,    "Hero/Spells/SpeakerWave",    nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr,                                nullptr,     0},
+    {"Override", nullptr,                                0,    "Hero/Spells/BonesAttack",    nullptr,                                nullptr,     0},
+    {"Override", nullptr,                                0,    "Hero/Spells/ScytheSpell",    nullptr,                                kScytheSlot, 1},
+    {"Override", nullptr,                                0,    "Hero/Spells/SpiralDamage",   nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    "Hero/Spells/TailAttack",     nullptr,                                nullptr,     0},
+    {"Reskin",   nullptr,                                0,    nullptr,                      nullptr,                                nullptr,     0},
+    {"Override", nullptr,                                1.5f, nullptr,                      nullptr,                                nullptr,     0},
 };
 // clang-format on
 static_assert(std::size(kLooks) == std::size(kFamilies), "one look per family");
@@ -109,6 +114,25 @@ std::string Text(const Json& j) {
     return j.dump(2) + "\n";
 }
 
+// A slot the item's spell launches from: its own mesh shows what is loaded in it.
+Json LauncherSlot(const std::string& part, const FamilyLook& look, int side) {
+    const bool paired = look.sides > 1;
+    const std::string name = !paired ? "Slot" : side == 0 ? "SlotRight" : "SlotLeft";
+    const std::string self = "@" + part + "/" + name;
+    Json fields = Json::object();
+    if (paired) fields["_sideType"] = side == 0 ? "Right" : "Left";
+    fields["_meshRenderer"] = self + ":MeshRenderer";
+    fields["_meshFilter"] = self + ":MeshFilter";
+    const double x = !paired ? 0.0 : side == 0 ? 0.35 : -0.35;
+    return {{"name", name},
+            {"layer", 13},
+            {"transform", {{"position", Json::array({x, 0.3, -0.2})}}},
+            {"components", Json::array({{{"type", "MeshFilter"}},
+                                        {{"type", "MeshRenderer"},
+                                         {"fields", {{"materials", Json::array({kPartMaterial})}}}},
+                                        {{"type", look.launcher}, {"fields", fields}}})}};
+}
+
 Json PartTemplate(const Family& f, const SkinSlot& slot) {
     const FamilyLook& look = LookOf(f);
     const std::string name = PartName(f, slot);
@@ -137,6 +161,8 @@ Json PartTemplate(const Family& f, const SkinSlot& slot) {
                             {"layer", 13},
                             {"components", Json::array({{{"type", "MeshRenderer"},
                                                          {"fields", {{"materials", Json::array({kPartMaterial})}}}}})}});
+        for (int side = 0; look.launcher && side < look.sides; ++side)
+            children.push_back(LauncherSlot(name, look, side));
     }
     components.push_back({{"type", "Gorvane::Unit::UnitPart"}, {"fields", fields}});
     Json part = {{"name", name}, {"components", components}};

@@ -72,4 +72,71 @@ void ApplyTailPreset(const Settings::TentaclesData::TailSettingData& s, engine::
     tail.BlendCurve = s.BlendCurve;
 }
 
+void ReadTailPreset(const engine::TailAnimator& tail, Settings::TentaclesData::TailSettingData& s) {
+    s.TailAnimatorAmount = tail.TailAnimatorAmount;
+    s.Slithery = tail.Slithery;
+    s.Curling = tail.Curling;
+    s.Springiness = tail.Springiness;
+    s.MaxStretching = tail.MaxStretching;
+    s.AngleLimit = tail.AngleLimit;
+    s.AngleLimitAxis = tail.AngleLimitAxis;
+    s.LimitAxisRange = tail.LimitAxisRange;
+    s.LimitSmoothing = tail.LimitSmoothing;
+    s.MotionInfluence = tail.MotionInfluence;
+    s.MotionInfluenceInY = tail.MotionInfluenceInY;
+    s.IncludeParent = tail.IncludeParent;
+    s.UnifyBendiness = tail.UnifyBendiness;
+    s.ReactionSpeed = tail.ReactionSpeed;
+    s.Sustain = tail.Sustain;
+    s.RotationRelevancy = tail.RotationRelevancy;
+    s.SmoothingStyle = tail.SmoothingStyle;
+    s.Tangle = tail.Tangle;
+    s.AnimateRoll = tail.AnimateRoll;
+    s.OverrideKeyframeAnimation = tail.OverrideKeyframeAnimation;
+    s.IKAutoWeights = tail.IKAutoWeights;
+    s.IKBaseReactionWeight = tail.IKBaseReactionWeight;
+    s.IKReactionWeightCurve = tail.IKReactionWeightCurve;
+    s.IKAutoAngleLimits = tail.IKAutoAngleLimits;
+    s.IKAutoAngleLimit = tail.IKAutoAngleLimit;
+    s.IKContinousSolve = tail.IKContinousSolve;
+    s.IKBlend = tail.IKBlend;
+    s.IKAnimatorBlend = tail.IKAnimatorBlend;
+    s.IKReactionQuality = tail.IKReactionQuality;
+    s.IKSmoothing = tail.IKSmoothing;
+    s.RotationOffset = tail.RotationOffset;
+    s.Curving = tail.Curving;
+    s.UseCurvingCurve = tail.UseCurvingCurve;
+    s.CurvCurve = tail.CurvCurve;
+    s.UseLengthMulCurve = tail.UseLengthMulCurve;
+    s.LengthMulCurve = tail.LengthMulCurve;
+    s.UseGravityCurve = tail.UseGravityCurve;
+    s.GravityCurve = tail.GravityCurve;
+    s.Gravity = tail.Gravity;
+    s.UseWaving = tail.UseWaving;
+    s.CosinusAdd = tail.CosinusAdd;
+    s.FixedCycle = tail.FixedCycle;
+    s.WavingSpeed = tail.WavingSpeed;
+    s.WavingRange = tail.WavingRange;
+    s.WavingAxis = tail.WavingAxis;
+    s.AlternateWave = tail.AlternateWave;
+    s.UseWind = tail.UseWind;
+    s.WindEffectPower = tail.WindEffectPower;
+    s.WindTurbulencePower = tail.WindTurbulencePower;
+    s.WindWorldNoisePower = tail.WindWorldNoisePower;
+    s.UseSlitheryCurve = tail.UseSlitheryCurve;
+    s.SlitheryCurve = tail.SlitheryCurve;
+    s.UseCurlingCurve = tail.UseCurlingCurve;
+    s.CurlingCurve = tail.CurlingCurve;
+    s.UseSpringCurve = tail.UseSpringCurve;
+    s.SpringCurve = tail.SpringCurve;
+    s.UseSlipperyCurve = tail.UseSlipperyCurve;
+    s.SlipperyCurve = tail.SlipperyCurve;
+    s.UsePosSpeedCurve = tail.UsePosSpeedCurve;
+    s.PosCurve = tail.PosCurve;
+    s.UseRotSpeedCurve = tail.UseRotSpeedCurve;
+    s.RotCurve = tail.RotCurve;
+    s.UsePartialBlend = tail.UsePartialBlend;
+    s.BlendCurve = tail.BlendCurve;
+}
+
 }  // namespace Gorvane::Unit::MainHero::Tentacle

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "game/hero/tentacles/AEatableCharacter.h"
 #include "game/hero/tentacles/AimTentacle.h"
 #include "game/hero/tentacles/DeathTentacles.h"
@@ -18,6 +19,10 @@
 #include "game/hero/tentacles/TentaclesFX.h"
 #include "game/hero/tentacles/TentaclesManager.h"
 #include "game/hero/tentacles/TentaclesPivot.h"
+#include "game/hero/tentacles/tools/TentacleTool.h"
+#include "game/hero/tentacles/tools/TentaclesStateUI.h"
+#include "game/hero/tentacles/tools/Test.h"
+#include "game/level/settings/TentaclesData.h"
 #include "game/level/settings/UpgradeData.h"
 #include "toolkit/skins/CharacterSkinComponent.h"
 
@@ -34,6 +39,10 @@ void RegisterTentaclesTypes() {
     engine::RegisterComponent<AimTentacle>("Gorvane::Unit::MainHero::Tentacle::AimTentacle");
     engine::RegisterComponent<TentaclesPivot>("Gorvane::Unit::MainHero::Tentacle::TentaclesPivot");
     engine::RegisterComponent<DeathTentacles>("Gorvane::Unit::MainHero::Tentacle::DeathTentacles");
+    // Tuning tools, bound in the editor.
+    engine::RegisterComponent<TentaclesStateUI>("Gorvane::Unit::MainHero::Tentacle::TentaclesStateUI");
+    engine::RegisterComponent<Test>("Gorvane::Unit::MainHero::Tentacle::Test");
+    engine::RegisterComponent<TentacleTool>("Gorvane::Unit::MainHero::Tentacle::TentacleTool");
 }
 
 }  // namespace Gorvane

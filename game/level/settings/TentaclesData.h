@@ -102,6 +102,8 @@ public:
     };
 
     const std::vector<TentaclesStateData>& TentacleData() const { return _tentaclesData; }
+    // For tuning tools that write a tail's settings back into the asset.
+    std::vector<TentaclesStateData>& MutableTentacleData() { return _tentaclesData; }
 
     template <class V>
     void Fields(V& v) {
