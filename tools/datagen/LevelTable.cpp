@@ -35,7 +35,7 @@ level LVL_3 Normal choice
   room 24x20 reward 2/2 health
     wave Melee*2
     wave UniqueReward Melee*2
-level LVL_4_Boss Boss
+level LVL_4_Boss Boss choice
   room 16x18
     wave Melee*2
   boss 24x26 reward 3/1 health items Monster:Grubnik,Spider tokens Plants:5 replayitems Monster:Hander replaytokens Plants:2

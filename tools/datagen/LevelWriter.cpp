@@ -1,6 +1,7 @@
 // The level templates: every level of the table laid out as a straight run of rooms along +z, from the
 // hero's start corridor to the exit lift. Edit LevelTable.cpp, then run gorvane_datagen.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -152,8 +153,13 @@ namespace {
 
 // --- the layout --------------------------------------------------------------------------------------
 
+// Two decimals are plenty for a layout and keep the files free of float noise.
+double Tidy(float v) {
+    return std::round(static_cast<double>(v) * 100) / 100;
+}
+
 Json Vec(float x, float y, float z) {
-    return Json::array({x, y, z});
+    return Json::array({Tidy(x), Tidy(y), Tidy(z)});
 }
 
 // Builds one level; every object path is taken from where it is added.
@@ -377,14 +383,14 @@ private:
         for (std::size_t w = 0; w < room.waves.size(); ++w) {
             const std::string wave = "Wave" + std::to_string(w + 1);
             int count = 0;
-            for (const auto& [kind, n] : room.waves[w].enemies)
-                count += n;
+            for (const auto& [kind, many] : room.waves[w].enemies)
+                count += many;
             const auto spots = Spots(room, z, w, count);
             Json enemies = Json::array();
             Json refs = Json::array();
             int i = 0;
-            for (const auto& [kind, n] : room.waves[w].enemies)
-                for (int k = 0; k < n; ++k, ++i) {
+            for (const auto& [kind, many] : room.waves[w].enemies)
+                for (int k = 0; k < many; ++k, ++i) {
                     const std::string name = "Enemy" + std::to_string(i + 1);
                     enemies.push_back(Prop("Enemies/" + kind, name, spots[i].first, spots[i].second));
                     refs.push_back(self + "/" + wave + "/" + name + ":Gorvane::Unit::Characters::Enemy");
@@ -403,7 +409,12 @@ private:
         const std::string suffix = std::to_string(n);
         const float side = room.width / 2 - 2;
         if (room.health) props.push_back(Prop("Level/HealthPickup", "HealthPickup" + suffix, -side, z + 3));
-        if (room.key) props.push_back(Prop("Level/Key", "Key" + suffix, side, z + room.length - 3));
+        if (room.key) {
+            // The key lies at its spawn point, as the point would have placed it.
+            Json point = Prop("Level/KeyPoint", "KeyPoint" + suffix, side, z + room.length - 3);
+            point["children"] = Json::array({{{"template", "Level/Key"}, {"name", "Key"}}});
+            props.push_back(std::move(point));
+        }
         if (room.boss) props.push_back(Prop("Cameras/BossLevelCamera", "BossLevelCamera", 0, z + room.length * 0.6f));
         // With the rooms ahead lowered, the choice is offered inside the room, before its far door.
         if (_row.hoist && !last)
