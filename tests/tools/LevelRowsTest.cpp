@@ -72,7 +72,7 @@ TEST(LevelRowsTest, BossRowsAndOnlyThoseEndInABossRoomThatPaysItsReward) {
         bool boss = false;
         for (const auto& wave : last.waves)
             for (const auto& [kind, count] : wave.enemies)
-                boss = boss || kind == "Boss";
+                boss = boss || kind.ends_with("Boss");
         EXPECT_TRUE(boss) << row.name;
     }
 }

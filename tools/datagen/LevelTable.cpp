@@ -119,427 +119,427 @@ level LVL_14 Easy
     wave UniqueReward Melee
 level LVL_15 Easy
   room 16x18 reward 1/1 alpharoof
-    wave Leaper Turret
+    wave Splitting Leaper
   room 20x20 reward 1/1 fight
-    wave Flamer Laser
-    wave UniqueReward FloorBreaker
+    wave Spawner Flamer
+    wave UniqueReward Crystal
 level LVL_16 Normal choice
   room 20x20 reward 1/1
-    wave Splitting Leaper Turret
-    wave Spawner Flamer Laser Crystal
-  room 24x20 reward 1/1 fight
-    wave Crystal FloorBreaker Melee
-    wave Ranged Splitting Leaper Turret
-  room 20x24 reward 2/1 key
-    wave Turret Spawner Flamer
-    wave Laser Crystal FloorBreaker Melee
-level LVL_17 Easy alcove
-  room 24x20 reward 1/1
-    wave Melee Ranged
-  room 20x24 reward 1/1 fight key roof
-    wave Leaper Turret
-    wave UniqueReward Flamer
-level LVL_18 Hard choice
-  room 20x24 reward 2/1
-    wave FloorBreaker Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner Flamer
-  room 24x24 reward 2/1 fight
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
-  room 16x18 reward 3/2 health
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser
-    wave UniqueReward Laser Crystal FloorBreaker Melee
-level LVL_19_Boss Boss choice
-  room 24x24 reward 1/1 health alpharoof
     wave Melee Ranged Splitting
     wave Leaper Turret Spawner Flamer
+  room 24x20 reward 1/1 fight
+    wave Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler Melee
+  room 20x24 reward 2/1 key
+    wave Melee Ranged Splitting
+    wave Leaper Turret Spawner Flamer
+level LVL_17 Easy alcove
+  room 24x20 reward 1/1
+    wave Laser Crystal
+  room 20x24 reward 1/1 fight key roof
+    wave Charger Brawler
+    wave UniqueReward Melee
+level LVL_18 Hard choice
+  room 20x24 reward 2/1
+    wave Spawner Flamer Laser Crystal
+    wave Crystal FloorBreaker Charger Brawler IceMage
+  room 24x24 reward 2/1 fight
+    wave Brawler IceMage ToxicThrower Melee
+    wave Melee Ranged Splitting Leaper Turret
+  room 16x18 reward 3/2 health
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker
+    wave UniqueReward FloorBreaker Charger Brawler IceMage
+level LVL_19_Boss Boss choice
+  room 24x24 reward 1/1 health alpharoof
+    wave IceMage ToxicThrower Melee
+    wave Ranged Splitting Leaper Turret
   boss 24x26 reward 3/1 health items Mechanical:Speaker,Minigun tokens Necromancy:6 replayitems Mechanical:Rocket replaytokens Necromancy:3
-    wave Boss
+    wave SpiderBoss
 level LVL_20 Easy
   room 16x18 reward 1/1
     wave Flamer Laser Crystal
   room 20x20 reward 1/1 fight health key
-    wave FloorBreaker Melee Ranged
-    wave UniqueReward Splitting Leaper
+    wave FloorBreaker Charger Brawler
+    wave UniqueReward IceMage ToxicThrower
 level LVL_21 Normal choice
   room 20x20 reward 1/1 health
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   room 24x20 reward 1/1 fight
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower RunnerSpider WebSpider Melee
   room 20x24 reward 2/1 roof
-    wave Laser Crystal FloorBreaker Melee
-    wave UniqueReward Melee Ranged Splitting Leaper
+    wave WebSpider Melee Ranged Splitting
+    wave UniqueReward Splitting Leaper Turret Spawner
 level LVL_22 Normal choice alcove
   room 24x20 reward 1/1
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Melee
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
   room 20x24 reward 1/1 fight
-    wave FloorBreaker Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner Flamer
+    wave WebSpider BiteSpider Melee Ranged
+    wave Ranged Splitting Leaper Turret Spawner
   room 24x24 reward 2/1 key
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
+    wave Turret Spawner Flamer Laser
+    wave Laser Crystal FloorBreaker Charger Brawler
 level LVL_23 Hard choice
   room 20x24 reward 2/1 alpharoof
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser Crystal
+    wave Charger Brawler IceMage ToxicThrower
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
   room 24x24 reward 2/1 fight
-    wave Laser Crystal FloorBreaker Melee
-    wave Melee Ranged Splitting Leaper
-    wave Leaper Turret Spawner Flamer Laser
+    wave BiteSpider Melee Ranged Splitting
+    wave Splitting Leaper Turret Spawner
+    wave Spawner Flamer Laser Crystal FloorBreaker
   room 16x18 reward 3/2 health
-    wave Flamer Laser Crystal FloorBreaker
-    wave FloorBreaker Melee Ranged Splitting
-    wave UniqueReward Splitting Leaper Turret Spawner
+    wave Crystal FloorBreaker Charger Brawler
+    wave Brawler IceMage ToxicThrower RunnerSpider
+    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee
 level LVL_24 Hard choice
   room 24x24 reward 2/1
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
-  room 16x18 reward 2/1 fight
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser
-    wave Laser Crystal FloorBreaker Melee Ranged
-  room 20x20 reward 3/2 health
     wave Melee Ranged Splitting Leaper
-    wave Leaper Turret Spawner Flamer
-    wave UniqueReward Flamer Laser Crystal FloorBreaker
+    wave Leaper Turret Spawner Flamer Laser
+  room 16x18 reward 2/1 fight
+    wave Flamer Laser Crystal FloorBreaker
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+  room 20x20 reward 3/2 health
+    wave WebSpider BiteSpider Melee Ranged
+    wave Ranged Splitting Leaper Turret
+    wave UniqueReward Turret Spawner Flamer Laser
 level LVL_25_Boss Boss choice
   room 16x18 reward 1/1
-    wave FloorBreaker Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner Flamer
+    wave Laser Crystal FloorBreaker Charger
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider
   room 20x20 reward 1/1 fight health
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave BiteSpider Melee Ranged Splitting Leaper
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     wave Boss Melee*2
 level LVL_26 Easy choice
   room 20x20 reward 1/1
-    wave Ranged Splitting Leaper
+    wave Splitting Leaper Turret
   room 24x20 reward 1/1 fight key
-    wave Turret Spawner Flamer
-    wave UniqueReward Laser Crystal
+    wave Spawner Flamer Laser
+    wave UniqueReward Crystal FloorBreaker
 level LVL_27 Easy choice alcove
   room 24x20 reward 1/1 alpharoof
-    wave Melee Ranged Splitting
+    wave Brawler IceMage ToxicThrower
   room 20x24 reward 1/1 fight health
-    wave Leaper Turret Spawner
-    wave UniqueReward Flamer Laser
+    wave RunnerSpider WebSpider BiteSpider
+    wave UniqueReward Melee Ranged
 level LVL_28 Normal choice
   room 20x24 reward 1/1 health
-    wave FloorBreaker Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner Flamer
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   room 24x24 reward 1/1 fight
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
   room 16x18 reward 2/1 key
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser Crystal
+    wave WebSpider BiteSpider Melee Ranged
+    wave Ranged Splitting Leaper Turret Spawner
 level LVL_29 Hard choice
   room 24x24 reward 2/1
-    wave Laser Crystal FloorBreaker Melee
-    wave Melee Ranged Splitting Leaper Turret
+    wave Turret Spawner Flamer Laser
+    wave Laser Crystal FloorBreaker Charger Brawler
   room 16x18 reward 2/1 fight
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker
-    wave FloorBreaker Melee Ranged Splitting Leaper
+    wave Charger Brawler IceMage ToxicThrower
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave BiteSpider Melee Ranged Splitting Leaper
   room 20x20 reward 3/2 health roof
     wave Splitting Leaper Turret Spawner
     wave Spawner Flamer Laser Crystal
-    wave UniqueReward Crystal FloorBreaker Melee Ranged
+    wave UniqueReward Crystal FloorBreaker Charger Brawler
 level LVL_30 Hard choice
   room 20x20 reward 2/1
-    wave Ranged Splitting Leaper Turret Spawner
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker
+    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 2/1 fight
-    wave Laser Crystal FloorBreaker Melee Ranged
     wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Leaper Turret Spawner Flamer Laser
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
   room 24x20 reward 3/2 health
-    wave Flamer Laser Crystal FloorBreaker Melee
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave UniqueReward Splitting Leaper Turret Spawner Flamer
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave UniqueReward WebSpider BiteSpider Melee Ranged Splitting
 level LVL_31_Boss Boss choice
   room 20x20 reward 1/1 alpharoof
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged Splitting
-  room 24x20 reward 1/1 fight health
     wave Ranged Splitting Leaper Turret
     wave Turret Spawner Flamer Laser Crystal
+  room 24x20 reward 1/1 fight health
+    wave Laser Crystal FloorBreaker Charger
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider
   boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:8 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
-    wave Boss Melee*2
+    wave SpiderBoss Melee*2
 level LVL_32 Easy choice alcove
   room 24x20 reward 1/1
-    wave Laser Crystal FloorBreaker
+    wave ToxicThrower RunnerSpider WebSpider
   room 20x24 reward 1/1 fight key
-    wave Melee Ranged Splitting
-    wave UniqueReward Leaper Turret
+    wave BiteSpider Melee Ranged
+    wave UniqueReward Splitting Leaper
 level LVL_33 Easy choice
   room 20x24 reward 1/1
-    wave Flamer Laser Crystal
+    wave Spawner Flamer Laser
   room 24x24 reward 1/1 fight roof
-    wave FloorBreaker Melee Ranged
-    wave UniqueReward Splitting Leaper
+    wave Crystal FloorBreaker Charger
+    wave UniqueReward Brawler IceMage
 level LVL_34 Hard choice
   room 24x24 reward 2/1
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave Crystal FloorBreaker Melee Ranged Splitting Leaper
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret Spawner
   room 20x20 reward 2/1 fight health
-    wave Ranged Splitting Leaper Turret Spawner
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
-  room 20x20 reward 3/2 health key
-    wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
+  room 20x20 reward 3/2 health key
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave WebSpider BiteSpider Melee Ranged Splitting
+    wave Ranged Splitting Leaper Turret Spawner Flamer
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer Laser
-  room 20x20 reward 2/1 fight
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave Crystal FloorBreaker Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-  room 24x20 reward 3/2 health
     wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged
-    wave UniqueReward Melee Ranged Splitting Leaper Turret
+    wave Laser Crystal FloorBreaker Charger Brawler IceMage
+  room 20x20 reward 2/1 fight
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave BiteSpider Melee Ranged Splitting Leaper Turret
+  room 24x20 reward 3/2 health
+    wave Splitting Leaper Turret Spawner Flamer
+    wave Spawner Flamer Laser Crystal FloorBreaker
+    wave UniqueReward Crystal FloorBreaker Charger Brawler IceMage
 level LVL_36 Hard choice
   room 20x20 reward 2/1
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 24x20 reward 2/1 fight
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
   room 20x24 reward 3/2 health
-    wave Crystal FloorBreaker Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner
-    wave UniqueReward Turret Spawner Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave UniqueReward WebSpider BiteSpider Melee Ranged Splitting
 level LVL_37_Boss Boss choice alcove
   room 24x20 reward 1/1
-    wave Laser Crystal FloorBreaker Melee
-    wave Melee Ranged Splitting Leaper Turret
+    wave Ranged Splitting Leaper Turret
+    wave Turret Spawner Flamer Laser Crystal
   room 20x24 reward 1/1 fight health
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Melee
+    wave Laser Crystal FloorBreaker Charger
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     wave Boss Melee*2
 level LVL_38 Easy choice
   room 20x24 reward 1/1
-    wave FloorBreaker Melee Ranged
+    wave ToxicThrower RunnerSpider WebSpider
   room 24x24 reward 1/1 fight key
-    wave Splitting Leaper Turret
-    wave UniqueReward Spawner Flamer
+    wave BiteSpider Melee Ranged
+    wave UniqueReward Splitting Leaper
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
-    wave Crystal FloorBreaker Melee
+    wave Spawner Flamer Laser
   room 16x18 reward 1/1 fight
-    wave Ranged Splitting Leaper
-    wave UniqueReward Turret Spawner
+    wave Crystal FloorBreaker Charger
+    wave UniqueReward Brawler IceMage
 level LVL_40 Easy choice
   room 16x18 reward 1/1
-    wave Laser Crystal FloorBreaker Melee
+    wave RunnerSpider WebSpider BiteSpider Melee
   room 20x20 reward 1/1 fight
     wave Melee Ranged Splitting Leaper
     wave Leaper Turret Spawner Flamer
 level LVL_41 Normal choice
   room 20x20 reward 1/1
-    wave Flamer Laser Crystal FloorBreaker Melee
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
   room 24x20 reward 1/1 fight health
-    wave Splitting Leaper Turret Spawner Flamer
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
   room 20x24 reward 2/1 roof
-    wave Crystal FloorBreaker Melee Ranged Splitting
-    wave UniqueReward Ranged Splitting Leaper Turret Spawner
+    wave Ranged Splitting Leaper Turret Spawner
+    wave UniqueReward Turret Spawner Flamer Laser Crystal
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
+    wave Laser Crystal FloorBreaker Charger Brawler
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
   room 20x24 reward 2/1 fight
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave BiteSpider Melee Ranged Splitting Leaper
+    wave Splitting Leaper Turret Spawner Flamer Laser
   room 24x24 reward 3/2 health
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer
-    wave UniqueReward Spawner Flamer Laser Crystal FloorBreaker
+    wave Spawner Flamer Laser Crystal FloorBreaker
+    wave Crystal FloorBreaker Charger Brawler IceMage
+    wave UniqueReward Brawler IceMage ToxicThrower RunnerSpider WebSpider
 level LVL_43_Boss Boss choice
   room 20x24 reward 1/1 alpharoof
-    wave Crystal FloorBreaker Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret Spawner
   room 24x24 reward 1/1 fight health
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
+    wave Leaper Turret Spawner Flamer Laser
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
   boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:10 replayitems Mechanical:Speaker replaytokens Necromancy:4
-    wave Boss Melee*2
+    wave SpiderBoss Melee*2
 level LVL_44_Ed Normal hoist
   room 24x24 reward 1/1
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
   room 20x20 reward 1/1 fight
-    wave Flamer Laser Crystal FloorBreaker Melee
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
+    wave WebSpider BiteSpider Melee Ranged Splitting
+    wave Ranged Splitting Leaper Turret Spawner Flamer
   room 20x20 reward 2/1
-    wave Splitting Leaper Turret Spawner Flamer
-    wave UniqueReward Spawner Flamer Laser Crystal FloorBreaker
+    wave Turret Spawner Flamer Laser Crystal
+    wave UniqueReward Laser Crystal FloorBreaker Charger Brawler
 level LVL_45_Ed Normal hoist
   room 20x20 reward 1/1
-    wave Crystal FloorBreaker Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
   room 20x20 reward 1/1 fight
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
+    wave BiteSpider Melee Ranged Splitting Leaper
+    wave Splitting Leaper Turret Spawner Flamer Laser
   room 24x20 reward 2/1 roof
-    wave Melee Ranged Splitting Leaper Turret
-    wave UniqueReward Leaper Turret Spawner Flamer Laser
+    wave Spawner Flamer Laser Crystal FloorBreaker
+    wave UniqueReward Crystal FloorBreaker Charger Brawler IceMage
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
-    wave Flamer Laser Crystal FloorBreaker
+    wave Brawler IceMage ToxicThrower RunnerSpider
   room 24x20 reward 1/1 fight
-    wave FloorBreaker Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper
   room 20x24 reward 2/1 key
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Melee Ranged
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker
 level LVL_47_Ed Hard hoist alcove
   room 24x20 reward 2/1 alpharoof
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker Melee
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
   room 20x24 reward 2/1 fight
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
+    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave Turret Spawner Flamer Laser Crystal FloorBreaker Charger
   room 24x24 reward 3/2 health
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
-    wave UniqueReward Splitting Leaper Turret Spawner Flamer Laser
+    wave Laser Crystal FloorBreaker Charger Brawler IceMage
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave UniqueReward ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
 level LVL_48_Ed Hard hoist
   room 20x24 reward 2/1
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee
-    wave Crystal FloorBreaker Melee Ranged Splitting Leaper Turret
+    wave BiteSpider Melee Ranged Splitting Leaper Turret
+    wave Splitting Leaper Turret Spawner Flamer Laser Crystal
   room 24x24 reward 2/1 fight health
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting Leaper
+    wave Spawner Flamer Laser Crystal FloorBreaker Charger
+    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
   room 20x20 reward 3/2 health
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
     wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave UniqueReward Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave UniqueReward Leaper Turret Spawner Flamer Laser Crystal
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
-    wave Splitting Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
   room 20x20 reward 2/1 fight
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee
-    wave Crystal FloorBreaker Melee Ranged Splitting Leaper
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
     wave Ranged Splitting Leaper Turret Spawner Flamer Laser
   room 20x20 reward 3/2 health key roof
     wave Turret Spawner Flamer Laser Crystal FloorBreaker
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner Flamer
+    wave Laser Crystal FloorBreaker Charger Brawler IceMage
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
 level LVL_50_Boss Boss choice
   room 20x20 reward 1/1
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave BiteSpider Melee Ranged Splitting Leaper Turret
   room 20x20 reward 1/1 fight health key
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer Laser
+    wave Splitting Leaper Turret Spawner Flamer
+    wave Spawner Flamer Laser Crystal FloorBreaker Charger
   boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4
     wave Boss Splitting Leaper
 level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
-    wave Spawner Flamer Laser Crystal
+    wave Crystal FloorBreaker Charger Brawler
   room 24x20 reward 1/1 fight
-    wave Crystal FloorBreaker Melee Ranged
-    wave UniqueReward Ranged Splitting Leaper
+    wave Brawler IceMage ToxicThrower RunnerSpider
+    wave UniqueReward RunnerSpider WebSpider BiteSpider
 level LVL_52 Normal choice alcove
   room 24x20 reward 1/1
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
-  room 20x24 reward 1/1 fight
     wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser Crystal
+  room 20x24 reward 1/1 fight
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
   room 24x24 reward 2/1 key
-    wave Flamer Laser Crystal FloorBreaker Melee
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
 level LVL_53 Easy choice
   room 20x24 reward 1/1
-    wave Splitting Leaper Turret Spawner
+    wave Ranged Splitting Leaper Turret
   room 24x24 reward 1/1 fight key roof
-    wave Spawner Flamer Laser Crystal
-    wave UniqueReward Crystal FloorBreaker Melee
+    wave Turret Spawner Flamer Laser
+    wave UniqueReward Laser Crystal FloorBreaker
 level LVL_54 Hard choice
   room 24x24 reward 2/1
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker Melee
+    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 2/1 fight
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
+    wave BiteSpider Melee Ranged Splitting Leaper Turret
+    wave Splitting Leaper Turret Spawner Flamer Laser
+    wave Spawner Flamer Laser Crystal FloorBreaker Charger Brawler
   room 20x20 reward 3/2 health
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret
-    wave UniqueReward Splitting Leaper Turret Spawner Flamer Laser
+    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
-    wave Spawner Flamer Laser Crystal
+    wave Melee Ranged Splitting Leaper
   room 20x20 reward 1/1 fight health
-    wave Crystal FloorBreaker Melee Ranged
-    wave Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
   room 24x20 reward 1/1 fight health key
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave WebSpider BiteSpider Melee Ranged Splitting
+    wave Ranged Splitting Leaper Turret Spawner Flamer
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
-    wave Boss Splitting Leaper
+    wave SpiderBoss Splitting Leaper
 level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
-    wave Flamer Laser Crystal FloorBreaker
+    wave Turret Spawner Flamer Laser
   room 20x24 reward 1/1 fight roof
-    wave FloorBreaker Melee Ranged Splitting
-    wave UniqueReward Splitting Leaper Turret
+    wave Laser Crystal FloorBreaker Charger
+    wave UniqueReward Charger Brawler IceMage
 level LVL_58 Hard choice
   room 20x24 reward 2/1
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee
-    wave Crystal FloorBreaker Melee Ranged Splitting Leaper Turret
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave BiteSpider Melee Ranged Splitting Leaper Turret Spawner
   room 24x24 reward 2/1 fight
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker
-    wave Laser Crystal FloorBreaker Melee Ranged Splitting Leaper
+    wave Splitting Leaper Turret Spawner Flamer Laser
+    wave Spawner Flamer Laser Crystal FloorBreaker Charger
+    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
   room 20x20 reward 3/2 health key
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged Splitting
+    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave Melee Ranged Splitting Leaper Turret Spawner Flamer
 level LVL_59 Normal choice
   room 24x24 reward 1/1 alpharoof
-    wave FloorBreaker Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer Laser
+    wave Leaper Turret Spawner Flamer Laser
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
   room 20x20 reward 1/1 fight
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave Crystal FloorBreaker Melee Ranged Splitting Leaper
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
   room 20x20 reward 2/1
-    wave Ranged Splitting Leaper Turret Spawner
-    wave UniqueReward Turret Spawner Flamer Laser Crystal
+    wave WebSpider BiteSpider Melee Ranged Splitting
+    wave UniqueReward Ranged Splitting Leaper Turret Spawner
 level LVL_60 Easy choice
   room 20x20 reward 1/1
-    wave Laser Crystal FloorBreaker Melee Ranged
+    wave Turret Spawner Flamer Laser Crystal
   room 20x20 reward 1/1 fight
-    wave Melee Ranged Splitting Leaper Turret
-    wave UniqueReward Leaper Turret Spawner Flamer
+    wave Laser Crystal FloorBreaker Charger Brawler
+    wave UniqueReward Charger Brawler IceMage ToxicThrower
 level LVL_61_Boss Boss choice
   room 20x20 reward 1/1
-    wave Flamer Laser Crystal FloorBreaker Melee Ranged
-    wave FloorBreaker Melee Ranged Splitting Leaper Turret Spawner
+    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave BiteSpider Melee Ranged Splitting Leaper Turret Spawner
   room 24x20 reward 1/1 fight health
     wave Splitting Leaper Turret Spawner Flamer Laser
-    wave Spawner Flamer Laser Crystal FloorBreaker Melee Ranged
+    wave Spawner Flamer Laser Crystal FloorBreaker Charger Brawler
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
     wave Boss Splitting Leaper
 )table";
