@@ -152,78 +152,78 @@ level LVL_18 Hard choice
     wave UniqueReward FloorBreaker Charger Brawler IceMage
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
-    wave IceMage ToxicThrower Melee
-    wave Ranged Splitting Leaper Turret
+    wave Melee Ranged Splitting
+    wave Leaper Turret Spawner Flamer
   boss 24x26 reward 3/1 health items Mechanical:Speaker,Minigun tokens Necromancy:6 replayitems Mechanical:Rocket replaytokens Necromancy:3
     wave SpiderBoss
 level LVL_20 Easy
   room 16x18 reward 1/1
-    wave Flamer Laser Crystal
+    wave Charger Brawler IceMage
   room 20x20 reward 1/1 fight health key
-    wave FloorBreaker Charger Brawler
-    wave UniqueReward IceMage ToxicThrower
+    wave ToxicThrower ToxicMarker RunnerSpider
+    wave UniqueReward Melee Ranged
 level LVL_21 Normal choice
   room 20x20 reward 1/1 health
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
+    wave Crystal FloorBreaker Charger Brawler
+    wave Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
   room 24x20 reward 1/1 fight
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower RunnerSpider WebSpider Melee
+    wave ToxicMarker RunnerSpider WebSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   room 20x24 reward 2/1 roof
-    wave WebSpider Melee Ranged Splitting
-    wave UniqueReward Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer
+    wave UniqueReward Flamer Laser Crystal FloorBreaker
 level LVL_22 Normal choice alcove
   room 24x20 reward 1/1
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   room 20x24 reward 1/1 fight
-    wave WebSpider BiteSpider Melee Ranged
-    wave Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   room 24x24 reward 2/1 key
-    wave Turret Spawner Flamer Laser
-    wave Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
 level LVL_23 Hard choice
   room 20x24 reward 2/1 alpharoof
-    wave Charger Brawler IceMage ToxicThrower
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   room 24x24 reward 2/1 fight
-    wave BiteSpider Melee Ranged Splitting
-    wave Splitting Leaper Turret Spawner
-    wave Spawner Flamer Laser Crystal FloorBreaker
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
   room 16x18 reward 3/2 health
-    wave Crystal FloorBreaker Charger Brawler
-    wave Brawler IceMage ToxicThrower RunnerSpider
-    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave UniqueReward Melee Ranged Splitting Leaper
 level LVL_24 Hard choice
   room 24x24 reward 2/1
-    wave Melee Ranged Splitting Leaper
-    wave Leaper Turret Spawner Flamer Laser
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   room 16x18 reward 2/1 fight
-    wave Flamer Laser Crystal FloorBreaker
     wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
   room 20x20 reward 3/2 health
-    wave WebSpider BiteSpider Melee Ranged
-    wave Ranged Splitting Leaper Turret
-    wave UniqueReward Turret Spawner Flamer Laser
+    wave Melee Ranged Splitting Leaper
+    wave Leaper Turret Spawner Flamer
+    wave UniqueReward Flamer Laser Crystal FloorBreaker
 level LVL_25_Boss Boss choice
   room 16x18 reward 1/1
-    wave Laser Crystal FloorBreaker Charger
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
   room 20x20 reward 1/1 fight health
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave BiteSpider Melee Ranged Splitting Leaper
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     wave Boss Melee*2
 level LVL_26 Easy choice
   room 20x20 reward 1/1
-    wave Splitting Leaper Turret
+    wave Leaper Turret Spawner
   room 24x20 reward 1/1 fight key
-    wave Spawner Flamer Laser
-    wave UniqueReward Crystal FloorBreaker
+    wave Flamer Laser Crystal
+    wave UniqueReward FloorBreaker Charger
 level LVL_27 Easy choice alcove
   room 24x20 reward 1/1 alpharoof
-    wave Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker
   room 20x24 reward 1/1 fight health
     wave RunnerSpider WebSpider BiteSpider
     wave UniqueReward Melee Ranged
@@ -233,172 +233,172 @@ level LVL_28 Normal choice
     wave Flamer Laser Crystal FloorBreaker Charger
   room 24x24 reward 1/1 fight
     wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
   room 16x18 reward 2/1 key
-    wave WebSpider BiteSpider Melee Ranged
-    wave Ranged Splitting Leaper Turret Spawner
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
 level LVL_29 Hard choice
   room 24x24 reward 2/1
-    wave Turret Spawner Flamer Laser
-    wave Laser Crystal FloorBreaker Charger Brawler
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   room 16x18 reward 2/1 fight
-    wave Charger Brawler IceMage ToxicThrower
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave BiteSpider Melee Ranged Splitting Leaper
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
   room 20x20 reward 3/2 health roof
-    wave Splitting Leaper Turret Spawner
-    wave Spawner Flamer Laser Crystal
-    wave UniqueReward Crystal FloorBreaker Charger Brawler
+    wave Melee Ranged Splitting Leaper
+    wave Leaper Turret Spawner Flamer
+    wave UniqueReward Flamer Laser Crystal FloorBreaker
 level LVL_30 Hard choice
   room 20x20 reward 2/1
-    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 20x20 reward 2/1 fight
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-  room 24x20 reward 3/2 health
     wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave UniqueReward WebSpider BiteSpider Melee Ranged Splitting
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+  room 20x20 reward 2/1 fight
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
+  room 24x20 reward 3/2 health
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave UniqueReward IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
 level LVL_31_Boss Boss choice
   room 20x20 reward 1/1 alpharoof
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser Crystal
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   room 24x20 reward 1/1 fight health
-    wave Laser Crystal FloorBreaker Charger
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
   boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:8 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     wave SpiderBoss Melee*2
 level LVL_32 Easy choice alcove
   room 24x20 reward 1/1
-    wave ToxicThrower RunnerSpider WebSpider
+    wave FloorBreaker Charger Brawler
   room 20x24 reward 1/1 fight key
-    wave BiteSpider Melee Ranged
-    wave UniqueReward Splitting Leaper
+    wave IceMage ToxicThrower ToxicMarker
+    wave UniqueReward RunnerSpider WebSpider
 level LVL_33 Easy choice
   room 20x24 reward 1/1
-    wave Spawner Flamer Laser
+    wave Melee Ranged Splitting
   room 24x24 reward 1/1 fight roof
-    wave Crystal FloorBreaker Charger
-    wave UniqueReward Brawler IceMage
+    wave Leaper Turret Spawner
+    wave UniqueReward Flamer Laser
 level LVL_34 Hard choice
   room 24x24 reward 2/1
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret Spawner
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
   room 20x20 reward 2/1 fight health
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
   room 20x20 reward 3/2 health key
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave WebSpider BiteSpider Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
-    wave Turret Spawner Flamer Laser Crystal
-    wave Laser Crystal FloorBreaker Charger Brawler IceMage
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret Spawner
   room 20x20 reward 2/1 fight
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
-    wave BiteSpider Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
   room 24x20 reward 3/2 health
-    wave Splitting Leaper Turret Spawner Flamer
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave UniqueReward Crystal FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave UniqueReward Melee Ranged Splitting Leaper Turret
 level LVL_36 Hard choice
   room 20x20 reward 2/1
-    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 24x20 reward 2/1 fight
-    wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser
     wave Flamer Laser Crystal FloorBreaker Charger Brawler
-  room 20x24 reward 3/2 health
+  room 24x20 reward 2/1 fight
     wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave UniqueReward WebSpider BiteSpider Melee Ranged Splitting
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+  room 20x24 reward 3/2 health
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser
+    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger
 level LVL_37_Boss Boss choice alcove
   room 24x20 reward 1/1
-    wave Ranged Splitting Leaper Turret
-    wave Turret Spawner Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler IceMage
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
   room 20x24 reward 1/1 fight health
-    wave Laser Crystal FloorBreaker Charger
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     wave Boss Melee*2
 level LVL_38 Easy choice
   room 20x24 reward 1/1
-    wave ToxicThrower RunnerSpider WebSpider
+    wave Leaper Turret Spawner
   room 24x24 reward 1/1 fight key
-    wave BiteSpider Melee Ranged
-    wave UniqueReward Splitting Leaper
+    wave Flamer Laser Crystal
+    wave UniqueReward FloorBreaker Charger
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
-    wave Spawner Flamer Laser
+    wave IceMage ToxicThrower ToxicMarker
   room 16x18 reward 1/1 fight
-    wave Crystal FloorBreaker Charger
-    wave UniqueReward Brawler IceMage
+    wave RunnerSpider WebSpider BiteSpider
+    wave UniqueReward Melee Ranged
 level LVL_40 Easy choice
   room 16x18 reward 1/1
-    wave RunnerSpider WebSpider BiteSpider Melee
-  room 20x20 reward 1/1 fight
-    wave Melee Ranged Splitting Leaper
     wave Leaper Turret Spawner Flamer
+  room 20x20 reward 1/1 fight
+    wave Flamer Laser Crystal FloorBreaker
+    wave FloorBreaker Charger Brawler IceMage
 level LVL_41 Normal choice
   room 20x20 reward 1/1
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 24x20 reward 1/1 fight health
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
   room 20x24 reward 2/1 roof
-    wave Ranged Splitting Leaper Turret Spawner
-    wave UniqueReward Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
-    wave Laser Crystal FloorBreaker Charger Brawler
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x24 reward 2/1 fight
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
-    wave BiteSpider Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer Laser
-  room 24x24 reward 3/2 health
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave Crystal FloorBreaker Charger Brawler IceMage
-    wave UniqueReward Brawler IceMage ToxicThrower RunnerSpider WebSpider
-level LVL_43_Boss Boss choice
-  room 20x24 reward 1/1 alpharoof
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret Spawner
-  room 24x24 reward 1/1 fight health
+    wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser
     wave Flamer Laser Crystal FloorBreaker Charger Brawler
+  room 24x24 reward 3/2 health
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee Ranged
+level LVL_43_Boss Boss choice
+  room 20x24 reward 1/1 alpharoof
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
+  room 24x24 reward 1/1 fight health
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
   boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:10 replayitems Mechanical:Speaker replaytokens Necromancy:4
     wave SpiderBoss Melee*2
 level LVL_44_Ed Normal hoist
   room 24x24 reward 1/1
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 1/1 fight
-    wave WebSpider BiteSpider Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
   room 20x20 reward 2/1
-    wave Turret Spawner Flamer Laser Crystal
-    wave UniqueReward Laser Crystal FloorBreaker Charger Brawler
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
 level LVL_45_Ed Normal hoist
   room 20x20 reward 1/1
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 1/1 fight
-    wave BiteSpider Melee Ranged Splitting Leaper
-    wave Splitting Leaper Turret Spawner Flamer Laser
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
   room 24x20 reward 2/1 roof
-    wave Spawner Flamer Laser Crystal FloorBreaker
-    wave UniqueReward Crystal FloorBreaker Charger Brawler IceMage
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
-    wave Brawler IceMage ToxicThrower RunnerSpider
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
   room 24x20 reward 1/1 fight
     wave RunnerSpider WebSpider BiteSpider Melee
     wave Melee Ranged Splitting Leaper
@@ -407,139 +407,139 @@ level LVL_46_Ed Easy hoist
     wave Flamer Laser Crystal FloorBreaker
 level LVL_47_Ed Hard hoist alcove
   room 24x20 reward 2/1 alpharoof
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider Melee
   room 20x24 reward 2/1 fight
-    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
-    wave Ranged Splitting Leaper Turret Spawner Flamer
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker Charger
-  room 24x24 reward 3/2 health
-    wave Laser Crystal FloorBreaker Charger Brawler IceMage
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
-    wave UniqueReward ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
-level LVL_48_Ed Hard hoist
-  room 20x24 reward 2/1
-    wave BiteSpider Melee Ranged Splitting Leaper Turret
-    wave Splitting Leaper Turret Spawner Flamer Laser Crystal
-  room 24x24 reward 2/1 fight health
-    wave Spawner Flamer Laser Crystal FloorBreaker Charger
-    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
-  room 20x20 reward 3/2 health
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
     wave Melee Ranged Splitting Leaper Turret Spawner
-    wave UniqueReward Leaper Turret Spawner Flamer Laser Crystal
+    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
+  room 24x24 reward 3/2 health
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave UniqueReward IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+level LVL_48_Ed Hard hoist
+  room 20x24 reward 2/1
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave Melee Ranged Splitting Leaper Turret Spawner Flamer
+  room 24x24 reward 2/1 fight health
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
+  room 20x20 reward 3/2 health
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave UniqueReward Melee Ranged Splitting Leaper Turret Spawner
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
   room 20x20 reward 2/1 fight
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
-    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
-    wave Ranged Splitting Leaper Turret Spawner Flamer Laser
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
   room 20x20 reward 3/2 health key roof
-    wave Turret Spawner Flamer Laser Crystal FloorBreaker
-    wave Laser Crystal FloorBreaker Charger Brawler IceMage
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
+    wave Melee Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
 level LVL_50_Boss Boss choice
   room 20x20 reward 1/1
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee
-    wave BiteSpider Melee Ranged Splitting Leaper Turret
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
   room 20x20 reward 1/1 fight health key
-    wave Splitting Leaper Turret Spawner Flamer
-    wave Spawner Flamer Laser Crystal FloorBreaker Charger
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret Spawner
   boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4
     wave Boss Splitting Leaper
 level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
-    wave Crystal FloorBreaker Charger Brawler
+    wave Leaper Turret Spawner Flamer
   room 24x20 reward 1/1 fight
-    wave Brawler IceMage ToxicThrower RunnerSpider
-    wave UniqueReward RunnerSpider WebSpider BiteSpider
+    wave Flamer Laser Crystal FloorBreaker
+    wave UniqueReward FloorBreaker Charger Brawler
 level LVL_52 Normal choice alcove
   room 24x20 reward 1/1
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+  room 20x24 reward 1/1 fight
     wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser Crystal
-  room 20x24 reward 1/1 fight
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
   room 24x24 reward 2/1 key
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
 level LVL_53 Easy choice
   room 20x24 reward 1/1
-    wave Ranged Splitting Leaper Turret
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
   room 24x24 reward 1/1 fight key roof
-    wave Turret Spawner Flamer Laser
-    wave UniqueReward Laser Crystal FloorBreaker
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave UniqueReward Melee Ranged Splitting
 level LVL_54 Hard choice
   room 24x24 reward 2/1
-    wave Charger Brawler IceMage ToxicThrower RunnerSpider WebSpider
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
   room 20x20 reward 2/1 fight
-    wave BiteSpider Melee Ranged Splitting Leaper Turret
-    wave Splitting Leaper Turret Spawner Flamer Laser
-    wave Spawner Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
   room 20x20 reward 3/2 health
-    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave Melee Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger Brawler
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
-    wave Melee Ranged Splitting Leaper
+    wave FloorBreaker Charger Brawler IceMage
   room 20x20 reward 1/1 fight health
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave RunnerSpider WebSpider BiteSpider Melee
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave Melee Ranged Splitting Leaper Turret
+    wave Leaper Turret Spawner Flamer Laser Crystal
   room 24x20 reward 1/1 fight health key
-    wave WebSpider BiteSpider Melee Ranged Splitting
-    wave Ranged Splitting Leaper Turret Spawner Flamer
+    wave Flamer Laser Crystal FloorBreaker Charger
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
     wave SpiderBoss Splitting Leaper
 level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
-    wave Turret Spawner Flamer Laser
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider
   room 20x24 reward 1/1 fight roof
-    wave Laser Crystal FloorBreaker Charger
-    wave UniqueReward Charger Brawler IceMage
+    wave RunnerSpider WebSpider BiteSpider Melee
+    wave UniqueReward Melee Ranged Splitting
 level LVL_58 Hard choice
   room 20x24 reward 2/1
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave BiteSpider Melee Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
   room 24x24 reward 2/1 fight
-    wave Splitting Leaper Turret Spawner Flamer Laser
-    wave Spawner Flamer Laser Crystal FloorBreaker Charger
-    wave Crystal FloorBreaker Charger Brawler IceMage ToxicThrower RunnerSpider
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
   room 20x20 reward 3/2 health key
-    wave Brawler IceMage ToxicThrower RunnerSpider WebSpider BiteSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner Flamer
+    wave Melee Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
 level LVL_59 Normal choice
   room 24x24 reward 1/1 alpharoof
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-  room 20x20 reward 1/1 fight
     wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower RunnerSpider WebSpider BiteSpider Melee
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+  room 20x20 reward 1/1 fight
+    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Melee Ranged Splitting Leaper Turret Spawner
   room 20x20 reward 2/1
-    wave WebSpider BiteSpider Melee Ranged Splitting
-    wave UniqueReward Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser
+    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger
 level LVL_60 Easy choice
   room 20x20 reward 1/1
-    wave Turret Spawner Flamer Laser Crystal
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower
   room 20x20 reward 1/1 fight
-    wave Laser Crystal FloorBreaker Charger Brawler
-    wave UniqueReward Charger Brawler IceMage ToxicThrower
+    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee
 level LVL_61_Boss Boss choice
   room 20x20 reward 1/1
-    wave ToxicThrower RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave BiteSpider Melee Ranged Splitting Leaper Turret Spawner
+    wave Melee Ranged Splitting Leaper Turret Spawner
+    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
   room 24x20 reward 1/1 fight health
-    wave Splitting Leaper Turret Spawner Flamer Laser
-    wave Spawner Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
     wave Boss Splitting Leaper
 )table";
