@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     auto files = datagen::BodyItems();
     for (auto& f : datagen::Tentacles())
         files.push_back(std::move(f));
+    auto levels = datagen::Levels();
+    if (levels.empty()) return 1;  // the table did not read: touch nothing
+    for (auto& f : levels)
+        files.push_back(std::move(f));
     std::set<fs::path> expected;
     int problems = 0;
     for (const auto& f : files) {
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
     }
     auto folders = datagen::BodyItemsFolders();
     for (auto& folder : datagen::SkinsFolders())
+        folders.push_back(std::move(folder));
+    for (auto& folder : datagen::LevelsFolders())
         folders.push_back(std::move(folder));
     for (const auto& folder : folders) {
         const fs::path dir = root / folder;

@@ -18,5 +18,8 @@ std::vector<std::string> BodyItemsFolders();
 std::vector<GeneratedFile> Tentacles();
 // Generated whole: the skins of the body items' parts and of the tentacles.
 std::vector<std::string> SkinsFolders();
+// Every level of the level table as a template; empty when the table cannot be read.
+std::vector<GeneratedFile> Levels();
+std::vector<std::string> LevelsFolders();
 
 }  // namespace datagen

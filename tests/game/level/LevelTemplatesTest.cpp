@@ -3,6 +3,7 @@
 // past every enemy to the lift.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshPath.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "framework/phaser/DifficultyLevelType.h"
+#include "framework/phaser/LevelTable.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/people/OtherCharacter.h"
@@ -86,8 +88,28 @@ TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
     EXPECT_EQ(_log.Problems(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelTemplatesTest,
-                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss"));
+// The template names of every row of the level list.
+const std::vector<const char*>& AllLevels() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& row : HyperFramework::Phaser::LevelTable::Build())
+            out.push_back(row.LevelLink.substr(row.LevelLink.rfind('/') + 1));
+        return out;
+    }();
+    static const std::vector<const char*> pointers = [] {
+        std::vector<const char*> out;
+        for (const auto& n : names)
+            out.push_back(n.c_str());
+        return out;
+    }();
+    return pointers;
+}
+
+std::string LevelName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelTemplatesTest, ::testing::ValuesIn(AllLevels()), LevelName);
 
 // --- played to the lift -----------------------------------------------------------------------------
 
@@ -181,8 +203,11 @@ TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
     EXPECT_EQ(bossShown, expected) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPlayTest,
-                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss"));
+// One level of each make: the first ones, a hard one, the rising rooms of the "_Ed" levels, the last boss.
+INSTANTIATE_TEST_SUITE_P(EachKindOfLevel, LevelPlayTest,
+                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss", "LVL_7", "LVL_44_Ed", "LVL_49_Ed",
+                                           "LVL_61_Boss"),
+                         LevelName);
 
 // In manual mode the level's own triggers between the rooms offer the choice, once per cleared room.
 TEST_F(LevelWalkTest, ATriggerBetweenTheRoomsOffersTheChoiceThatTheNextRoomIsFoughtAt) {
