@@ -1,0 +1,78 @@
+#include "app/autoplay/Finger.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PointerEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace gorvane::autoplay {
+
+namespace {
+// Where the thumb rests on the stick: low in the middle of a portrait phone screen.
+constexpr engine::Vector2 kStickRest{540, 500};
+}  // namespace
+
+bool Finger::Tap(const engine::Button& button) {
+    if (!button.gameObject().activeInHierarchy() || !button.IsInteractable()) return false;
+    return TapAt(button);
+}
+
+bool Finger::TapAt(const engine::Component& onScreen) {
+    if (!onScreen.gameObject().activeInHierarchy()) return false;
+    const engine::Vector3 at = onScreen.transform().position();
+    engine::UiSystem::Instance().Tap({at.x, at.y}, kTapTouch);
+    return true;
+}
+
+void Finger::HoldStick(const engine::Vector2& lean) {
+    auto& ui = engine::UiSystem::Instance();
+    if (!_stickDown) {
+        ui.PointerDown(kStickTouch, kStickRest);
+        _stickDown = true;
+    }
+    ui.PointerMove(kStickTouch, kStickRest + lean * kStickTravel);
+}
+
+void Finger::ReleaseStick() {
+    if (!_stickDown) return;
+    engine::UiSystem::Instance().PointerUp(kStickTouch, kStickRest);
+    _stickDown = false;
+}
+
+void Finger::BeginDrag(const engine::Vector3& from, const engine::Vector3& to) {
+    _dragFrom = from;
+    _dragTo = to;
+    _dragFrame = 0;
+}
+
+void Finger::StepDrag() {
+    if (_dragFrame < 0) return;
+    auto& pointer = engine::PointerEvents::Get();
+    switch (_dragFrame++) {
+        case 0:
+            pointer.SetPointer(ScreenOf(_dragFrom), true);
+            break;
+        case 1:
+            pointer.SetPointer(ScreenOf(engine::Lerp(_dragFrom, _dragTo, 0.5f)), true);
+            break;
+        case 2:
+            pointer.SetPointer(ScreenOf(_dragTo), true);
+            break;
+        default:
+            pointer.SetPointer(ScreenOf(_dragTo), false);
+            _dragFrame = -1;
+            break;
+    }
+}
+
+engine::Vector2 Finger::ScreenOf(const engine::Vector3& world) {
+    const auto camera = engine::Camera::main();
+    if (!camera) return {world.x, world.y};
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+}  // namespace gorvane::autoplay
