@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/GameTypes.h"
+#include "game/hero/PlayerHero.h"
 #include "game/level/LevelManager.h"
 #include "game/services/TessikApp.h"
 

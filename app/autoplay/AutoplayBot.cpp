@@ -1,5 +1,7 @@
 #include "app/autoplay/AutoplayBot.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "app/autoplay/ResidentMemory.h"
@@ -107,9 +109,11 @@ void AutoplayBot::CloseRecord() {
                 _current.tokens += tokens->GetBalance(grid);
     }
     if (const auto grids = Gorvane::Merge::GridsManager::Instance())
-        for (const auto& grid : grids->Grids())
-            for (const auto& cell : grid ? grid->Cells() : std::vector<engine::Ptr<Gorvane::Merge::Cell>>{})
+        for (const auto& grid : grids->Grids()) {
+            if (!grid) continue;
+            for (const auto& cell : grid->Cells())
                 _current.items += cell && cell->Item();
+        }
     if (const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>())
         for (const auto& slot : lobby->PlayerItems())
             _current.worn += slot && slot->EquippedItem();

@@ -163,7 +163,7 @@ engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
 
 void LevelPilot::Steer(Finger& finger) {
     const auto hero = _manager ? _manager->PlayerHero() : nullptr;
-    const auto& health = hero ? hero->PlayerHealth() : nullptr;
+    const auto health = hero ? hero->PlayerHealth() : nullptr;
     if (!hero || _manager->Ended() || (health && health->HealthValue() <= 0)) {
         finger.ReleaseStick();
         return;

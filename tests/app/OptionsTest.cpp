@@ -60,7 +60,9 @@ TEST(OptionsTest, AutoplayTakesAPositiveCountOfLevels) {
         const std::string error = Parse({"--autoplay", c.text}, options);
         EXPECT_EQ(error.empty(), c.taken) << error;
         EXPECT_EQ(options.autoplay.has_value(), c.taken);
-        if (c.taken) EXPECT_EQ(*options.autoplay, std::stoi(c.text));
+        if (c.taken) {
+            EXPECT_EQ(*options.autoplay, std::stoi(c.text));
+        }
     }
 }
 
