@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,8 +22,10 @@ public:
 
     // Taps a button where it sits on screen; false when it is hidden or can't be pressed.
     static bool Tap(const engine::Button& button);
-    // Taps whatever UI element `onScreen` is, where it sits; false when it is hidden.
+    // Taps whatever UI element `onScreen` is, where it shows; false when it is hidden or covered.
     static bool TapAt(const engine::Component& onScreen);
+    // A screen point where a tap reaches `onScreen` (itself or a child), if any.
+    static std::optional<engine::Vector2> WhereShown(const engine::Component& onScreen);
 
     // Holds the stick leaning along `lean` (x to world x, y to world z, length at most 1).
     void HoldStick(const engine::Vector2& lean);

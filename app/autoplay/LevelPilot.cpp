@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/abilities/DamageTrigger.h"
 #include "game/enemies/abilities/FireTrigger.h"
@@ -25,6 +26,14 @@ namespace gorvane::autoplay {
 
 namespace {
 using Gorvane::Level::LevelZone;
+
+// Where a trigger reacts: the middle of its box when it has one, else its object's place.
+engine::Vector3 TriggerPoint(const engine::Component& trigger) {
+    const engine::Transform& t = trigger.transform();
+    if (const auto box = trigger.GetComponent<engine::BoxCollider>(); box && box->isTrigger())
+        return t.TransformPoint(box->center());
+    return t.position();
+}
 using Gorvane::Unit::Characters::Enemy;
 
 // Two seconds without getting anywhere while leaning means a wall or a corner.
@@ -83,7 +92,7 @@ bool LevelPilot::Goal(engine::Vector3& goal, bool& fighting) const {
             return false;
         }
         if (const auto& trigger = zone->FightTrigger()) {
-            goal = trigger->transform().position();
+            goal = TriggerPoint(*trigger);
             return true;
         }
         // Without a trigger the room starts at its doors: the nearest one leads in.
@@ -91,7 +100,7 @@ bool LevelPilot::Goal(engine::Vector3& goal, bool& fighting) const {
         bool found = false;
         for (const auto& door : zone->Doors()) {
             if (!door) continue;
-            const engine::Vector3 at = door->transform().position();
+            const engine::Vector3 at = TriggerPoint(*door);
             if (!found || FlatDistance(at, hero) < FlatDistance(goal, hero)) goal = at;
             found = true;
         }
@@ -99,7 +108,7 @@ bool LevelPilot::Goal(engine::Vector3& goal, bool& fighting) const {
         return true;
     }
     if (const auto& exit = _manager->Exit()) {
-        goal = exit->transform().position();
+        goal = TriggerPoint(*exit);
         return true;
     }
     return false;

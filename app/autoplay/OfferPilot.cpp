@@ -76,10 +76,15 @@ void OfferPilot::AnswerWin() {
     }
     if (!_winShown) {
         _winShown = true;
+        _winShownAt = _frames;
         _takeReward = std::bernoulli_distribution(_rewardChance)(_rng);
         _rewardTappedAt = -1;
     }
-    if (_takeReward && _rewardTappedAt < 0) {
+    const auto next = ButtonAt(*screen, "Buttons/Continue");
+    const bool canContinue = next && next->gameObject().activeInHierarchy() && next->IsInteractable();
+    // A screen that offers only its reward (the first win of a game) gets the reward tap whatever the plan.
+    const bool onlyReward = !canContinue && _frames - _winShownAt >= kContinueWait;
+    if ((_takeReward || onlyReward) && _rewardTappedAt < 0) {
         const auto reward = screen->GetComponentInChildren<Gorvane::UI::RewardButton>();
         if (reward && Finger::TapAt(*reward)) {
             _rewardTappedAt = _frames;
@@ -88,7 +93,7 @@ void OfferPilot::AnswerWin() {
         }
     }
     if (_rewardTappedAt >= 0 && _frames - _rewardTappedAt < kRewardPatience) return;
-    if (const auto next = ButtonAt(*screen, "Buttons/Continue")) Finger::Tap(*next);
+    if (canContinue) Finger::Tap(*next);
 }
 
 void OfferPilot::AnswerLose() {

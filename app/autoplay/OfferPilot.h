@@ -14,6 +14,8 @@ public:
     static constexpr int kGlanceFrames = 10;
     // A reward tap that does not leave the win screen within this is followed by its continue.
     static constexpr int kRewardPatience = 600;
+    // Frames the win screen gets to offer its continue before its reward is taken instead.
+    static constexpr int kContinueWait = 240;
 
     OfferPilot(std::uint32_t seed, double reviveChance, double rewardChance)
         : _rng(seed), _reviveChance(reviveChance), _rewardChance(rewardChance) {}
@@ -41,6 +43,7 @@ private:
     bool _difficultyWasOpen = false;
     int _difficultyChoice = -1;
     bool _winShown = false;
+    int _winShownAt = 0;
     bool _takeReward = false;
     int _rewardTappedAt = -1;
     int _revives = 0;
