@@ -1,9 +1,11 @@
 #include "app/GameLoop.h"
 
 #include <chrono>
+#include <optional>
 #include <system_error>
 #include <thread>
 
+#include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -66,6 +68,8 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
         return 1;
     }
     engine::SceneManager::LoadScene(0);
+    std::optional<autoplay::AutoplayBot> bot;
+    if (options.autoplay) bot.emplace(*options.autoplay, options.seed);
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
@@ -75,6 +79,10 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
                                                                    : kDefaultFrameRate;
         const float dt = 1.0f / static_cast<float>(fps);
         if (options.seconds && engine::Time::unscaledTimeAsDouble() + dt / 2 > *options.seconds) break;
+        if (bot) {
+            bot->BeforeFrame();
+            if (bot->Finished()) break;
+        }
         engine.Step(dt);
         if (options.realtime) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
@@ -86,7 +94,10 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
     engine::Debug::Log("gorvane: stopping after {0} frames, {1:.2f} s of game time ({2:.2f} s real)",
                        engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble(), wall);
+    const bool botFailed = bot && bot->Failed();
+    bot.reset();
     engine.Quit();
+    if (botFailed) return 1;
     if (engine.exitCode() != 0) {
         engine::Debug::LogError("gorvane: the game stopped on an error (exit code {0})", engine.exitCode());
         return engine.exitCode();

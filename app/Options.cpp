@@ -45,6 +45,9 @@ void DefineOptions(CLI::App& app, Options& options) {
     app.add_flag("--debug", options.debug,
                  "Enable the debug panel and read its commands from standard input ('help' lists them)");
     app.add_flag("--console", options.console, "Keep the log console and print what it lists");
+    app.add_option("--autoplay", options.autoplay,
+                   "A bot plays this many levels with the player's inputs, logging each one, then quits")
+        ->check(CLI::Range(1, 1000000));
 }
 
 }  // namespace gorvane

@@ -23,6 +23,7 @@ struct Options {
     std::string ads = "complete";  // how simulated adverts end: complete, fail or none
     bool debug = false;            // debug package on, commands read from standard input
     bool console = false;          // the log console, its entries printed
+    std::optional<int> autoplay;   // levels the bot plays, then quit
 };
 
 // $XDG_DATA_HOME/gorvane, else ~/.local/share/gorvane.

@@ -25,6 +25,10 @@ struct SingleRow {
     std::string row, benchmarkName;
     double items;
 };
+struct FixedRow {
+    std::string row, benchmarkName, counter;
+    double referenceNs;
+};
 struct AllocRow {
     std::string row, benchmarkName, counter;
 };
@@ -32,6 +36,7 @@ struct Rows {
     std::vector<Pair> pairs;
     std::vector<CounterPair> counterPairs;
     std::vector<SingleRow> singles;
+    std::vector<FixedRow> fixed;
     std::vector<AllocRow> allocs;
 };
 Rows& TheRows() {
@@ -130,6 +135,10 @@ void Single(std::string row, std::string benchmarkName, double items) {
     TheRows().singles.push_back({std::move(row), std::move(benchmarkName), items});
 }
 
+void Against(std::string row, std::string benchmarkName, std::string counter, double referenceNs) {
+    TheRows().fixed.push_back({std::move(row), std::move(benchmarkName), std::move(counter), referenceNs});
+}
+
 void Allocs(std::string row, std::string benchmarkName, std::string counter) {
     TheRows().allocs.push_back({std::move(row), std::move(benchmarkName), std::move(counter)});
 }
@@ -162,6 +171,13 @@ int RunAndReport(int argc, char** argv) {
         const auto [lo, hi] = std::minmax_element(m->ns.begin(), m->ns.end());
         const double spread = median > 0 ? 100 * std::max(*hi - median, median - *lo) / median : 0;
         std::printf("ROW %s %.2f none - ±%.1f%%\n", s.row.c_str(), median / s.items, spread);
+    }
+    for (const FixedRow& f : rows.fixed) {
+        const Measured* m = reporter.Find(f.benchmarkName);
+        if (!m || !m->counters.count(f.counter)) continue;
+        const auto& ours = m->counters.at(f.counter);
+        PrintCompared(f.row, Median(ours), f.referenceNs,
+                      PairRatios(ours, 1, std::vector<double>(ours.size(), f.referenceNs), 1));
     }
     for (const AllocRow& r : rows.allocs) {
         const Measured* m = reporter.Find(r.benchmarkName);

@@ -20,6 +20,8 @@ void CompareCounters(std::string row, std::string benchmarkName, std::string our
                      std::string referenceCounter, double items);
 // A row of one benchmark's time per item, without a reference.
 void Single(std::string row, std::string benchmarkName, double items);
+// A row of the user counter `counter` of benchmark `benchmarkName` (in ns) against a fixed reference.
+void Against(std::string row, std::string benchmarkName, std::string counter, double referenceNs);
 // A row from the user counter `counter` of benchmark `benchmarkName`.
 void Allocs(std::string row, std::string benchmarkName, std::string counter);
 

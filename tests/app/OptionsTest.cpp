@@ -46,11 +46,32 @@ TEST(OptionsTest, SecondsTakesAnyFiniteNumberInRangeAndRefusesTheRestShortly) {
     }
 }
 
+TEST(OptionsTest, AutoplayTakesAPositiveCountOfLevels) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {{"3", true},       {"1", true},   {"500", true}, {"0", false},
+                          {"-2", false},     {"x", false},  {"2.5", false}, {"", false},
+                          {"99999999999", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Options options;
+        const std::string error = Parse({"--autoplay", c.text}, options);
+        EXPECT_EQ(error.empty(), c.taken) << error;
+        EXPECT_EQ(options.autoplay.has_value(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(*options.autoplay, std::stoi(c.text));
+        }
+    }
+}
+
 TEST(OptionsTest, TheEditorDataDefaultsToTheBuildsDataFolder) {
     Options options;
     EXPECT_EQ(Parse({}, options), "");
     EXPECT_TRUE(std::filesystem::exists(options.editorDataDir / "build.json")) << options.editorDataDir;
     EXPECT_FALSE(options.seconds.has_value());
+    EXPECT_FALSE(options.autoplay.has_value()) << "the player plays unless told otherwise";
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+#include "app/autoplay/LevelPilot.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "app/autoplay/Finger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/abilities/DamageTrigger.h"
+#include "game/enemies/abilities/FireTrigger.h"
+#include "game/hero/PlayerHealth.h"
+#include "game/hero/PlayerHero.h"
+#include "game/level/AttackWave.h"
+#include "game/level/ExitCondition.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelZone.h"
+#include "game/level/LevelZoneDoor.h"
+#include "game/level/StartFightTrigger.h"
+
+namespace gorvane::autoplay {
+
+namespace {
+using Gorvane::Level::LevelZone;
+
+// Where a trigger reacts: the middle of its box when it has one, else its object's place.
+engine::Vector3 TriggerPoint(const engine::Component& trigger) {
+    const engine::Transform& t = trigger.transform();
+    if (const auto box = trigger.GetComponent<engine::BoxCollider>(); box && box->isTrigger())
+        return t.TransformPoint(box->center());
+    return t.position();
+}
+using Gorvane::Unit::Characters::Enemy;
+
+// Two seconds without getting anywhere while leaning means a wall or a corner.
+constexpr int kStuckFrames = 120;
+constexpr float kStuckDistance = 0.3f;
+constexpr int kSidestepFrames = 45;
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    v.y = 0;
+    return v;
+}
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(Flat(a - b));
+}
+
+// Sees every live component of a type without a fresh list each time.
+template <class T, class Keep>
+void Collect(std::vector<engine::Vector3>& out, Keep keep) {
+    struct Context {
+        std::vector<engine::Vector3>* out;
+        Keep* keep;
+    } context{&out, &keep};
+    engine::detail::VisitSceneObjects(false, &context, [](void* c, engine::GameObject& go) {
+        auto& ctx = *static_cast<Context*>(c);
+        if (const auto found = go.GetComponent<T>(); found && found->enabled() && (*ctx.keep)(*found))
+            ctx.out->push_back(go.transform().position());
+        return true;
+    });
+}
+}  // namespace
+
+LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
+    _hazards.reserve(64);
+    _path.corners.reserve(64);
+}
+
+void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager) {
+    _manager = manager;
+    _path.ClearCorners();
+    _routeAge = kRouteFrames;
+    _hazards.clear();
+    _hazardAge = kHazardFrames;
+    _checkFrames = 0;
+    _sidestepFrames = 0;
+    _lastHealth = -1;
+    _hurtFrames = 0;
+}
+
+bool LevelPilot::Goal(engine::Vector3& goal, bool& fighting) const {
+    fighting = false;
+    for (const auto& zone : _manager->Zones()) {
+        if (!zone || zone->Completed()) continue;
+        if (zone->FightStarted()) {
+            fighting = true;
+            return false;
+        }
+        if (const auto& trigger = zone->FightTrigger()) {
+            goal = TriggerPoint(*trigger);
+            return true;
+        }
+        // Without a trigger the room starts at its doors: the nearest one leads in.
+        const engine::Vector3 hero = _manager->PlayerHero()->transform().position();
+        bool found = false;
+        for (const auto& door : zone->Doors()) {
+            if (!door) continue;
+            const engine::Vector3 at = TriggerPoint(*door);
+            if (!found || FlatDistance(at, hero) < FlatDistance(goal, hero)) goal = at;
+            found = true;
+        }
+        if (!found) goal = zone->transform().position();
+        return true;
+    }
+    if (const auto& exit = _manager->Exit()) {
+        goal = TriggerPoint(*exit);
+        return true;
+    }
+    return false;
+}
+
+engine::Vector3 LevelPilot::NextCorner(const engine::Vector3& from, const engine::Vector3& goal) {
+    if (++_routeAge >= kRouteFrames || FlatDistance(goal, _routeGoal) > kReach) {
+        _routeAge = 0;
+        _routeGoal = goal;
+        if (!engine::NavMesh::CalculatePath(from, goal, engine::NavMesh::kAllAreas, _path)) _path.ClearCorners();
+    }
+    // The first corner far enough ahead to lean toward; straight at the goal without a route.
+    for (const engine::Vector3& corner : _path.corners)
+        if (FlatDistance(corner, from) > kReach * 0.5f) return corner;
+    return goal;
+}
+
+void LevelPilot::RefreshHazards() {
+    if (++_hazardAge < kHazardFrames) return;
+    _hazardAge = 0;
+    _hazards.clear();
+    namespace Spell = Gorvane::Unit::Characters::Spell;
+    Collect<Spell::DamageTrigger>(_hazards, [](const Spell::DamageTrigger& t) { return !t.Ignore(); });
+    Collect<Spell::FireTrigger>(_hazards, [](const Spell::FireTrigger& t) { return t.Burning(); });
+}
+
+engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero) const {
+    engine::Vector3 away{0, 0, 0};
+    for (const engine::Vector3& hazard : _hazards) {
+        const float d = FlatDistance(hero, hazard);
+        if (d < kHazardRadius && d > 1e-3f) away += Flat(hero - hazard) / d * (1 - d / kHazardRadius);
+    }
+    return away;
+}
+
+engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
+    // The nearest enemy of the room's fight, and a push away from all that crowd in.
+    const Enemy* nearest = nullptr;
+    float nearestDistance = 0;
+    engine::Vector3 away{0, 0, 0};
+    for (const auto& zone : _manager->Zones()) {
+        if (!zone || !zone->FightStarted() || zone->Completed()) continue;
+        for (const auto& wave : zone->Waves()) {
+            if (!wave) continue;
+            for (const auto& enemy : wave->Enemies()) {
+                if (!enemy || enemy->IsNeutralize() || !enemy->gameObject().activeInHierarchy()) continue;
+                const engine::Vector3 at = enemy->transform().position();
+                const float d = FlatDistance(hero, at);
+                if (!nearest || d < nearestDistance) {
+                    nearest = enemy.get();
+                    nearestDistance = d;
+                }
+                if (d < kKeepAway && d > 1e-3f) away += Flat(hero - at) / d * (1 - d / kKeepAway);
+            }
+        }
+    }
+    if (glm::length(away) > 1e-3f) return away;
+    if (nearest && nearestDistance > kEngage) return NextCorner(hero, nearest->transform().position()) - hero;
+    return {0, 0, 0};
+}
+
+void LevelPilot::Steer(Finger& finger) {
+    const auto hero = _manager ? _manager->PlayerHero() : nullptr;
+    const auto health = hero ? hero->PlayerHealth() : nullptr;
+    if (!hero || _manager->Ended() || (health && health->HealthValue() <= 0)) {
+        finger.ReleaseStick();
+        return;
+    }
+    RefreshHazards();
+    const engine::Vector3 at = hero->transform().position();
+
+    // Hurt twice in a short while without seeing why: step aside, it is probably the ground.
+    if (health) {
+        const float now = health->HealthValue();
+        if (_lastHealth >= 0 && now < _lastHealth) _hurtFrames += 30;
+        _lastHealth = now;
+        if (_hurtFrames > 0) --_hurtFrames;
+    }
+
+    engine::Vector3 goal{0, 0, 0};
+    bool fighting = false;
+    engine::Vector3 lean{0, 0, 0};
+    if (Goal(goal, fighting)) {
+        if (FlatDistance(goal, at) > kReach * 0.5f) lean = Flat(NextCorner(at, goal) - at);
+        if (glm::length(lean) > 1e-3f) lean = engine::Normalized(lean);
+    } else if (fighting) {
+        lean = Flat(FightMove(at));
+        if (glm::length(lean) > 1) lean = engine::Normalized(lean);
+        if (_hurtFrames > 45 && _sidestepFrames == 0) {
+            const float turn = std::uniform_real_distribution<float>(0, 6.2831853f)(_rng);
+            _sidestep = {std::cos(turn), 0, std::sin(turn)};
+            _sidestepFrames = kSidestepFrames;
+            _hurtFrames = 0;
+        }
+    }
+    lean += Avoidance(at) * 1.5f;
+
+    // Leaning without getting anywhere: a wall. Lean off to one side for a moment.
+    if (glm::length(lean) > 0.5f) {
+        if (++_checkFrames >= kStuckFrames) {
+            if (FlatDistance(at, _checkPosition) < kStuckDistance && _sidestepFrames == 0) {
+                const bool left = std::bernoulli_distribution(0.5)(_rng);
+                _sidestep = engine::Normalized(engine::Vector3{left ? -lean.z : lean.z, 0, left ? lean.x : -lean.x});
+                _sidestepFrames = kSidestepFrames;
+                _routeAge = kRouteFrames;
+            }
+            _checkFrames = 0;
+            _checkPosition = at;
+        }
+    } else {
+        _checkFrames = 0;
+        _checkPosition = at;
+    }
+    if (_sidestepFrames > 0) {
+        --_sidestepFrames;
+        lean = engine::Normalized(lean * 0.3f + _sidestep);
+    }
+
+    if (glm::length(lean) < 0.05f) {
+        finger.ReleaseStick();
+        return;
+    }
+    if (glm::length(lean) > 1) lean = engine::Normalized(lean);
+    finger.HoldStick({lean.x, lean.z});
+}
+
+}  // namespace gorvane::autoplay

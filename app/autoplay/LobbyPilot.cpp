@@ -1,0 +1,139 @@
+#include "app/autoplay/LobbyPilot.h"
+
+#include <string_view>
+
+#include "app/autoplay/Finger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/Cell.h"
+#include "game/lobby/GridsManager.h"
+#include "game/lobby/LobbyButton.h"
+#include "game/lobby/LockItem.h"
+#include "game/lobby/MergeGrid.h"
+#include "game/lobby/MergeLobbyManager.h"
+#include "game/lobby/PlayerItemCell.h"
+#include "game/lobby/PlayerItemsManager.h"
+
+namespace gorvane::autoplay {
+
+namespace {
+using Gorvane::Merge::BodyItem;
+using Gorvane::Merge::Cell;
+
+// An active button on an object of that name, or nothing.
+engine::Ptr<engine::Button> ButtonNamed(std::string_view name) {
+    struct Context {
+        std::string_view name;
+        engine::Ptr<engine::Button> found;
+    } context{name, nullptr};
+    engine::detail::VisitSceneObjects(false, &context, [](void* c, engine::GameObject& go) {
+        auto& ctx = *static_cast<Context*>(c);
+        if (go.name() == ctx.name) ctx.found = go.GetComponent<engine::Button>();
+        return !ctx.found;
+    });
+    return context.found;
+}
+
+// Calls `visit(cell, item)` for every item lying in a shown, unlocked cell of any grid until it
+// returns true.
+template <class Visit>
+bool ForEachItem(Visit visit) {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    if (!grids) return false;
+    for (const auto& grid : grids->Grids()) {
+        if (!grid || !grid->gameObject().activeInHierarchy()) continue;
+        for (const auto& cell : grid->Cells()) {
+            if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+            if (const auto item = cell->Item(); item && visit(*cell, *item)) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void LobbyPilot::Begin() {
+    _frames = 0;
+    _nextAction = kSettleFrames + 1;
+    _actions = 0;
+    _buysWanted = std::uniform_int_distribution<int>(0, kMaxBuys)(_rng);
+    _buysThisVisit = 0;
+    _startTaps = 0;
+}
+
+bool LobbyPilot::Act(Finger& finger, std::string& problem) {
+    if (++_frames <= kSettleFrames || finger.Dragging()) return true;
+    if (_frames < _nextAction) return true;
+    _nextAction = _frames + kActionGap;
+    if (_actions < kMaxActions) {
+        ++_actions;
+        if (TryBuy() || TryMerge(finger) || TryEquip(finger)) return true;
+    }
+    return TryStart(problem);
+}
+
+bool LobbyPilot::TryBuy() {
+    const auto items = engine::FindObjectOfType<Gorvane::Merge::PlayerItemsManager>();
+    const bool harmless = items && items->DamageValue() <= 0;
+    // Nothing to fight with: a player buys until something is worn, whatever the plan was.
+    if (_buysThisVisit >= _buysWanted && !harmless) return false;
+    if (_buysThisVisit >= kMaxBuys * 2) return false;
+    const auto buy = ButtonNamed(kBuyButton);
+    if (!buy || !Finger::Tap(*buy)) return false;
+    ++_buysThisVisit;
+    ++_buys;
+    return true;
+}
+
+bool LobbyPilot::TryMerge(Finger& finger) {
+    return ForEachItem([&](const Cell& from, const BodyItem& item) {
+        return ForEachItem([&](const Cell& to, const BodyItem& other) {
+            if (&to == &from || other.Type() != item.Type() || other.Level() != item.Level() ||
+                !to.CheckMerge(item))
+                return false;
+            finger.BeginDrag(from.transform().position(), to.transform().position());
+            ++_merges;
+            return true;
+        });
+    });
+}
+
+bool LobbyPilot::TryEquip(Finger& finger) {
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    if (!lobby) return false;
+    return ForEachItem([&](const Cell& from, const BodyItem& item) {
+        for (const auto& slot : lobby->PlayerItems()) {
+            if (!slot || slot->Type() != item.GetPlayerItemType()) continue;
+            const auto worn = slot->EquippedItem();
+            if (worn && worn->Level() >= item.Level()) continue;
+            if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item))) continue;
+            finger.BeginDrag(from.transform().position(), slot->transform().position());
+            ++_equips;
+            return true;
+        }
+        return false;
+    });
+}
+
+bool LobbyPilot::TryStart(std::string& problem) {
+    const auto start = engine::FindObjectOfType<Gorvane::Merge::LobbyButton>();
+    if (!start || !start->IsReady()) return true;  // still restoring the grids
+    const auto items = engine::FindObjectOfType<Gorvane::Merge::PlayerItemsManager>();
+    if (items && items->DamageValue() <= 0) {
+        problem = "the lobby leaves no way to a level: nothing worn deals damage and nothing can be bought";
+        return false;
+    }
+    if (_startTaps >= kMaxStartTaps) {
+        problem = "the lobby's start button does not start the level";
+        return false;
+    }
+    const auto button = start->GetComponent<engine::Button>();
+    if (!button || !Finger::Tap(*button)) return true;  // not shown yet
+    ++_startTaps;
+    _nextAction = _frames + kStartWait;
+    return true;
+}
+
+}  // namespace gorvane::autoplay

@@ -1,0 +1,143 @@
+// A level played to its end by the autoplay bot, from the lobby's start tap to the win or loss, one
+// engine on one core. Reports the 99th percentile of the level's frames against the 60 Hz budget,
+// the game seconds played per wall second, and the heap allocations per frame after a warm-up.
+//
+// The level is the heaviest of the data: GORVANE_BENCH_LEVEL names another row of the level table.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "bench/AllocCounter.h"
+#include "bench/BenchTable.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Tessik.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/GameTypes.h"
+#include "game/hero/PlayerHero.h"
+#include "game/level/LevelManager.h"
+#include "game/services/TessikApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kBudgetNs = 1e9 / 60.0;
+// Frames of the level left out of the allocation count: pools fill, first spawns, first shots.
+constexpr std::size_t kWarmUpFrames = 600;
+constexpr int kMaxFrames = 60 * 60 * 20;
+// The boss level: the most enemies at once of the levels in the data.
+constexpr int kHeaviestRow = 3;
+
+struct LevelRun {
+    std::vector<double> frameNs;  // wall time of each frame of the level
+    double gameSeconds = 0;
+    double allocsPerFrame = 0;
+    bool ended = false;
+};
+
+fs::path FreshPlayerDir(int row) {
+    static std::random_device rd;
+    fs::path dir = fs::temp_directory_path() / fmt::format("gorvane-level-bench-{}", rd());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Only the measured row in the level list, so the first launch goes to it.
+    std::ofstream(dir / "remote_config.json")
+        << fmt::format(R"({{ "levels_index": "{{\"Indexes\":[{}]}}" }})", row);
+    return dir;
+}
+
+LevelRun PlayOneLevel(const fs::path& playerDir) {
+    engine::EngineConfig cfg;
+    cfg.dataDir = GORVANE_DATA_DIR;
+    cfg.persistentDir = playerDir;
+    engine::Engine engine(cfg);
+    RegisterAllTypes();
+    // The lobby sells nothing yet: the first tentacles a first purchase would give.
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
+    Tessik::SetRemoteConfigDelay(0);
+    TessikApp::init();
+    engine::SceneManager::LoadScene(0);
+    gorvane::autoplay::AutoplayBot bot(1, 1, {.reviveChance = 1.0, .rewardChance = 0.0});
+
+    LevelRun run;
+    run.frameNs.reserve(kMaxFrames);
+    std::uint64_t allocs = 0;
+    std::size_t counted = 0;
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < kMaxFrames && !bot.Finished(); ++i) {
+        bot.BeforeFrame();
+        const auto manager = Gorvane::Level::LevelManager::Instance();
+        const bool inLevel = manager && manager->PlayerHero() && !manager->Ended();
+        const std::uint64_t before = bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        engine.Step(kFrame);
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        if (!inLevel) {
+            if (!run.frameNs.empty()) run.ended = true;
+            if (run.ended) break;
+            continue;
+        }
+        run.frameNs.push_back(ns);
+        if (run.frameNs.size() > kWarmUpFrames) {
+            allocs += bench::AllocationCount() - before;
+            ++counted;
+        }
+    }
+    run.gameSeconds = static_cast<double>(run.frameNs.size()) * kFrame;
+    run.allocsPerFrame = counted ? static_cast<double>(allocs) / static_cast<double>(counted) : 0.0;
+    return run;
+}
+
+void BM_LevelPlayed(benchmark::State& state) {
+    engine::Debug::SetEcho(false);
+    const char* env = std::getenv("GORVANE_BENCH_LEVEL");
+    const int row = env ? std::atoi(env) : kHeaviestRow;
+    LevelRun run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path dir = FreshPlayerDir(row);
+        state.ResumeTiming();
+        run = PlayOneLevel(dir);
+        state.PauseTiming();
+        fs::remove_all(dir);
+        state.ResumeTiming();
+    }
+    if (!run.ended || run.frameNs.empty()) {
+        state.SkipWithError("the level did not end within its frames");
+        return;
+    }
+    std::vector<double> sorted = run.frameNs;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    double wall = 0;
+    for (const double ns : run.frameNs)
+        wall += ns;
+    state.counters["frames"] = static_cast<double>(run.frameNs.size());
+    state.counters["p99_ns"] = p99;
+    state.counters["max_ns"] = sorted.back();
+    state.counters["game_s"] = run.gameSeconds;
+    // Game time played in one wall second, in ns: against 1 s the ratio is the real-time factor.
+    state.counters["game_ns_per_wall_s"] = run.gameSeconds * 1e9 / (wall / 1e9);
+    state.counters["allocs"] = run.allocsPerFrame;
+}
+BENCHMARK(BM_LevelPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::Against("level-frame", "BM_LevelPlayed", "p99_ns", kBudgetNs);
+    bench::Against("level-realtime-factor", "BM_LevelPlayed", "game_ns_per_wall_s", 1e9);
+    bench::Allocs("level-frame", "BM_LevelPlayed", "allocs");
+    return bench::RunAndReport(argc, argv);
+}

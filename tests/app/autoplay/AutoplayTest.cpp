@@ -1,0 +1,106 @@
+// The bot plays the game from a fresh profile the way a player would, and stops where a player could
+// not go on.
+#include <filesystem>
+
+#include "game/lobby/ItemsPool.h"
+#include "game/services/GameEconomy.h"
+#include "game/services/GridTokens.h"
+#include "tests/app/autoplay/AutoplayFixture.h"
+
+namespace gorvane::autoplay::testing {
+namespace {
+
+// Plays `levels` levels from a fresh profile with revives taken (a careful player, so they are all
+// won) and checks each line, the lobby they led back to and the profile left on disk.
+class FreshProfileTest : public AutoplayTest {
+protected:
+    void PlaysFromAFreshProfile(AutoplayBot& bot, int levels);
+};
+
+void FreshProfileTest::PlaysFromAFreshProfile(AutoplayBot& bot, int levels) {
+    ASSERT_TRUE(Play(bot, levels)) << "the bot is still playing level " << bot.LevelsStarted();
+    ASSERT_FALSE(bot.Failed()) << bot.Problem();
+
+    const auto& records = bot.Records();
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(levels));
+    const char* templates[] = {"Levels/Mix_Geometries/LVL_1", "Levels/Mix_Geometries/LVL_2",
+                               "Levels/Mix_Geometries/LVL_3"};
+    float coins = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].number, static_cast<int>(i) + 1);
+        EXPECT_EQ(records[i].levelTemplate, templates[i]);
+        EXPECT_TRUE(records[i].won);
+        EXPECT_GT(records[i].seconds, 5.0) << "a level is walked, not skipped";
+        EXPECT_LT(records[i].seconds, AutoplayBot::kLevelLimit);
+        EXPECT_GE(records[i].coins, coins) << "nothing is spent without a shop";
+        coins = records[i].coins;
+        EXPECT_GE(records[i].items, records[i].worn);
+        EXPECT_GE(records[i].worn, 1) << "the tentacles at least";
+    }
+    const auto lines = LevelLines();
+    ASSERT_EQ(lines.size(), records.size());
+    EXPECT_EQ(lines.back(), records.back().Line());
+
+    // The lobby the last level led back to, as the last line tells it.
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), kLobbyScene);
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    ASSERT_TRUE(pool && pool->IsReady());
+    const auto economy = Gorvane::GameEconomy::Instance();
+    EXPECT_FLOAT_EQ(economy->GetBalance(ResourceType::Dna), records.back().coins);
+    EXPECT_FLOAT_EQ(economy->GetLevelCoins(), 0) << "the last level's tally was banked";
+    EXPECT_TRUE(economy->GridTokens()->GetTempTokens().empty());
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DNACount", 0), records.back().coins);
+
+    // The profile: the levels passed, the next row up, and the same when read again from disk.
+    auto& profile = Profile().DataGameProgress;
+    EXPECT_EQ(profile.MechanicPassCount, levels + 1);
+    EXPECT_EQ(profile.IndexOfCurrectMechanicPlayed, levels);
+    engine::PlayerPrefs::Save();
+    _log.Clear();
+    HyperFramework::PlayerData::ProfManager reread;
+    reread.Initialize();
+    EXPECT_EQ(reread.DataGameProgress.MechanicPassCount, levels + 1);
+    EXPECT_EQ(reread.DataGameProgress.IndexOfCurrectMechanicPlayed, levels);
+    engine::PlayerPrefs::Load();
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DNACount", 0), records.back().coins);
+    EXPECT_EQ(_log.Problems(), 0) << "the profile and settings read back cleanly";
+    EXPECT_FALSE(std::filesystem::exists(_persistent.path() / "Save" / "gameProgress.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(_persistent.path() / "settings.json.corrupt"));
+}
+
+TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobbyAndProfileInStep) {
+    AutoplayBot bot(1, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
+    PlaysFromAFreshProfile(bot, 1);
+}
+
+// Off until the second level can be finished: one of its second room's enemies can fall through the
+// floor as it rises, and that wave then never ends.
+TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
+    AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
+    PlaysFromAFreshProfile(bot, 3);
+}
+
+// The repository's data with the first level's template taken away.
+class AutoplayOnBrokenDataTest : public AutoplayTest {
+protected:
+    std::filesystem::path DataDir() const override { return _editor.path(); }
+    void SetUp() override {
+        std::filesystem::copy(RepositoryDataDir(), _editor.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(_editor.path() / "resources" / "Levels" / "Mix_Geometries" / "LVL_1.json");
+        AutoplayTest::SetUp();
+    }
+    engine::testing::TempDir _editor;
+};
+
+TEST_F(AutoplayOnBrokenDataTest, ALevelWithoutItsTemplateStopsTheBotAtItsErrorLine) {
+    AutoplayBot bot(2, 3);
+    ASSERT_TRUE(Play(bot, 1));
+    EXPECT_TRUE(bot.Failed());
+    EXPECT_NE(bot.Problem().find("the log showed an error"), std::string::npos) << bot.Problem();
+    EXPECT_TRUE(_log.Contains("autoplay: stopped after 0 of 2 levels")) << bot.Problem();
+    EXPECT_TRUE(LevelLines().empty());
+}
+
+}  // namespace
+}  // namespace gorvane::autoplay::testing
