@@ -23,13 +23,16 @@
 #include "game/hero/tentacles/TentaclesTypes.h"
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
+#include "game/hero/HeroTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/hazards/HazardsTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
-#include "game/lobby/SavedItems.h"
+#include "game/level/settings/SettingsTypes.h"
 #include "game/lobby/LobbyTypes.h"
 #include "game/level/cameras/CameraTypes.h"
 #include "game/level/environment/EnvironmentTypes.h"
+#include "game/lobby/SavedItems.h"
+#include "game/lobby/screens/LobbyScreenTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/UiTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -69,6 +72,7 @@ void RegisterAllTypes() {
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
     Gorvane::RegisterUiTypes();
+    Gorvane::RegisterLobbyScreenTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

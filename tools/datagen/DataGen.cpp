@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     auto files = datagen::BodyItems();
     for (auto& f : datagen::Tentacles())
         files.push_back(std::move(f));
+    for (auto& f : datagen::LobbyGrids())
+        files.push_back(std::move(f));
     std::set<fs::path> expected;
     int problems = 0;
     for (const auto& f : files) {

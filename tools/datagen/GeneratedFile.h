@@ -18,5 +18,7 @@ std::vector<std::string> BodyItemsFolders();
 std::vector<GeneratedFile> Tentacles();
 // Generated whole: the skins of the body items' parts and of the tentacles.
 std::vector<std::string> SkinsFolders();
+// The lobby's grids with their prices, merge levels and reward locks.
+std::vector<GeneratedFile> LobbyGrids();
 
 }  // namespace datagen

@@ -10,6 +10,7 @@
 #include "game/hero/PlayerHero.h"
 #include "game/hero/body/BodyConstructor.h"
 #include "game/lobby/LobbyButton.h"
+#include "game/lobby/screens/MergeManager.h"
 #include "game/services/TessikApp.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
@@ -43,6 +44,10 @@ TEST_F(LobbyRunTest, TwoItemsMergedAndTheResultEquippedStartTheLevelWithItsHealt
 
     Drag(*CellAt(0), *CellAt(1));
     ASSERT_EQ(Contents()[1], "Hander 1");
+    // The first merge to a new level is celebrated; the lobby waits until that screen is closed.
+    Step(70);
+    engine::FindObjectOfType<Gorvane::Merge::MergeManager>()->Close();
+    Step(45);
     Drag(*CellAt(1), *Slot(PlayerItemType::Hands));
     ASSERT_NE(Slot(PlayerItemType::Hands)->Item(), nullptr);
     EXPECT_EQ(Slot(PlayerItemType::Hands)->Item()->Level(), 1);
