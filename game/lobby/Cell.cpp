@@ -144,8 +144,11 @@ void Cell::RemoveLockItem() {
     _isNewBodyItem = false;
     StoreLockState(kOpened);
     const engine::Ptr<Cell> self(this);
-    if (const auto pool = ItemsPool::Instance(); pool && _grid)
+    if (const auto pool = ItemsPool::Instance(); pool && _grid) {
         pool->CreateItemInCell(_lockItemType, _grid->CurrentLevel(), *this, true);
+        // The lock is stored open: its reward must be in the saves as well, or a crash loses it.
+        pool->Save();
+    }
     if (!self) return;
     if (const auto items = _grid ? _grid->ItemsManager() : nullptr) {
         if (_present)

@@ -150,7 +150,10 @@ void RewardItem::OnCompleted(bool completed) {
     }
     EndOffer();
     if (const auto audio = AudioManager::Instance()) audio->PlaySong(SongType::ItemBuy);
-    if (const auto pool = Pool()) pool->CreateItemInCell(offered->Type(), offered->Level(), *cell, false);
+    if (const auto pool = Pool()) {
+        pool->CreateItemInCell(offered->Type(), offered->Level(), *cell, false);
+        pool->Save();  // the video was watched for it: it is kept at once
+    }
 }
 
 }  // namespace Gorvane::Merge

@@ -50,6 +50,7 @@ public:
     engine::Ptr<Cell> GetCell() const { return _cell; }
     bool IsLaunch() const { return _isLaunch; }
     float Timer() const { return _timer; }
+    engine::Ptr<engine::Text> TimerLabel() const { return _timerText; }
     // "mm:ss" of a number of seconds.
     static std::string TimeText(float seconds);
 

@@ -44,6 +44,7 @@ void TentaclesPurchaseButton::OnEnable() {
     Services::OnSwitchGrid += engine::Delegate<void(GridType)>(this, &TentaclesPurchaseButton::OnSwitchGrid);
     Services::OnDisableMergeButtons +=
         engine::Delegate<void(bool)>(this, &TentaclesPurchaseButton::DisableButton);
+    Services::OnGridUnlock += engine::Delegate<void(GridType)>(this, &TentaclesPurchaseButton::OnGridUnlock);
 }
 
 void TentaclesPurchaseButton::OnDisable() {
@@ -51,6 +52,7 @@ void TentaclesPurchaseButton::OnDisable() {
     Services::OnSwitchGrid -= engine::Delegate<void(GridType)>(this, &TentaclesPurchaseButton::OnSwitchGrid);
     Services::OnDisableMergeButtons -=
         engine::Delegate<void(bool)>(this, &TentaclesPurchaseButton::DisableButton);
+    Services::OnGridUnlock -= engine::Delegate<void(GridType)>(this, &TentaclesPurchaseButton::OnGridUnlock);
 }
 
 void TentaclesPurchaseButton::Start() {
@@ -151,6 +153,12 @@ void TentaclesPurchaseButton::OnSwitchGrid(GridType type) {
         if (_pattern) _pattern->SetSprite(entry.PurchaseButtonPattern);
         if (_dice) _dice->SetSprite(entry.PurchaseButtonDice);
     }
+}
+
+void TentaclesPurchaseButton::OnGridUnlock(GridType type) {
+    // The grid on show was just bought: its "LOCKED" caption would otherwise stay until the next switch.
+    const auto grids = Grids();
+    if (grids && grids->CurrentType() == type) OnSwitchGrid(type);
 }
 
 // --- buying ---------------------------------------------------------------------------------------

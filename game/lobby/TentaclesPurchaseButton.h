@@ -58,6 +58,7 @@ public:
     void OnBlock(bool block) { _showScreen = block; }
     void DisableButton(bool disable);
     void OnSwitchGrid(GridType type);
+    void OnGridUnlock(GridType type);
     // The button's press.
     void PurchaseItem();
     // The free-offer check a bound control may start.
