@@ -15,14 +15,26 @@ void Fader::OnEnable() {
         engine::Debug::LogWarning("{0}: a fade of {1} s does not pulse", gameObject().name(), _fadeSpeed);
         return;
     }
+    FadeDown();
+}
+
+void Fader::FadeDown() {
+    if (!_text) return;
     engine::Tween down = engine::TweenFade(*_text, _minFadeValue, _fadeSpeed);
     // A curve without keys would hold the fade at its start.
     if (_curve.length() > 0) down.SetEase(_curve);
-    engine::Tweens::Sequence()
-        .SetTarget(*_text)
-        .Append(down)
-        .Append(engine::TweenFade(*_text, _maxFadeValue, _fadeSpeed))
-        .SetLoops(-1);
+    const engine::Ptr<Fader> self(this);
+    down.OnComplete([self] {
+        if (self) self->FadeUp();
+    });
+}
+
+void Fader::FadeUp() {
+    if (!_text) return;
+    const engine::Ptr<Fader> self(this);
+    engine::TweenFade(*_text, _maxFadeValue, _fadeSpeed).OnComplete([self] {
+        if (self) self->FadeDown();
+    });
 }
 
 void Fader::OnDisable() {

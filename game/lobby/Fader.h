@@ -26,6 +26,9 @@ public:
     }
 
 private:
+    void FadeDown();
+    void FadeUp();
+
     engine::Ptr<engine::Text> _text;
     float _fadeSpeed = 0.5f;
     engine::AnimationCurve _curve;

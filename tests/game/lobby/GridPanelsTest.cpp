@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "game/lobby/GridProgressBar.h"
 #include "game/services/Services.h"
 #include "tests/game/lobby/ShopFixture.h"
 
@@ -9,13 +10,20 @@ namespace {
 
 class GridPanelsTest : public ShopTest {
 protected:
-    static engine::Ptr<Gorvane::Merge::GridLockPanel> LockPanel(GridType type) { return State(type)->LockPanel(); }
+    static engine::Ptr<Gorvane::Merge::GridLockPanel> LockPanel(GridType type) {
+        return State(type)->LockPanel();
+    }
     static engine::Ptr<Gorvane::Merge::GridUpgradePanel> UpgradePanel(GridType type) {
         return State(type)->UpgradePanel();
     }
     static std::string LockText(GridType type) { return TextOf(*LockPanel(type), "Bar/Text"); }
     static float LockFill(GridType type) {
-        return LockPanel(type)->transform().Find("Bar/Fill")->gameObject().GetComponent<engine::Image>()->fillAmount();
+        return LockPanel(type)
+            ->transform()
+            .Find("Bar/Fill")
+            ->gameObject()
+            .GetComponent<engine::Image>()
+            ->fillAmount();
     }
     static std::string UpgradeText() { return TextOf(*UpgradePanel(GridType::Monster), "Progress/Bar/Text"); }
     static bool UpgradeButtonShown() {
@@ -56,8 +64,14 @@ TEST_F(GridPanelsTest, ALockedGridWithItsPriceOpensThreeQuartersOfASecondAfterIt
     EXPECT_FALSE(LockPanel(GridType::Plants)->gameObject().activeSelf());
     EXPECT_TRUE(UpgradePanel(GridType::Plants)->gameObject().activeSelf());
     EXPECT_EQ(Grid(GridType::Plants)->CurrentLevel(), 0);
-    EXPECT_TRUE(CellAt(15, GridType::Plants)->IsNewBodyItem()) << "the opened grid's purchase sequence starts";
+    EXPECT_TRUE(CellAt(15, GridType::Plants)->IsNewBodyItem())
+        << "the opened grid's purchase sequence starts";
     EXPECT_EQ(Caption("Cost"), "FREE") << "the buy button is unblocked for the new grid";
+    // A late second opening is no free upgrade.
+    Tokens().AddToken(GridType::Plants, 20);
+    LockPanel(GridType::Plants)->Unlock();
+    EXPECT_EQ(State(GridType::Plants)->StateIndex(), 1);
+    EXPECT_EQ(Tokens().GetBalance(GridType::Plants), 25);
 }
 
 TEST_F(GridPanelsTest, APartlyPaidGridNeverOpensByItself) {
@@ -85,6 +99,9 @@ TEST_F(GridPanelsTest, APriceOfZeroOrLessCountsAsPaid) {
         EXPECT_EQ(Tokens().GetBalance(type), 0);
         Wait(1.5f);
     }
+    const auto bar = Switcher(GridType::Plants)->ProgressBar();
+    bar->SetValue(3, 0);
+    EXPECT_FLOAT_EQ(bar->transform().Find("Front")->gameObject().GetComponent<engine::Image>()->fillAmount(), 1.0f);
 }
 
 TEST_F(GridPanelsTest, TheUpgradeButtonShowsAtThePriceAndOnePressPaysItOnce) {
@@ -97,8 +114,11 @@ TEST_F(GridPanelsTest, TheUpgradeButtonShowsAtThePriceAndOnePressPaysItOnce) {
     EXPECT_EQ(UpgradeText(), "10/10");
     EXPECT_TRUE(UpgradeButtonShown());
     EXPECT_TRUE(State(GridType::Monster)->UpgradeReady());
-    const auto hand =
-        UpgradePanel(GridType::Monster)->transform().Find("Upgrade/Hand")->gameObject().GetComponent<engine::Image>();
+    const auto hand = UpgradePanel(GridType::Monster)
+                          ->transform()
+                          .Find("Upgrade/Hand")
+                          ->gameObject()
+                          .GetComponent<engine::Image>();
     EXPECT_FLOAT_EQ(hand->alpha(), 1.0f);
     EXPECT_LT(hand->transform().localScale().x, 1.0f) << "the hand pulses";
 

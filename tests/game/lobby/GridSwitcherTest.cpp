@@ -2,8 +2,8 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
-#include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/GridProgressBar.h"
+#include "game/lobby/ItemModelContainer.h"
 #include "tests/game/lobby/ShopFixture.h"
 
 namespace lobbytest {
@@ -25,11 +25,14 @@ protected:
 TEST_F(GridSwitcherTest, ALockedGridShowsItsTokensAgainstItsPrice) {
     const auto bar = Switcher(GridType::Plants)->ProgressBar();
     EXPECT_EQ(TextOf(*bar, "Text"), "7/20");
-    EXPECT_NEAR(bar->transform().Find("Front")->gameObject().GetComponent<engine::Image>()->fillAmount(), 0.35f,
-                1e-5f);
-    EXPECT_FALSE(Switcher(GridType::Monster)->ProgressBar()->gameObject().activeSelf()) << "an open grid has none";
-    const auto icon = Switcher(GridType::Plants)->transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
-    EXPECT_EQ(icon->sprite(), Gorvane::Merge::GridsManager::Instance()->SwitchManager()->GetIcon(GridType::Plants));
+    EXPECT_NEAR(bar->transform().Find("Front")->gameObject().GetComponent<engine::Image>()->fillAmount(),
+                0.35f, 1e-5f);
+    EXPECT_FALSE(Switcher(GridType::Monster)->ProgressBar()->gameObject().activeSelf())
+        << "an open grid has none";
+    const auto icon =
+        Switcher(GridType::Plants)->transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite(),
+              Gorvane::Merge::GridsManager::Instance()->SwitchManager()->GetIcon(GridType::Plants));
     EXPECT_NE(icon->sprite(), nullptr);
 }
 
@@ -97,13 +100,16 @@ TEST_F(GridSwitcherTest, AnItemSentHomeByASwapFliesToItsGridsSwitcher) {
     Slot(PlayerItemType::Back)->SetItem(*jetpack, true);
     Switcher(GridType::Monster)->Notification()->Hide();
     Wait(0.2f);
-    const auto models = [] { return engine::FindObjectsOfType<Gorvane::Merge::ItemModelContainer>(true).size(); };
+    const auto models = [] {
+        return engine::FindObjectsOfType<Gorvane::Merge::ItemModelContainer>(true).size();
+    };
     const std::size_t before = models();
     const auto home = Grid(GridType::Monster)->GetEmptyCell();
 
     CellAt(5)->SwitchItems(*jetpack);
     EXPECT_EQ(CellAt(5)->Item(), jetpack);
-    EXPECT_EQ(tentacles->GetCell(), engine::PtrCast<Gorvane::Merge::ACell>(home)) << "its grid's first free cell";
+    EXPECT_EQ(tentacles->GetCell(), engine::PtrCast<Gorvane::Merge::ACell>(home))
+        << "its grid's first free cell";
     EXPECT_EQ(models(), before + 1) << "a copy of the tentacles' model flies";
     EXPECT_FLOAT_EQ(BadgeAlpha(GridType::Monster), 0.0f);
     Wait(0.8f);

@@ -25,13 +25,16 @@ protected:
     }
     // The Monster grid sells from these levels, from the start.
     static void Use(const std::vector<MergeLevel>& levels) {
-        for (const char* key : {"CurrentMergeLevelMonster", "CurrentItemIndexMonster", "CurrentMergeLevelViewMonster"})
+        for (const char* key :
+             {"CurrentMergeLevelMonster", "CurrentItemIndexMonster", "CurrentMergeLevelViewMonster"})
             engine::PlayerPrefs::DeleteKey(key);
         ASSERT_TRUE(engine::testing::SetField(*Items(), "_mergeLevels", levels));
         Items()->Init(*Grid(GridType::Monster));
     }
     static std::string LockText(int cell) { return TextOf(*LockOf(cell), "ProgressBar/Text"); }
-    static bool LockBarShown(int cell) { return LockOf(cell)->transform().Find("ProgressBar")->gameObject().activeSelf(); }
+    static bool LockBarShown(int cell) {
+        return LockOf(cell)->transform().Find("ProgressBar")->gameObject().activeSelf();
+    }
     static void OpenLock(int cell) {
         LockOf(cell)->transform().Find("Button")->gameObject().GetComponent<engine::Button>()->Press();
     }
@@ -56,14 +59,15 @@ TEST_F(PurchaseSequenceTest, AFreshGridShowsLevelOneAndSellsTheFirstFamilyOfItsF
 }
 
 TEST_F(PurchaseSequenceTest, AListOfOneEndsItsLevelAtEveryPurchaseAndTheLastLevelRepeats) {
-    Use({Level({EnemyType::Spider}), Level({EnemyType::Hander}), Level({EnemyType::Grubnik, EnemyType::None})});
+    Use({Level({EnemyType::Spider}), Level({EnemyType::Hander}),
+         Level({EnemyType::Grubnik, EnemyType::None})});
     struct Purchase {
         EnemyType sold;
         int level, item, view;
     };
     const Purchase purchases[] = {
-        {EnemyType::Spider, 1, 0, 2},  {EnemyType::Hander, 2, 0, 3}, {EnemyType::Grubnik, 2, 1, 3},
-        {EnemyType::None, 2, 0, 4},    {EnemyType::Grubnik, 2, 1, 4}, {EnemyType::None, 2, 0, 5},
+        {EnemyType::Spider, 1, 0, 2}, {EnemyType::Hander, 2, 0, 3},  {EnemyType::Grubnik, 2, 1, 3},
+        {EnemyType::None, 2, 0, 4},   {EnemyType::Grubnik, 2, 1, 4}, {EnemyType::None, 2, 0, 5},
     };
     for (const Purchase& p : purchases) {
         SCOPED_TRACE(EnemyTypeName(p.sold) + " at shown level " + std::to_string(p.view));
@@ -133,8 +137,8 @@ TEST_F(PurchaseSequenceTest, ARewardWithoutItsLockCellIsReportedWhenTheManagerLo
     const auto holder = engine::GameObject::Create("Grid without a lock cell");
     holder->SetActive(false);
     const auto items = holder->AddComponent<ItemsManager>();
-    ASSERT_TRUE(engine::testing::SetField(*items, "_mergeLevels",
-                                          std::vector<MergeLevel>{Level({EnemyType::Bat}, FirstLevel("Bat"))}));
+    ASSERT_TRUE(engine::testing::SetField(
+        *items, "_mergeLevels", std::vector<MergeLevel>{Level({EnemyType::Bat}, FirstLevel("Bat"))}));
     _log.Clear();
     holder->SetActive(true);
     EXPECT_TRUE(_log.Contains("merge level 0 has a reward item but no lock cell")) << _log.Problems();

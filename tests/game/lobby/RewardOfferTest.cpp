@@ -31,7 +31,12 @@ protected:
     static engine::Ptr<RewardPopUp> PopUp() { return engine::FindObjectOfType<RewardPopUp>(); }
     static std::string Timer(const RewardItem& offer) { return offer.TimerLabel()->text(); }
     static void PressPopUp(const char* button) {
-        PopUp()->transform().Find(std::string("Content/Panel/") + button)->gameObject().GetComponent<engine::Button>()->Press();
+        PopUp()
+            ->transform()
+            .Find(std::string("Content/Panel/") + button)
+            ->gameObject()
+            .GetComponent<engine::Button>()
+            ->Press();
     }
     static std::size_t PopUpModels() {
         const auto anchor = PopUp()->transform().Find("Content/Panel/ModelAnchor");
@@ -41,7 +46,13 @@ protected:
 
 TEST_F(RewardOfferTest, OpeningARewardLockOffersACopyInTheLastFreeCellOfItsGrid) {
     CellAt(15)->RedyToOpen();
-    CellAt(15)->GetLockItem()->transform().Find("Button")->gameObject().GetComponent<engine::Button>()->Press();
+    CellAt(15)
+        ->GetLockItem()
+        ->transform()
+        .Find("Button")
+        ->gameObject()
+        .GetComponent<engine::Button>()
+        ->Press();
     ASSERT_NE(CellAt(15)->Item(), nullptr);
     EXPECT_EQ(CellAt(15)->Item()->Type(), EnemyType::None);
     Wait(0.6f);
@@ -61,6 +72,16 @@ TEST_F(RewardOfferTest, TheHeadFamilyAndAFullGridGetNoOffer) {
     Pool()->CreateRewardOffer(Template("Spider"));
     Wait(1);
     EXPECT_TRUE(engine::FindObjectsOfType<RewardItem>().empty());
+}
+
+TEST_F(RewardOfferTest, AnOfferWhoseCellFilledMeanwhileTakesAnotherFreeCell) {
+    const auto offer = RewardItemsManager::Instance()->ShowRewardItem(Template("Spider"), CellAt(12));
+    const auto bought = Put(EnemyType::Hander, 0, CellAt(12));
+    Wait(0.6f);
+    EXPECT_EQ(CellAt(12)->Item(), bought) << "the player's item stays";
+    EXPECT_FALSE(CellAt(12)->IsReward());
+    EXPECT_TRUE(CellAt(11)->IsReward());
+    EXPECT_EQ(offer->GetCell(), CellAt(11));
 }
 
 TEST_F(RewardOfferTest, TheCountdownShowsMinutesAndSecondsAndAtZeroTheCellIsFreeAgain) {
@@ -118,8 +139,9 @@ TEST_F(RewardOfferTest, ClosingThePopUpOrMissingTheVideoKeepsTheOfferRunning) {
     Wait(1.2f);
     EXPECT_TRUE(offer->IsLaunch());
     EXPECT_TRUE(CellAt(12)->IsReward());
-    EXPECT_GT(PopUp()->transform().Find("Content/Panel/NoAds")->gameObject().GetComponent<engine::Image>()->alpha(),
-              0.0f);
+    EXPECT_GT(
+        PopUp()->transform().Find("Content/Panel/NoAds")->gameObject().GetComponent<engine::Image>()->alpha(),
+        0.0f);
     PressPopUp("Close");
     Wait(0.5f);
     EXPECT_FALSE(PopUp()->transform().Find("Content")->gameObject().activeSelf());

@@ -48,7 +48,9 @@ protected:
         const auto t = BuyButton()->transform().Find(child);
         return t ? t->gameObject().GetComponent<engine::Text>()->text() : "?";
     }
-    static engine::Ptr<ItemsManager> Items(GridType type = GridType::Monster) { return Grid(type)->ItemsManager(); }
+    static engine::Ptr<ItemsManager> Items(GridType type = GridType::Monster) {
+        return Grid(type)->ItemsManager();
+    }
     static engine::Ptr<Gorvane::Merge::MergeGridStateManager> State(GridType type) {
         return Grid(type)->StateManager();
     }
