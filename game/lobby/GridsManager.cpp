@@ -36,7 +36,12 @@ engine::Routine GridsManager::ShowLastGrid() {
     co_await engine::NextFrame{};
     const float duration = _switchDuration;
     _switchDuration = 0;  // the lobby opens on the grid at once
-    const engine::Ptr<MergeGrid> last = GetLastGrid();
+    engine::Ptr<MergeGrid> last = GetLastGrid();
+    if (!last && !_grids.empty()) {
+        engine::Debug::LogWarning("{0}: stored grid {1} is not in the list; the first grid is shown",
+                                  gameObject().name(), _lastGridIndex);
+        last = _grids.front();
+    }
     const engine::Ptr<GidsSwitcher> switcher =
         last && _switchManager ? _switchManager->GetSwitcher(last->Type()) : nullptr;
     if (switcher) switcher->IsOn();
