@@ -23,16 +23,14 @@
 #include "game/hero/tentacles/TentaclesTypes.h"
 #include "game/level/settings/SettingsTypes.h"
 #include "game/common/CommonTypes.h"
-#include "game/hero/HeroTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/hazards/HazardsTypes.h"
 #include "game/level/audio/LevelAudioTypes.h"
-#include "game/level/settings/SettingsTypes.h"
+#include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
+#include "game/lobby/screens/LobbyScreenTypes.h"
 #include "game/level/cameras/CameraTypes.h"
 #include "game/level/environment/EnvironmentTypes.h"
-#include "game/lobby/SavedItems.h"
-#include "game/lobby/screens/LobbyScreenTypes.h"
 #include "game/services/ServicesTypes.h"
 #include "game/ui/UiTypes.h"
 #include "toolkit/ToolkitEffectsTypes.h"
@@ -71,8 +69,8 @@ void RegisterAllTypes() {
     Gorvane::Level::Environment::RegisterEnvironmentTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
-    Gorvane::RegisterUiTypes();
     Gorvane::RegisterLobbyScreenTypes();
+    Gorvane::RegisterUiTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();
     HyperFramework::RegisterPhaserTypes();

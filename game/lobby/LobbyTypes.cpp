@@ -99,8 +99,6 @@ void RegisterLobbyTypes() {
     engine::RegisterComponent<Fader>("Gorvane::Merge::Fader");
     engine::RegisterComponent<UIDice>("Gorvane::Merge::UIDice");
     engine::RegisterComponent<LockCellMessage>("Gorvane::Merge::LockCellMessage");
-    // The offers' no-video notice; registering it twice under one name is harmless.
-    engine::RegisterComponent<UI::NoAds>("Gorvane::UI::NoAds");
     engine::RegisterAsset<BodyItemsData>("Gorvane::Merge::BodyItemsData");
     engine::RegisterAsset<SwitcherData>("Gorvane::Merge::SwitcherData");
     engine::RegisterAsset<ItemsCurrencyData>("Gorvane::Merge::ItemsCurrencyData");
