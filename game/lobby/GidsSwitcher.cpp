@@ -13,6 +13,7 @@
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/MergeGridStateManager.h"
 #include "game/lobby/SwitchManager.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
 #include "game/services/Services.h"
@@ -59,6 +60,11 @@ void GidsSwitcher::Init(SwitchManager& manager, MergeGrid& grid) {
     if (_notification && ((_gridStateManager && _gridStateManager->CheckAction()) || _newItemsState == 1))
         _notification->Show();
     if (_icon) _icon->SetSprite(manager.GetIcon(_type));
+    // The first-visit tutorial keeps the row still until the grids manager lets it go.
+    if (TutorialHooks::Instance().ScriptedTutorialActive()) {
+        _lock = true;
+        Lock();
+    }
 }
 
 bool GidsSwitcher::IsGridLocked() const {

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
+#include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/MergeGridStateManager.h"
 #include "game/lobby/SwitchManager.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
 
@@ -32,7 +35,7 @@ void GridLockPanel::Init(MergeGridStateManager& stateManager, int cost) {
     if (_progressBar) _progressBar->SetColor(look->Color);
 }
 
-void GridLockPanel::UpdateView(int currentCount, bool upgrade, bool /*tutorCall*/) {
+void GridLockPanel::UpdateView(int currentCount, bool upgrade, bool tutorCall) {
     const int price = Price();
     const int value = std::min(price, currentCount);
     if (_unlock) StopCoroutine(_unlock);
@@ -53,7 +56,29 @@ void GridLockPanel::UpdateView(int currentCount, bool upgrade, bool /*tutorCall*
         _unlock = StartCoroutine(UnlockAfter(kFillDelay + kFillSeconds + kUnlockDelay));
     }
     if (_progressText) _progressText->SetText(std::to_string(value) + "/" + std::to_string(price));
-    if (value == price && _mergeGridStateManager) _mergeGridStateManager->SetLockReady(true);
+    if (value != price || !_mergeGridStateManager) return;
+    _mergeGridStateManager->SetLockReady(true);
+    const auto grid = _mergeGridStateManager->GetMergeGrid();
+    if (!tutorCall || !grid || !grid->UseTutorial() || !isActiveAndEnabled()) return;
+    // The grids tutorial points at this grid's switcher: the row holds still meanwhile.
+    if (const auto grids = grid->Manager())
+        if (const auto switches = grids->SwitchManager()) switches->SetIgnore(true);
+    if (_tutorial) StopCoroutine(_tutorial);
+    _tutorial = StartCoroutine(LeadTutorial());
+}
+
+engine::Routine GridLockPanel::LeadTutorial() {
+    engine::Ptr<GidsSwitcher> switcher;
+    while (!(switcher = _mergeGridStateManager ? _mergeGridStateManager->GidsSwitcher() : nullptr))
+        co_await engine::NextFrame{};
+    switcher->LockOther();
+    switcher->SetTutorialAction([] { TutorialHooks::Instance().HideGridsTutorial(); });
+    while (!TutorialHooks::Instance().GridsTutorialReady())
+        co_await engine::NextFrame{};
+    _tutorial = {};
+    if (!switcher) co_return;
+    const auto pivot = switcher->TutorialPivot();
+    TutorialHooks::Instance().ShowGridsTutorial(pivot ? pivot->position() : switcher->transform().position());
 }
 
 engine::Routine GridLockPanel::UnlockAfter(float seconds) {

@@ -41,6 +41,8 @@ public:
 private:
     int Price() const { return _cost > 0 ? _cost : 0; }
     engine::Routine UnlockAfter(float seconds);
+    // Frames the grid's switcher with the grids tutorial once both are there.
+    engine::Routine LeadTutorial();
 
     engine::Ptr<MergeGridStateManager> _mergeGridStateManager;
     engine::Ptr<engine::Image> _progressBar;
@@ -49,6 +51,7 @@ private:
     engine::Ptr<engine::Image> _pattern;
     int _cost = 0;
     engine::RoutineHandle _unlock{};
+    engine::RoutineHandle _tutorial{};
 };
 
 }  // namespace Gorvane::Merge

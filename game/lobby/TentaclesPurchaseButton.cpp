@@ -13,6 +13,7 @@
 #include "game/lobby/ItemsPool.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/SwitcherData.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/Services.h"
 #include "game/ui/AdPlacements.h"
@@ -92,6 +93,8 @@ void TentaclesPurchaseButton::UpdateVisibleCost() {
     _purchaseFreeCount = ReadRewardPurchaseCount();
     if (_gameEconomy && _gameEconomy->CheckDNABalance(_currentCost))
         ApplyLook(Look::Ready);
+    else if (TutorialHooks::Instance().ScriptedTutorialActive())
+        ApplyLook(Look::Locked);  // no free offer while the first-visit tutorial leads
     else
         CheckFreeReward();
 }
@@ -170,7 +173,7 @@ void TentaclesPurchaseButton::PurchaseItem() {
     if (!grids || !pool) return;
     if (!_gameEconomy->CheckDNABalance(_currentCost)) {
         _purchaseFreeCount = ReadRewardPurchaseCount();
-        RewardPurchaese();
+        if (!TutorialHooks::Instance().ScriptedTutorialActive()) RewardPurchaese();
         return;
     }
     if (!pool->CheckEmptyCell(grids->CurrentType())) return;
@@ -181,7 +184,9 @@ void TentaclesPurchaseButton::PurchaseItem() {
     UpdateCost();
     _purchaseFreeCount = 0;
     engine::PlayerPrefs::SetInt(kRewardPurchaseCountKey, 0);
-    OnPurchased();
+    const engine::Ptr<TentaclesPurchaseButton> self(this);
+    TutorialHooks::Instance().OnPaidPurchase();
+    if (self) OnPurchased();
 }
 
 bool TentaclesPurchaseButton::MakeNextItem(GridType type) {

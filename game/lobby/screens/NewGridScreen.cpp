@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/lobby/GridToken.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/lobby/screens/ScreenMotion.h"
 #include "game/services/Services.h"
 
@@ -107,6 +108,7 @@ void NewGridScreen::Finish() {
     if (!self) return;
     if (_content) _content->SetActive(false);
     ScreenMotion::EnableHintCamera(true);
+    TutorialHooks::Instance().ContinueGridsTutorial();
 }
 
 }  // namespace Gorvane::Merge
