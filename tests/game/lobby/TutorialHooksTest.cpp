@@ -77,7 +77,8 @@ TEST_F(ScriptedTutorialTest, TheButtonTellsTheTutorialOfPaidPurchasesAndOffersNo
 
 TEST_F(ScriptedTutorialTest, TheSwitcherRowStaysLockedUntilTheGridsManagerLetsItGo) {
     Wait(0.6f);
-    for (const GridType type : {GridType::Monster, GridType::Mechanical, GridType::Plants, GridType::Necromancy}) {
+    for (const GridType type :
+         {GridType::Monster, GridType::Mechanical, GridType::Plants, GridType::Necromancy}) {
         EXPECT_TRUE(Switcher(type)->IsLock()) << Gorvane::Merge::GridTypeName(type);
         EXPECT_FALSE(Switcher(type)->Toggle()->IsInteractable()) << Gorvane::Merge::GridTypeName(type);
     }
