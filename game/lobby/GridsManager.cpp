@@ -8,6 +8,7 @@
 #include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/SwitchManager.h"
+#include "game/lobby/TutorialHooks.h"
 
 namespace Gorvane::Merge {
 
@@ -107,7 +108,8 @@ void GridsManager::LockAllSwitchers() const {
 }
 
 void GridsManager::UnlockAllSwitchers() const {
-    if (_switchManager) _switchManager->UnlockAll();
+    // The first-visit tutorial keeps the row still until it is over.
+    if (_switchManager && !TutorialHooks::Instance().ScriptedTutorialActive()) _switchManager->UnlockAll();
 }
 
 void GridsManager::StoreLastGrid() {

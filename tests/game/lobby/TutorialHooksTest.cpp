@@ -84,6 +84,9 @@ TEST_F(ScriptedTutorialTest, TheSwitcherRowStaysLockedUntilTheGridsManagerLetsIt
     }
     ShowGrid(GridType::Plants);
     EXPECT_EQ(Gorvane::Merge::GridsManager::Instance()->CurrentType(), GridType::Monster);
+    Gorvane::Merge::GridsManager::Instance()->UnlockAllSwitchers();  // a released drag, say
+    ShowGrid(GridType::Plants);
+    EXPECT_EQ(Gorvane::Merge::GridsManager::Instance()->CurrentType(), GridType::Monster);
     _active = false;
     Gorvane::Merge::GridsManager::Instance()->UnlockAllSwitchers();
     ShowGrid(GridType::Plants);
