@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Selectable.h"
 #include "game/hero/PlayerHero.h"
+#include "game/hero/body/BodyConstructor.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/screens/MergeScreenInfo.h"
 #include "game/lobby/screens/ScreenMotion.h"
@@ -91,6 +92,10 @@ void MergeManager::ShowPreview(BodyItem& item) {
     } else {
         _currentModel->SetBodyPart(engine::Ptr<BodyItem>(&item), nullptr);
     }
+    if (!_currentModel) return;
+    if (const auto& body = _currentModel->BodyConstructor(); body && _playerMaterial)
+        body->ChangeMaterial(_playerMaterial);
+    _currentModel->FakeAttack();
 }
 
 engine::Routine MergeManager::EnableCloseAfter(float seconds) {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "game/hero/PlayerHero.h"
@@ -77,6 +79,13 @@ TEST_F(LobbyScreensTest, EachNewBestMergeLevelOfAFamilyIsCelebratedOnce) {
     EXPECT_EQ(TextOf(*BestMerge(), "Screen/Info/Level"), "LEVEL 2");
     EXPECT_EQ(TextOf(*BestMerge(), "Screen/Info/SpellName"), "Flying Hands");
     ASSERT_TRUE(BestMerge()->CurrentModel()) << "the hero wears the item";
+    const auto previewMaterial = engine::Resources::Load<engine::Material>("Merge/Materials/Item");
+    int dressed = 0;
+    for (const auto& mesh :
+         BestMerge()->CurrentModel()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        for (const auto& m : mesh->sharedMaterials())
+            if (m == previewMaterial) ++dressed;
+    EXPECT_GT(dressed, 0) << "the preview's body takes the screen's material";
     Tap(*BestMerge(), "Screen/Close");
     Step();
     EXPECT_TRUE(Shown(*BestMerge(), "Screen")) << "the close button waits a second";
