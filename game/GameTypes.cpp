@@ -28,6 +28,7 @@
 #include "game/level/audio/LevelAudioTypes.h"
 #include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
+#include "game/lobby/screens/LobbyScreenTypes.h"
 #include "game/level/cameras/CameraTypes.h"
 #include "game/level/environment/EnvironmentTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -68,6 +69,7 @@ void RegisterAllTypes() {
     Gorvane::Level::Environment::RegisterEnvironmentTypes();
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
+    Gorvane::RegisterLobbyScreenTypes();
     Gorvane::RegisterUiTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();

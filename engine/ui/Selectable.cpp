@@ -33,14 +33,57 @@ void Button::Press() {
     _onClick.Invoke();
 }
 
+void Toggle::Awake() {
+    if (_group) _group->RegisterToggle(*this);
+}
+
+void Toggle::OnDestroy() {
+    if (_group) _group->UnregisterToggle(*this);
+}
+
+void Toggle::SetGroup(Ptr<ToggleGroup> group) {
+    if (group == _group) return;
+    if (_group) _group->UnregisterToggle(*this);
+    _group = group;
+    if (_group) _group->RegisterToggle(*this);
+}
+
 void Toggle::SetIsOn(bool on) {
     if (on == _isOn) return;
     _isOn = on;
-    _onValueChanged.Invoke(_isOn);
+    const Ptr<Toggle> self(this);
+    if (on && _group) _group->NotifyToggleOn(*this);
+    if (self) _onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (!IsInteractable()) return;
+    if (_isOn && _group && !_group->allowSwitchOff()) return;
+    SetIsOn(!_isOn);
+}
+
+void ToggleGroup::RegisterToggle(Toggle& toggle) {
+    const Ptr<Toggle> t(&toggle);
+    for (const auto& known : _toggles)
+        if (known == t) return;
+    _toggles.push_back(t);
+}
+
+void ToggleGroup::UnregisterToggle(const Toggle& toggle) {
+    std::erase_if(_toggles, [&](const Ptr<Toggle>& t) { return !t || t.get() == &toggle; });
+}
+
+void ToggleGroup::NotifyToggleOn(const Toggle& on) {
+    // A copy: a listener may add or remove toggles while the others go off.
+    const std::vector<Ptr<Toggle>> toggles = _toggles;
+    for (const auto& t : toggles)
+        if (t && t.get() != &on) t->SetIsOn(false);
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+    for (const auto& t : _toggles)
+        if (t && t->isOn()) return true;
+    return false;
 }
 
 void Slider::SetMinValue(float v) {

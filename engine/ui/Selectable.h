@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
@@ -47,6 +48,10 @@ private:
     UiEvent<> _onClick;
 };
 
+class ToggleGroup;
+
+// On or off. In a group, turning one toggle on turns the group's others off (their value changes are
+// sent first), and unless the group allows it a tap does not turn the one on toggle off.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool isOn() const { return _isOn; }
@@ -54,16 +59,44 @@ public:
     void SetIsOnWithoutNotify(bool on) { _isOn = on; }
     UiEvent<bool>& onValueChanged() { return _onValueChanged; }
     void OnPointerClick(PointerEventData& e) override;
+    Ptr<ToggleGroup> group() const { return _group; }
+    void SetGroup(Ptr<ToggleGroup> group);
+
+    void Awake() override;
+    void OnDestroy() override;
 
     template <class V>
     void Fields(V& v) {
         Selectable::Fields(v);
         v("isOn", _isOn);
+        v("group", _group);
     }
 
 private:
     bool _isOn = true;
+    Ptr<ToggleGroup> _group;
     UiEvent<bool> _onValueChanged;
+};
+
+// The toggles of which at most one is on (a row of tabs).
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff() const { return _allowSwitchOff; }
+    void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
+    // `on` was turned on: every other toggle of the group goes off.
+    void NotifyToggleOn(const Toggle& on);
+    void RegisterToggle(Toggle& toggle);
+    void UnregisterToggle(const Toggle& toggle);
+    bool AnyTogglesOn() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("allowSwitchOff", _allowSwitchOff);
+    }
+
+private:
+    bool _allowSwitchOff = false;
+    std::vector<Ptr<Toggle>> _toggles;
 };
 
 // A value in [minValue, maxValue] set by dragging along the slider's rectangle.

@@ -22,6 +22,7 @@ void RegisterUiTypes() {
     RegisterComponent<Text>("Text");
     RegisterComponent<Button>("Button");
     RegisterComponent<Toggle>("Toggle");
+    RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<Slider>("Slider");
     RegisterComponent<ScrollRect>("ScrollRect");
     RegisterComponent<InputField>("InputField");

@@ -2,15 +2,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Instantiate.h"
 #include "game/level/audio/AudioManager.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/CellIndicator.h"
+#include "game/lobby/GidsSwitcher.h"
+#include "game/lobby/GridProgressBar.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemIndicator.h"
+#include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/MergeEnumEvents.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/SwitchManager.h"
 #include "game/services/Services.h"
 #include "toolkit/events/LESAggregator.h"
 
@@ -90,9 +96,29 @@ void ACell::SwitchItems(BodyItem& other) {
                                   gameObject().name(), GridTypeName(held->GetGridType()));
         return;
     }
+    FlyHome(*held);
     home->SetItem(*held, false);
     SetItem(other, true);
     PlaySwitch();
+}
+
+void ACell::FlyHome(const BodyItem& held) {
+    // A copy of the model flies to the switcher of the item's grid and lights its badge there.
+    const engine::Ptr<ItemModelContainer> model = held.ModelContainer();
+    const engine::Ptr<GridsManager> grids = GridsManager::Instance();
+    const engine::Ptr<SwitchManager> row = grids ? grids->SwitchManager() : nullptr;
+    const engine::Ptr<GidsSwitcher> switcher = row ? row->GetSwitcher(held.GetGridType()) : nullptr;
+    const engine::Ptr<engine::Transform> pivot = switcher ? switcher->TutorialPivot() : nullptr;
+    if (!model || !pivot) return;
+    const engine::Transform& from = model->transform();
+    const engine::Ptr<ItemModelContainer> copy = engine::Instantiate(model, from.position(), from.rotation());
+    if (!copy) return;
+    copy->transform().SetLocalScale(from.lossyScale());
+    copy->MoveToPoint(pivot->position(), [switcher, copy] {
+        if (switcher)
+            if (const auto badge = switcher->Notification()) badge->Show();
+        if (copy) engine::Destroy(&copy->gameObject());
+    });
 }
 
 void ACell::SetIndicatorAnchor() {

@@ -55,6 +55,7 @@ protected:
     // A swap needs somewhere to put this cell's item: `item`'s cell within one grid, a free cell of
     // the item's own grid otherwise.
     bool CanSwapWith(const BodyItem& other) const;
+    static void FlyHome(const BodyItem& held);
     void ShowIndicator(bool show) const;
 
     engine::Ptr<engine::Transform> _itemIndicatorAnchor;

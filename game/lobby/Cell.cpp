@@ -11,6 +11,7 @@
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemModelContainer.h"
+#include "game/lobby/ItemsManager.h"
 #include "game/lobby/ItemsPool.h"
 #include "game/lobby/LockItem.h"
 #include "game/lobby/MergeGrid.h"
@@ -122,6 +123,7 @@ void Cell::SetLockItem(const engine::Ptr<LockItem>& lockTemplate, EnemyType type
 }
 
 void Cell::RedyToOpen() {
+    if (GetLockState() == kOpened) return;  // a reward is given once
     StoreLockState(kReadyToOpen);
     if (_lockItem) _lockItem->ReadyToOpen();
 }
@@ -141,8 +143,19 @@ void Cell::RemoveLockItem() {
     if (GetLockState() == kOpened) return;
     _isNewBodyItem = false;
     StoreLockState(kOpened);
-    if (const auto pool = ItemsPool::Instance(); pool && _grid)
+    const engine::Ptr<Cell> self(this);
+    if (const auto pool = ItemsPool::Instance(); pool && _grid) {
         pool->CreateItemInCell(_lockItemType, _grid->CurrentLevel(), *this, true);
+        // The lock is stored open: its reward must be in the saves as well, or a crash loses it.
+        pool->Save();
+    }
+    if (!self) return;
+    if (const auto items = _grid ? _grid->ItemsManager() : nullptr) {
+        if (_present)
+            items->ShowPresentScreen();
+        else
+            items->ShowScreen(*this);
+    }
     if (const auto grids = GridsManager::Instance()) SetMaterial(grids->DefaultCellMaterial());
     if (_grid) Services::CallOnSwitchGrid(_grid->Type());
 }

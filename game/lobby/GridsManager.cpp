@@ -1,9 +1,14 @@
 #include "game/lobby/GridsManager.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/SwitchManager.h"
+#include "game/lobby/TutorialHooks.h"
 
 namespace Gorvane::Merge {
 
@@ -18,8 +23,33 @@ void GridsManager::OnDestroy() {
 void GridsManager::Start() {
     for (const auto& grid : _grids)
         if (grid) grid->Init(*this);
+    if (_switchManager)
+        _switchManager->Init(*this, static_cast<int>(_grids.size()));
+    else
+        engine::Debug::LogWarning("{0}: no grid switcher row; the lobby stays on its first grid",
+                                  gameObject().name());
     if (!engine::PlayerPrefs::HasKey(kLastGridIndexKey)) engine::PlayerPrefs::SetInt(kLastGridIndexKey, 0);
     _lastGridIndex = engine::PlayerPrefs::GetInt(kLastGridIndexKey, 0);
+    StartCoroutine(ShowLastGrid());
+}
+
+engine::Routine GridsManager::ShowLastGrid() {
+    co_await engine::NextFrame{};
+    const float duration = _switchDuration;
+    _switchDuration = 0;  // the lobby opens on the grid at once
+    engine::Ptr<MergeGrid> last = GetLastGrid();
+    if (!last && !_grids.empty()) {
+        engine::Debug::LogWarning("{0}: stored grid {1} is not in the list; the first grid is shown",
+                                  gameObject().name(), _lastGridIndex);
+        last = _grids.front();
+    }
+    const engine::Ptr<GidsSwitcher> switcher =
+        last && _switchManager ? _switchManager->GetSwitcher(last->Type()) : nullptr;
+    if (switcher) switcher->IsOn();
+    co_await engine::WaitForSeconds(kFirstShowSeconds);
+    if (switcher) switcher->Activate();
+    co_await engine::WaitForSeconds(kScrollBackSeconds);
+    _switchDuration = duration;
 }
 
 void GridsManager::OnDisable() {
@@ -67,6 +97,19 @@ void GridsManager::FastSwitch(int delta) {
 engine::Ptr<MergeGrid> GridsManager::GetLastGrid() const {
     if (_lastGridIndex < 0 || _lastGridIndex >= static_cast<int>(_grids.size())) return nullptr;
     return _grids[static_cast<std::size_t>(_lastGridIndex)];
+}
+
+void GridsManager::OnItemTake(GridType type) const {
+    if (_switchManager) _switchManager->OnSwitchGrid(type);
+}
+
+void GridsManager::LockAllSwitchers() const {
+    if (_switchManager) _switchManager->LockAll();
+}
+
+void GridsManager::UnlockAllSwitchers() const {
+    // The first-visit tutorial keeps the row still until it is over.
+    if (_switchManager && !TutorialHooks::Instance().ScriptedTutorialActive()) _switchManager->UnlockAll();
 }
 
 void GridsManager::StoreLastGrid() {

@@ -17,6 +17,7 @@
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/RewardItemsManager.h"
 #include "game/services/Services.h"
 
 namespace Gorvane::Merge {
@@ -122,15 +123,17 @@ bool ItemsPool::CheckNextItem(const BodyItem& previous) const {
     return _itemsData && _itemsData->LevelCount(previous.Type()) > previous.Level() + 1;
 }
 
-void ItemsPool::CreateItem(EnemyType type, int level, GridType gridType) {
+engine::Ptr<BodyItem> ItemsPool::CreateItem(EnemyType type, int level, GridType gridType) {
     const engine::Ptr<MergeGrid> grid = _gridsManager ? _gridsManager->GetGrid(gridType) : nullptr;
     const engine::Ptr<Cell> cell = grid ? grid->GetEmptyCell() : nullptr;
+    engine::Ptr<BodyItem> made;
     if (cell)
-        MakeInCell(type, level, *cell);
+        made = MakeInCell(type, level, *cell);
     else
         engine::Debug::LogWarning("ItemsPool: the {0} grid has no free cell; no {1} is made",
                                   GridTypeName(gridType), EnemyTypeName(type));
     Save();
+    return made;
 }
 
 void ItemsPool::CreateItem(EnemyType type, GridType gridType) {
@@ -147,14 +150,28 @@ void ItemsPool::CreateItem(EnemyType type, GridType gridType) {
     Save();
 }
 
-void ItemsPool::CreateItemInCell(EnemyType type, int level, Cell& cell, bool /*reward*/) {
+engine::Ptr<BodyItem> ItemsPool::CreateItemInCell(EnemyType type, int level, Cell& cell, bool reward) {
     if (cell.Item()) {
         // The cell's own item would be left behind, held by nothing.
         engine::Debug::LogWarning("ItemsPool: cell {0} already holds an item; no {1} is made", cell.Index(),
                                   EnemyTypeName(type));
-        return;
+        return nullptr;
     }
-    if (const engine::Ptr<BodyItem> made = MakeInCell(type, level, cell)) ShowHint(*made);
+    const engine::Ptr<BodyItem> made = MakeInCell(type, level, cell);
+    if (!made) return nullptr;
+    ShowHint(*made);
+    if (reward && _itemsData)
+        if (const BodyItemsData::ItemData* data = _itemsData->Level(type, level))
+            CreateRewardOffer(data->Item);
+    return made;
+}
+
+void ItemsPool::CreateRewardOffer(const engine::Ptr<BodyItem>& itemTemplate) {
+    const engine::Ptr<RewardItemsManager> offers = RewardItemsManager::Instance();
+    if (!itemTemplate || !offers) return;
+    const engine::Ptr<MergeGrid> grid =
+        _gridsManager ? _gridsManager->GetGrid(itemTemplate->GetGridType()) : nullptr;
+    offers->ShowRewardItem(itemTemplate, grid ? grid->GetLastEmptyCell() : nullptr);
 }
 
 bool ItemsPool::CheckEmptyCell(GridType gridType) const {

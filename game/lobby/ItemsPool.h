@@ -40,11 +40,14 @@ public:
     engine::Ptr<BodyItem> CreateItem(const BodyItem& previous);
     bool CheckNextItem(const BodyItem& previous) const;
     // An item of that family and level in the first free cell of the grid; then the grids are saved.
-    void CreateItem(EnemyType type, int level, GridType gridType);
+    // The item made; none when the grid is full or the level is outside the family's row.
+    engine::Ptr<BodyItem> CreateItem(EnemyType type, int level, GridType gridType);
     // A first-level item in the first free cell of the grid, with its first-show marks; then saved.
     void CreateItem(EnemyType type, GridType gridType);
-    // An item of that family and level in `cell` (a lock's reward, an offer), not saved.
-    void CreateItemInCell(EnemyType type, int level, Cell& cell, bool reward);
+    // An item of that family and level in `cell` (a lock's reward, an offer), not saved; with `reward`,
+    // a copy is also offered for a video in the last free cell of the item's grid.
+    engine::Ptr<BodyItem> CreateItemInCell(EnemyType type, int level, Cell& cell, bool reward);
+    void CreateRewardOffer(const engine::Ptr<BodyItem>& itemTemplate);
     bool CheckEmptyCell(GridType gridType) const;
 
     // Writes every occupied grid cell (reward offers aside) into the profile.

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/lobby/Cell.h"
+#include "game/lobby/GridsManager.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/services/Services.h"
 
@@ -51,6 +52,7 @@ void LockItem::OnPress() {
     if (!_ready || !_useClick) return;
     const engine::Ptr<MergeGrid> grid = _cell ? _cell->Grid() : nullptr;
     if (grid && grid->UseTutorial()) {
+        if (const auto grids = grid->Manager()) grids->UnlockAllSwitchers();
         Services::CallOnMergeDisable(false);
         Services::CallOnDisableMergeButtons(false);
     }

@@ -8,6 +8,7 @@
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemModelContainer.h"
+#include "game/lobby/ItemsManager.h"
 #include "game/lobby/MergeGridStateManager.h"
 #include "game/services/Services.h"
 
@@ -36,6 +37,16 @@ void MergeGrid::Init(GridsManager& manager) {
         engine::Debug::LogWarning("{0}: the grid has no state manager and stays locked", gameObject().name());
     for (const auto& cell : _cells)
         if (cell) cell->Init(*this);
+    // After the cells know their grid: a lock's stored state is keyed by its cell.
+    if (_currentLevel >= 0) OnUnlock();
+}
+
+void MergeGrid::OnUnlock() {
+    if (_itemsManager)
+        _itemsManager->Init(*this);
+    else
+        engine::Debug::LogWarning("{0}: the grid has no items manager and sells nothing",
+                                  gameObject().name());
 }
 
 void MergeGrid::SetActive(bool active) {

@@ -15,6 +15,7 @@ namespace Gorvane::Merge {
 class BodyItem;
 class Cell;
 class GridsManager;
+class ItemsManager;
 class MergeGridStateManager;
 
 // One merge grid: its cells in a fixed order (a cell's position in the list is its index in saves),
@@ -28,6 +29,8 @@ public:
     // cell the grid.
     void Init(GridsManager& manager);
     void SetCurrentLevel(int level) { _currentLevel = level; }
+    // The grid was bought: its purchase sequence starts.
+    void OnUnlock();
     // Shows or hides the grid; shown, it brings its state up to date.
     void SetActive(bool active);
 
@@ -58,6 +61,7 @@ public:
     const std::vector<engine::Ptr<Cell>>& Cells() const { return _cells; }
     engine::Ptr<GridsManager> Manager() const { return _gridsManager; }
     engine::Ptr<MergeGridStateManager> StateManager() const { return _stateManager; }
+    engine::Ptr<Merge::ItemsManager> ItemsManager() const { return _itemsManager; }
     bool IsActive() const { return _isActive; }
     int UnlockGridCost() const { return _unlockGridCost; }
     void SetUnlockGridCost(int cost) { _unlockGridCost = cost; }
@@ -70,6 +74,7 @@ public:
     void Fields(V& v) {
         v("_type", _type);
         v("_cells", _cells);
+        v("_itemsManager", _itemsManager);
         v("_stateManager", _stateManager);
         v("_unlockGridCost", _unlockGridCost);
         v("_upgradeCosts", _upgradeCosts);
@@ -79,6 +84,7 @@ public:
 private:
     GridType _type = GridType::Monster;
     std::vector<engine::Ptr<Cell>> _cells;
+    engine::Ptr<Merge::ItemsManager> _itemsManager;
     engine::Ptr<MergeGridStateManager> _stateManager;
     int _unlockGridCost = 0;
     std::vector<int> _upgradeCosts;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/lobby/GidsSwitcher.h"
+#include "game/lobby/GridLockPanel.h"
+#include "game/lobby/GridProgressBar.h"
+#include "game/lobby/GridUpgradePanel.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
@@ -16,7 +21,26 @@ void MergeGridStateManager::Init(MergeGrid& grid) {
     _type = grid.Type();
     ReadTokens();
     _stateIndex = GetSave(_type == GridType::Monster ? 1 : 0);
+    ShowPanels();
+    if (_stateIndex != 0) {
+        if (_upgradePanel) _upgradePanel->Init(*this);
+        UpdateView();
+    } else if (_lockPanel) {
+        _lockPanel->Init(*this, grid.UnlockGridCost());
+        _lockPanel->UpdateView(_currentTokensCount, false, true);
+    }
     ApplyLevel();
+}
+
+void MergeGridStateManager::ShowPanels() const {
+    if (_lockPanel) _lockPanel->gameObject().SetActive(_stateIndex == 0);
+    if (_upgradePanel) _upgradePanel->gameObject().SetActive(_stateIndex != 0);
+}
+
+void MergeGridStateManager::UpdateView() {
+    if (!_upgradePanel) return;
+    _upgradePanel->SetCost(UpgradeCost());
+    _upgradePanel->UpdateView(_currentTokensCount);
 }
 
 std::string MergeGridStateManager::StateKey() const {
@@ -32,16 +56,25 @@ int MergeGridStateManager::GetSave(int defaultValue) const {
 void MergeGridStateManager::OnFocus() {
     Services::CallOnBlockButton(_stateIndex == 0);
     ReadTokens();
+    if (_stateIndex != 0)
+        UpdateView();
+    else if (_lockPanel)
+        _lockPanel->UpdateView(_currentTokensCount, true, false);
+    if (const auto badge = _switcher ? _switcher->Notification() : nullptr) badge->Hide();
 }
 
 void MergeGridStateManager::OnUnlock() {
     ++_stateIndex;
     ApplyLevel();
+    if (_mergeGrid) _mergeGrid->OnUnlock();
     Store();
+    ShowPanels();
+    if (_upgradePanel) _upgradePanel->Init(*this);
     ReadTokens();
     // The flags said the price was reached; after paying it they must say so again only if it still is.
     _lockReady = false;
     _upgradeReady = _currentTokensCount >= UpgradeCost();
+    UpdateView();
     Services::CallOnBlockButton(false);
     Services::CallOnGridUnlock(_type);
 }
@@ -54,6 +87,7 @@ void MergeGridStateManager::Upgrade() {
     Store();
     ReadTokens();
     _upgradeReady = _currentTokensCount >= UpgradeCost();
+    UpdateView();
     Services::CallOnBlockButton(false);
 }
 

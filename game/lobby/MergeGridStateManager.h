@@ -7,6 +7,9 @@
 
 namespace Gorvane::Merge {
 
+class GidsSwitcher;
+class GridLockPanel;
+class GridUpgradePanel;
 class MergeGrid;
 
 // A grid's lock and level: stored as "GridState" plus the grid's name (0 locked, s >= 1 open at level
@@ -19,7 +22,10 @@ public:
     void Init(MergeGrid& grid);
     // The stored state, created with `defaultValue` at the first read.
     int GetSave(int defaultValue) const;
-    // The grid is shown: the start button follows its lock, the tokens are read again.
+    // The upgrade panel shows the tokens against the next upgrade's price.
+    void UpdateView();
+    // The grid is shown: the buy button follows its lock, the tokens are read again and its panel
+    // redraws (a locked grid whose price is there opens).
     void OnFocus();
     // The unlock price was paid: the grid opens at level 0.
     void OnUnlock();
@@ -34,6 +40,10 @@ public:
     int StateIndex() const { return _stateIndex; }
     int TokensCount() const { return _currentTokensCount; }
     engine::Ptr<MergeGrid> GetMergeGrid() const { return _mergeGrid; }
+    engine::Ptr<Merge::GidsSwitcher> GidsSwitcher() const { return _switcher; }
+    void SetSwitcher(const engine::Ptr<Merge::GidsSwitcher>& switcher) { _switcher = switcher; }
+    engine::Ptr<GridLockPanel> LockPanel() const { return _lockPanel; }
+    engine::Ptr<GridUpgradePanel> UpgradePanel() const { return _upgradePanel; }
     bool UpgradeReady() const { return _upgradeReady; }
     bool LockReady() const { return _lockReady; }
     // The lock and upgrade panels say when their price is reached.
@@ -42,6 +52,8 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("_lockPanel", _lockPanel);
+        v("_upgradePanel", _upgradePanel);
         v("_mergeGrid", _mergeGrid);
         v("_type", _type);
     }
@@ -51,11 +63,15 @@ private:
     void ReadTokens();
     void Store() const;
     void ApplyLevel() const;
+    void ShowPanels() const;
 
+    engine::Ptr<GridLockPanel> _lockPanel;
+    engine::Ptr<GridUpgradePanel> _upgradePanel;
     engine::Ptr<MergeGrid> _mergeGrid;
     GridType _type = GridType::Monster;
     int _currentTokensCount = 0;
     int _stateIndex = 0;
+    engine::Ptr<Merge::GidsSwitcher> _switcher;
     bool _upgradeReady = false;
     bool _lockReady = false;
 };

@@ -190,6 +190,7 @@ void MergeLobbyManager::OnPress() {
     if (lost()) return;
     if (const auto label = item->Indicator()) label->ResetAnchor();
     if (const auto grid = CurrentGrid()) grid->OnTakeItem(*item);
+    if (_gridsManager) _gridsManager->LockAllSwitchers();
     for (const auto& slot : _playerItems)
         if (slot) slot->OnTakeItem(*item);
     Play(SongType::ItemUp);
@@ -209,6 +210,7 @@ void MergeLobbyManager::OnHold() {
 }
 
 void MergeLobbyManager::OnRelease() {
+    if (_gridsManager) _gridsManager->UnlockAllSwitchers();
     if (const engine::Ptr<BodyItem> item = _currentBodyItem) {
         engine::RaycastHit hit;
         if (!CastPointer(hit)) {

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/hero/PlayerHero.h"
 #include "game/lobby/BodyItem.h"
+#include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/PlayerItemsManager.h"
 #include "game/services/Services.h"
@@ -97,7 +98,12 @@ void PlayerItemCell::CheckItem(PlayerItemType type) {
 }
 
 void PlayerItemCell::OnTakeItem(const BodyItem& taken) {
-    if (taken.GetPlayerItemType() != _currentType) Hide();
+    if (taken.GetPlayerItemType() != _currentType) {
+        Hide();
+        return;
+    }
+    // The row shows the grid the item belongs to.
+    if (const auto grids = GridsManager::Instance()) grids->OnItemTake(taken.GetGridType());
 }
 
 void PlayerItemCell::Hide() {

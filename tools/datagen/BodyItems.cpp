@@ -192,8 +192,12 @@ Json ItemTemplate(const Family& f, int level) {
                  {"NameOfValue", "DAMAGE"},
                  {"PreviousValue", std::to_string(level * 5)},
                  {"CurrentValue", std::to_string(level * 5 + 5)}};
-    Json fields = {{"_gridType", f.grid}, {"_useHint", true},     {"_playerItemType", f.slot},
-                   {"_type", f.type},     {"_levelMerge", level}, {"_info", info}};
+    // The milestones the item screens list: the spell's second and third grade.
+    Json milestones = Json::array({{{"Level", 3}, {"Description", std::string(f.spellName) + " II"}},
+                                   {{"Level", 6}, {"Description", std::string(f.spellName) + " III"}}});
+    Json fields = {
+        {"_gridType", f.grid},  {"_useHint", true}, {"_playerItemType", f.slot},        {"_type", f.type},
+        {"_levelMerge", level}, {"_info", info},    {"_specialProgression", milestones}};
     if (LookOf(f).setup) {
         Json parts = Json::array();
         for (const SkinSlot& slot : SkinSlotsOf(f.slot))

@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     auto files = datagen::BodyItems();
     for (auto& f : datagen::Tentacles())
         files.push_back(std::move(f));
+    for (auto& f : datagen::LobbyGrids())
+        files.push_back(std::move(f));
     auto levels = datagen::Levels();
     if (levels.empty()) return 1;  // the table did not read: touch nothing
     for (auto& f : levels)

@@ -21,5 +21,7 @@ std::vector<std::string> SkinsFolders();
 // Every level of the level table as a template; empty when the table cannot be read.
 std::vector<GeneratedFile> Levels();
 std::vector<std::string> LevelsFolders();
+// The lobby's grids with their prices, merge levels and reward locks.
+std::vector<GeneratedFile> LobbyGrids();
 
 }  // namespace datagen

@@ -108,6 +108,20 @@ TEST_F(SequenceTest, EndlessStepsOfOneValueReplayEveryLoop) {
     }
 }
 
+// A two-step pulse on one value: each loop plays like the first.
+TEST_F(SequenceTest, AnEndlessPulsePlaysEveryLoopLikeTheFirst) {
+    Sequence s = Tweens::Sequence();
+    s.Append(TweenScale(T(), 0.75f, 0.5f).SetEase(Ease::Linear))
+        .Append(TweenScale(T(), 1.0f, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(-1);
+    for (const float loop : {0.0f, 1.0f, 2.0f}) {
+        At(loop + 0.25f);
+        EXPECT_NEAR(T().localScale().x, 0.875f, 1e-3f) << "loop from " << loop;
+        At(loop + 0.75f);
+        EXPECT_NEAR(T().localScale().x, 0.875f, 1e-3f) << "loop from " << loop;
+    }
+}
+
 TEST_F(SequenceTest, YoyoPlaysBackward) {
     Sequence s = Tweens::Sequence();
     s.Append(TweenMoveX(T(), 1, 1).SetEase(Ease::Linear)).Append(TweenMoveY(T(), 1, 1).SetEase(Ease::Linear));

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Objects.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/LayoutGroup.h"
@@ -135,6 +139,34 @@ TEST_F(UiElementsTest, ToggleAndSliderEvents) {
     slider->SetValueWithoutNotify(0.1f);
     slider->SetValue(7);
     EXPECT_EQ(slider->value(), 1);
+}
+
+TEST_F(UiElementsTest, AToggleGroupKeepsOneToggleOnAndSendsTheOffsFirst) {
+    auto group = Root(canvas)->AddComponent<ToggleGroup>();
+    std::vector<std::string> seen;
+    std::vector<Ptr<Toggle>> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto go = MakeElement("Tab", Root(canvas), {-200.0f + 200.0f * static_cast<float>(i), 0}, {100, 100});
+        go->AddComponent<Image>();
+        auto toggle = go->AddComponent<Toggle>();
+        toggle->SetIsOnWithoutNotify(false);
+        toggle->SetGroup(group);
+        toggle->onValueChanged().AddListener(
+            [&seen, i](bool on) { seen.push_back(std::to_string(i) + (on ? " on" : " off")); });
+        toggles.push_back(toggle);
+    }
+    ui().Tap(Center() + Vector2{-200, 0});
+    ui().Tap(Center() + Vector2{200, 0});
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 on", "0 off", "2 on"}));
+    ui().Tap(Center() + Vector2{200, 0});
+    EXPECT_TRUE(toggles[2]->isOn()) << "a tap does not turn the one on toggle of the group off";
+    group->SetAllowSwitchOff(true);
+    ui().Tap(Center() + Vector2{200, 0});
+    EXPECT_FALSE(group->AnyTogglesOn());
+    // A toggle destroyed while in the group is forgotten, not called.
+    engine::DestroyImmediate(&toggles[0]->gameObject());
+    toggles[1]->SetIsOn(true);
+    EXPECT_EQ(seen.back(), "1 on");
 }
 
 TEST_F(UiElementsTest, InputFieldReportsEndOfEditing) {

@@ -124,20 +124,23 @@ TEST_F(GridsTest, AScrollStartedMidWayStillEndsOnAGrid) {
 }
 
 TEST_F(GridsTest, QueriesSkipLocksAndOffersAndTheLastEmptyCellIsNeverTheFirst) {
-    const auto grid = Grid(GridType::Monster);
-    CellAt(0)->SetIsReward(true);
-    CellAt(1)->SetLockItem(LockTemplate(), EnemyType::Rocket, false);
-    EXPECT_EQ(grid->GetEmptyCell(), CellAt(2));
+    // A grid that is still locked has no reward locks of its own yet.
+    constexpr GridType kType = GridType::Plants;
+    const auto grid = Grid(kType);
+    CellAt(0, kType)->SetIsReward(true);
+    CellAt(1, kType)->SetLockItem(LockTemplate(), EnemyType::Rocket, false);
+    EXPECT_EQ(grid->GetEmptyCell(), CellAt(2, kType));
     for (int i = 2; i < 16; ++i)
-        Put(EnemyType::Hander, i % 3, CellAt(i));
+        Put(EnemyType::Hander, i % 3, CellAt(i, kType));
     EXPECT_EQ(grid->GetEmptyCell(), nullptr);
-    CellAt(0)->SetIsReward(false);
-    EXPECT_EQ(grid->GetEmptyCell(), CellAt(0));
+    CellAt(0, kType)->SetIsReward(false);
+    EXPECT_EQ(grid->GetEmptyCell(), CellAt(0, kType));
     EXPECT_EQ(grid->GetLastEmptyCell(), nullptr) << "cell 0 is never the last empty cell";
-    EXPECT_EQ(grid->GetNewItemsCells(), (std::vector<engine::Ptr<Cell>>{CellAt(1)}));
-    EXPECT_EQ(grid->GetCellsWithItemsRedyToMerge(), (std::vector<engine::Ptr<Cell>>{CellAt(2), CellAt(5)}));
-    EXPECT_EQ(grid->GetCellWithMaxLevelItem(), CellAt(2)) << "the first of the highest level";
-    EXPECT_EQ(grid->GetCellWithItem(PlayerItemType::Hands), CellAt(2));
+    EXPECT_EQ(grid->GetNewItemsCells(), (std::vector<engine::Ptr<Cell>>{CellAt(1, kType)}));
+    EXPECT_EQ(grid->GetCellsWithItemsRedyToMerge(),
+              (std::vector<engine::Ptr<Cell>>{CellAt(2, kType), CellAt(5, kType)}));
+    EXPECT_EQ(grid->GetCellWithMaxLevelItem(), CellAt(2, kType)) << "the first of the highest level";
+    EXPECT_EQ(grid->GetCellWithItem(PlayerItemType::Hands), CellAt(2, kType));
 }
 
 TEST_F(GridsTest, TwoLocksWithRewardsOfOneFamilyEachPayTheirOwn) {

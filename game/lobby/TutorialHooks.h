@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Math.h"
+
+namespace Gorvane::Merge {
+
+// Where the shop reaches the lobby's tutorials. The tutorials live in their own folder and fill these
+// in when they wake (and empty them when they go); with nothing filled in, the shop runs as it does
+// once every tutorial is over.
+class TutorialHooks {
+public:
+    // The first-visit tutorial.
+    struct Scripted {
+        std::function<bool()> isActive;             // present and its object active
+        std::function<void()> updateBuyedCount;     // after a paid purchase, first...
+        std::function<void()> secondTutorialState;  // ...then this
+    };
+    // The grids tutorial.
+    struct Grids {
+        std::function<bool()> isReady;  // present and started
+        std::function<void()> showTutorial;
+        std::function<void(const engine::Vector3&)> setSwitcherPosition;
+        std::function<void()> hide;
+        std::function<void()> continueTutor;
+    };
+
+    static TutorialHooks& Instance();
+
+    Scripted scripted;
+    Grids grids;
+
+    bool ScriptedTutorialActive() const;
+    // A paid purchase, told to the first-visit tutorial while it runs.
+    void OnPaidPurchase() const;
+    bool GridsTutorialReady() const;
+    // The grids tutorial starts and frames a switcher.
+    void ShowGridsTutorial(const engine::Vector3& switcherPivot) const;
+    void HideGridsTutorial() const;
+    void ContinueGridsTutorial() const;
+    void Clear();
+};
+
+}  // namespace Gorvane::Merge
