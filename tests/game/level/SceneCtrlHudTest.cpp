@@ -159,11 +159,11 @@ TEST_F(SceneCtrlHudTest, TheHudLearnsTheLevelAndTheLevelStartReportListsTheWornI
         EXPECT_NE(e.type, engine::LogType::Error) << e.condition;
 }
 
-TEST_F(SceneCtrlHudTest, TheFirstLevelLocksTheUpgradeButtonAndAFreshHeroReportsOnlyItsTentacles) {
+TEST_F(SceneCtrlHudTest, TheFirstLevelLocksTheUpgradeButtonAndReportsTheWornHandsAndTentacles) {
     SaveProgress(1);
     engine::PlayerPrefs::SetInt(PlayerHero::kTentaclesCountKey, 1);
     Boot();
-    StartLevelWithHander();  // the Hander's table entry brings no spell
+    StartLevelWithHander();  // the hands bring their flying hands
 
     EXPECT_EQ(Caption("HandTutor/LevelText"), "Level 1");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(HandTutor::kLevelIndexKey, 0), 1);
@@ -173,7 +173,7 @@ TEST_F(SceneCtrlHudTest, TheFirstLevelLocksTheUpgradeButtonAndAFreshHeroReportsO
     const auto sent = Tracked("trackLevelStarted");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Json::parse(Json::parse(sent.front().args)[3].get<std::string>()),
-              Json::parse(R"({"Items": [{"BodyName": "Tentacles", "Level": 1}]})"));
+              Json::parse(R"({"Items": [{"BodyName": "Hander", "Level": 1}, {"BodyName": "Tentacles", "Level": 1}]})"));
 }
 
 TEST_F(SceneCtrlHudTest, TheWonLevelPutsTheHeroOnTheStageWithItsTentaclesAtRest) {

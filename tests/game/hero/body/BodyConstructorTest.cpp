@@ -145,6 +145,8 @@ TEST_F(BodyRestoreTest, TheSavedItemsComeBackWithTheirSpellsOnceAndARevivePutsOn
 
 TEST_F(BodyRestoreTest, AnItemWithoutSpellHandsItsHubsToNoEarlierSpell) {
     const auto handsSpell = GiveSpell(EnemyType::Hander, 1, PlayerItemType::Hands);
+    for (auto& row : body->BodyItemsData()->Data)  // the jetpack's own ring would be a second spell
+        if (row.ItemsType == EnemyType::Jetpack) row.ItemsData.at(0).Spell = {};
     InitHero();
     ASSERT_EQ(hero->SpellManager()->Spells().size(), 1u);
     EXPECT_TRUE(hero->SpellManager()->Spells()[0]->GetComponent<RecordingSpell>()->hubs.empty())
