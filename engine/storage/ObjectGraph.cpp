@@ -56,7 +56,7 @@ struct ScalarKind {
 };
 
 template <class T>
-constexpr ScalarKind MakeScalar(const char* descriptor) {
+ScalarKind MakeScalar(const char* descriptor) {
     return {typeid(T), descriptor, [] { return std::any(T{}); },
             [](const std::any& a) -> const void* { return std::any_cast<T>(&a); },
             [](std::any& a) -> void* { return std::any_cast<T>(&a); }};
