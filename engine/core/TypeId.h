@@ -54,7 +54,16 @@ detail::KindRow& KindRowOf() {
     if (detail::Kind<T>::row) [[likely]]
         return *detail::Kind<T>::row;
     detail::Kind<T>::row = &detail::NewKindRow(
-        TypeIdOf<T>(), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        TypeIdOf<T>(),
+        [](const Component& c) {
+            // An upcast always holds; optimisers warn on the null test they can prove.
+            if constexpr (std::is_base_of_v<T, Component>) {
+                (void)c;
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&c) != nullptr;
+            }
+        },
         &detail::Kind<T>::answers);
     return *detail::Kind<T>::row;
 }
