@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/enemies/abilities/DamageSphere.h"
 
 #include "engine/physics/Collider.h"

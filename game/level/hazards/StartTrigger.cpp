@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/level/hazards/StartTrigger.h"
 
 #include "engine/physics/Collider.h"
