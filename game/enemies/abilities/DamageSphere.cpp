@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "game/enemies/abilities/DamageSphere.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/hero/PlayerHero.h"
 

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "game/level/hazards/StartTrigger.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/hazards/ObstacleAnimateController.h"
