@@ -1,5 +1,6 @@
 #include "game/enemies/abilities/MeleeSpiderTrigger.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/abilities/MeleeSpider.h"
 #include "game/hero/PlayerHero.h"

@@ -1,5 +1,6 @@
 #include "game/level/hazards/ATrap.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/routine/Routine.h"
 #include "game/hero/PlayerHero.h"
