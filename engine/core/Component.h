@@ -24,16 +24,26 @@ public:
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
-    template <class T>
-    Ptr<T> GetComponent() const;
-    template <class T>
-    Ptr<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    Ptr<T> GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    std::vector<Ptr<T>> GetComponents() const;
-    template <class T>
-    std::vector<Ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    // Defined here, not beside GameObject: a caller that never sees GameObject whole fails to compile
+    // instead of linking only where another file happened to emit the copy.
+    template <class T, class G = GameObject>
+    Ptr<T> GetComponent() const { return static_cast<const G*>(_gameObject)->template GetComponent<T>(); }
+    template <class T, class G = GameObject>
+    Ptr<T> GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<const G*>(_gameObject)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T, class G = GameObject>
+    Ptr<T> GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<const G*>(_gameObject)->template GetComponentInParent<T>(includeInactive);
+    }
+    template <class T, class G = GameObject>
+    std::vector<Ptr<T>> GetComponents() const {
+        return static_cast<const G*>(_gameObject)->template GetComponents<T>();
+    }
+    template <class T, class G = GameObject>
+    std::vector<Ptr<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return static_cast<const G*>(_gameObject)->template GetComponentsInChildren<T>(includeInactive);
+    }
 
     // Which lifecycle hooks this component's class overrides (see HookMask.h).
     std::uint32_t hookMask() const { return _hooks; }

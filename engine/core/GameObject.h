@@ -159,26 +159,4 @@ Ptr<T> GameObject::GetComponentInParent(bool includeInactive) const {
     return {};
 }
 
-// Component forwards.
-template <class T>
-Ptr<T> Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
-}
-template <class T>
-Ptr<T> Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-Ptr<T> Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject->GetComponentInParent<T>(includeInactive);
-}
-template <class T>
-std::vector<Ptr<T>> Component::GetComponents() const {
-    return _gameObject->GetComponents<T>();
-}
-template <class T>
-std::vector<Ptr<T>> Component::GetComponentsInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentsInChildren<T>(includeInactive);
-}
-
 }  // namespace engine
