@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/physics/LayerMask.h"
@@ -10,10 +12,14 @@ class Routine;
 class Transform;
 }  // namespace engine
 
+namespace Gorvane::Unit::Characters {
+class OtherCharacter;
+}  // namespace Gorvane::Unit::Characters
+
 namespace Gorvane::Unit::Characters::Spell {
 
 // A ray-cast beam from a muzzle: every physics step it finds what stops it, and while switched on
-// it hurts the hero it meets once per recharge.
+// it hurts the hero it meets once per recharge and kills every eatable person standing in it.
 class EnemyLaser : public ASpell {
 public:
     void Init(engine::Ptr<Enemy> enemy) override;
@@ -41,6 +47,8 @@ public:
 
 private:
     engine::Vector3 Trace();
+    // Every eatable person along the beam up to `length` dies, each once.
+    void Strike(const engine::Vector3& origin, const engine::Vector3& direction, float length);
     engine::Routine Recharge();
 
     engine::Ptr<engine::Transform> laserDirectionTransform;
@@ -52,6 +60,8 @@ private:
     bool _isActivate = false;
     bool _isDamage = false;
     engine::Vector3 _end{0, 0, 0};
+    // People the beam has killed already: a body stays in the beam and must not die again.
+    std::vector<engine::Ptr<OtherCharacter>> _struck;
 };
 
 }  // namespace Gorvane::Unit::Characters::Spell
