@@ -43,12 +43,20 @@ constexpr int kBones = 11;
 constexpr float kBoneLength = 0.25f;
 constexpr float kRootRadius = 0.55f;
 constexpr float kPitch = -35;  // the chains rise as they leave the body
+// A reaching chain's length follows a quarter of the distance to the person; the IK may stretch it
+// this much further, so the tip meets a person anywhere within the hero's reach.
+constexpr float kReachStretch = 0.5f;
 constexpr int kSkinSets = 6;   // one per tentacle count, lowest first
 constexpr int kFirstSpikedSet = 3;
 
 constexpr const char* kRoot = "Tentacles";
 constexpr const char* kManager = "Gorvane::Unit::MainHero::Tentacle::TentaclesManager";
 constexpr const char* kTentacle = "Gorvane::Unit::MainHero::Tentacle::Tentacle";
+constexpr const char* kReach = "Gorvane::Unit::MainHero::Tentacle::TentaclesReach";
+// People within this distance of the hero are queued for the tentacles; a doctor's detector sees
+// the hero from farther off, so a doctor is chased before it is reached.
+constexpr float kReachRadius = 5;
+constexpr int kPeopleLayers = 1 << 0;  // the people stand on the default layer
 
 std::string Text(const Json& j) {
     return j.dump(2) + "\n";
@@ -128,7 +136,8 @@ Json Tentacle(int t) {
              {{"position", Vec(std::sin(yaw) * kRootRadius, row.height, std::cos(yaw) * kRootRadius)},
               {"rotation", Vec(kPitch, row.yaw, 0)}}},
             {"components",
-             Json::array({{{"type", "TailAnimator"}, {"fields", {{"StartBone", self + "/Bone00"}, {"UseIK", true}}}},
+             Json::array({{{"type", "TailAnimator"},
+                           {"fields", {{"StartBone", self + "/Bone00"}, {"UseIK", true}, {"IKMaxStretching", kReachStretch}}}},
                           {{"type", kTentacle}, {"fields", fields}}})},
             {"children",
              Json::array({{{"name", "Mesh"},
@@ -173,7 +182,12 @@ Json TentaclesTemplate() {
              Json::array({{{"type", "Quarn::Events::Components::CharacterSkinComponent"},
                            {"fields", {{"useMultiplyRigSystem", true}, {"defaultSkinRenderers", meshes}}}},
                           {{"type", "Gorvane::Unit::MainHero::Tentacle::TentaclesFX"}, {"fields", {{"_eatingfx", "Hero/EatFx"}}}},
-                          {{"type", kManager}, {"fields", manager}}})},
+                          {{"type", kManager}, {"fields", manager}},
+                          {{"type", kReach},
+                           {"fields",
+                            {{"_tentaclesManager", self + ":" + kManager},
+                             {"_reach", kReachRadius},
+                             {"_peopleLayers", {{"bits", kPeopleLayers}}}}}}})},
             {"children", children}};
 }
 

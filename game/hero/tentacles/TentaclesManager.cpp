@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/hero/PlayerHero.h"
 #include "game/hero/tentacles/AEatableCharacter.h"
 #include "game/hero/tentacles/Tentacle.h"
 #include "game/hero/tentacles/TentaclesBullet.h"
@@ -166,6 +167,19 @@ void TentaclesManager::StopAttack() {
     _attack = false;
     for (const engine::Ptr<Tentacle>& tentacle : _activeTentacles)
         if (tentacle) tentacle->OnEndAttackEnemy();
+    // A person handed over while the tentacles aimed was never reached for: a resting tentacle that
+    // still holds one goes for it now, and the free ones take the queue.
+    if (_playerHero && _playerHero->IsDeath()) return;
+    for (std::size_t i = 0; i < _activeTentacles.size(); ++i) {
+        const engine::Ptr<Tentacle> tentacle = _activeTentacles[i];
+        const engine::Ptr<AEatableCharacter> target = tentacle ? tentacle->Target() : nullptr;
+        if (!target || tentacle->IsEat()) continue;
+        if (target->isActiveAndEnabled())
+            tentacle->LookToAim(target);
+        else
+            tentacle->ResetTarget();
+    }
+    FindTarget();
 }
 
 void TentaclesManager::StartShooting() {
@@ -265,7 +279,13 @@ engine::Ptr<Tentacle> TentaclesManager::GetFreeTentacles() const {
 }
 
 void TentaclesManager::ForgetGoneCharacters() {
-    std::erase_if(_characters, [](const engine::Ptr<AEatableCharacter>& c) { return !c; });
+    // An eaten person switches itself off: no tentacle may reach for it again.
+    std::erase_if(_characters, [](const engine::Ptr<AEatableCharacter>& c) {
+        if (!c) return true;
+        if (c->isActiveAndEnabled()) return false;
+        c->SetTentacleLink(nullptr);
+        return true;
+    });
 }
 
 void TentaclesManager::UpdateCharacters(const std::vector<engine::Ptr<AEatableCharacter>>& characters) {

@@ -19,6 +19,7 @@
 #include "game/hero/tentacles/TentaclesFX.h"
 #include "game/hero/tentacles/TentaclesManager.h"
 #include "game/hero/tentacles/TentaclesPivot.h"
+#include "game/hero/tentacles/TentaclesReach.h"
 #include "game/hero/tentacles/tools/TentacleTool.h"
 #include "game/hero/tentacles/tools/TentaclesStateUI.h"
 #include "game/hero/tentacles/tools/Test.h"
@@ -37,6 +38,7 @@ void RegisterTentaclesTypes() {
     engine::RegisterComponent<TentacleCore>("Gorvane::Unit::MainHero::Tentacle::TentacleCore");
     engine::RegisterComponent<TentacleTip>("Gorvane::Unit::MainHero::Tentacle::TentacleTip");
     engine::RegisterComponent<AimTentacle>("Gorvane::Unit::MainHero::Tentacle::AimTentacle");
+    engine::RegisterComponent<TentaclesReach>("Gorvane::Unit::MainHero::Tentacle::TentaclesReach");
     engine::RegisterComponent<TentaclesPivot>("Gorvane::Unit::MainHero::Tentacle::TentaclesPivot");
     engine::RegisterComponent<DeathTentacles>("Gorvane::Unit::MainHero::Tentacle::DeathTentacles");
     // Tuning tools, bound in the editor.
