@@ -43,9 +43,6 @@ constexpr int kBones = 11;
 constexpr float kBoneLength = 0.25f;
 constexpr float kRootRadius = 0.55f;
 constexpr float kPitch = -35;  // the chains rise as they leave the body
-// A reaching chain's length follows a quarter of the distance to the person; the IK may stretch it
-// this much further, so the tip meets a person anywhere within the hero's reach.
-constexpr float kReachStretch = 0.5f;
 constexpr int kSkinSets = 6;   // one per tentacle count, lowest first
 constexpr int kFirstSpikedSet = 3;
 
@@ -136,8 +133,7 @@ Json Tentacle(int t) {
              {{"position", Vec(std::sin(yaw) * kRootRadius, row.height, std::cos(yaw) * kRootRadius)},
               {"rotation", Vec(kPitch, row.yaw, 0)}}},
             {"components",
-             Json::array({{{"type", "TailAnimator"},
-                           {"fields", {{"StartBone", self + "/Bone00"}, {"UseIK", true}, {"IKMaxStretching", kReachStretch}}}},
+             Json::array({{{"type", "TailAnimator"}, {"fields", {{"StartBone", self + "/Bone00"}, {"UseIK", true}}}},
                           {{"type", kTentacle}, {"fields", fields}}})},
             {"children",
              Json::array({{{"name", "Mesh"},

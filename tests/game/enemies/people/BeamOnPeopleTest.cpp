@@ -144,6 +144,7 @@ TEST_F(BeamOnPeopleTest, WhatStopsTheBeamShieldsThePeopleBehindIt) {
             blocker->transform().SetPosition({2, 1, 0});
             blocker->AddComponent<engine::BoxCollider>()->SetSize({1, 3, 3});
         }
+        Step();  // the physics sees the hero where it was put
         laser->Activate();
         Wait(0.5f);
         EXPECT_EQ(inFront->struck, c.struckNear) << what;
@@ -180,7 +181,9 @@ TEST_F(BeamOnPeopleTest, APersonThatTakesItselfOrTheBeamAwayWhenStruckBreaksNoth
         Wait(0.5f);
         // A beam destroyed goes at the end of the frame; one switched off stops at once.
         EXPECT_EQ(second->struck, what == "switches the beam off" ? 0 : 1) << what;
-        if (first) EXPECT_EQ(first->struck, 1) << what;
+        if (first) {
+            EXPECT_EQ(first->struck, 1) << what;
+        }
         if (beam) engine::Destroy(beam->gameObject());
         if (first) engine::Destroy(first->gameObject());
         engine::Destroy(second->gameObject());

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Objects.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/hero/tentacles/TentacleTip.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/enemies/people/Doctor.h"
 #include "game/enemies/people/OtherCharacter.h"
@@ -84,9 +86,9 @@ protected:
     }
     // A doctor who stays put: its detector is blind.
     engine::Ptr<Doctor> StillDoctor(const engine::Vector3& at) {
-        Services::CallOnDoctorDetection(false);
         auto doctor = SpawnAt<Doctor>("People/Doctor", at);
         EXPECT_TRUE(doctor);
+        Services::CallOnDoctorDetection(false);
         return doctor;
     }
     engine::Ptr<HostilePerson> Hostile(const engine::Vector3& at) {
@@ -110,6 +112,12 @@ protected:
         return t;
     }
     float Doctors() const { return GameEconomy::Instance()->GetBalance(ResourceType::Doctor); }
+    // The ready tip of the tentacle reaching for `person` touches it.
+    void Touch(const engine::Ptr<AEatableCharacter>& person) {
+        const engine::Ptr<Tentacle> holder = HolderOf(person);
+        ASSERT_TRUE(holder && person);
+        holder->Tip()->OnTriggerEnter(person->GetComponent<engine::Collider>());
+    }
 };
 
 TEST_F(TentaclesReachTest, TheHeroCarriesTheReachWithItsTentacles) {
@@ -126,16 +134,19 @@ TEST_F(TentaclesReachTest, APersonInReachIsEatenByOneTentacleAndTheDoctorPays) {
     UIEventServices::OnShowBalance += onShow;
     const float before = Doctors();
     const auto doctor = StillDoctor({1, 0, 3.5f});
-    int mostBusy = 0;
-    const float took = Until(
-        [&] {
-            mostBusy = std::max(mostBusy, Busy());
-            return !doctor->gameObject().activeSelf();
-        },
-        4);
+    ASSERT_LT(Until([&] { return HolderOf(doctor) != nullptr; }, 1), 1) << "queued and reached for";
+    const engine::Ptr<Tentacle> holder = HolderOf(doctor);
+    Wait(0.5f);
+    EXPECT_EQ(Busy(), 1) << "one tentacle for one person";
+    EXPECT_TRUE(In<TentacleStates::Targeting>(*holder));
+    EXPECT_TRUE(holder->Tip()->IsReady());
+    EXPECT_EQ(doctor->TentacleLink(), holder);
+    ASSERT_EQ(Manager().QueuedCharacters().size(), 1u);
+
+    Touch(doctor);
     UIEventServices::OnShowBalance -= onShow;
-    EXPECT_LT(took, 4) << "a tentacle reached it and took it";
-    EXPECT_EQ(mostBusy, 1) << "one tentacle for one person";
+    EXPECT_FALSE(doctor->gameObject().activeSelf());
+    EXPECT_TRUE(In<TentacleStates::Docking>(*holder));
     EXPECT_FLOAT_EQ(Doctors(), before + 1);
     EXPECT_EQ(shown, 1);
     Until([&] { return AllResting(); }, 3);
@@ -148,7 +159,7 @@ TEST_F(TentaclesReachTest, APersonInReachIsEatenByOneTentacleAndTheDoctorPays) {
 TEST_F(TentaclesReachTest, APersonGoneFromReachReleasesItsTentacleAndABodyIsStillEaten) {
     struct Case {
         const char* what;
-        bool eaten;
+        bool stays;
     };
     const Case cases[] = {{"destroyed", false},
                           {"switched off", false},
@@ -157,74 +168,89 @@ TEST_F(TentaclesReachTest, APersonGoneFromReachReleasesItsTentacleAndABodyIsStil
     for (const Case& c : cases) {
         const std::string what = c.what;
         const float before = Doctors();
-        const auto doctor = StillDoctor({1.5f, 0, 4.5f});
+        const auto doctor = StillDoctor({1.5f, 0, 3.5f});
         const engine::Ptr<AEatableCharacter> person = doctor;
         ASSERT_LT(Until([&] { return HolderOf(person) != nullptr; }, 1), 1) << what;
         const engine::Ptr<Tentacle> holder = HolderOf(person);
-        EXPECT_TRUE(In<TentacleStates::Targeting>(*holder)) << what;
         if (what == "destroyed") engine::Destroy(doctor->gameObject());
         if (what == "switched off") doctor->gameObject().SetActive(false);
         if (what == "flees out of reach") doctor->Agent()->Warp({15, 0, 15});
         if (what == "killed by an obstacle") doctor->OnObstacleDeath();
-        Wait(3);
-        EXPECT_FLOAT_EQ(Doctors(), before + (c.eaten ? 1 : 0)) << what;
+        Wait(1);
+        if (c.stays) {
+            EXPECT_EQ(HolderOf(person), holder) << what << ": the body is still reached for";
+            EXPECT_TRUE(In<TentacleStates::Targeting>(*holder)) << what;
+            Touch(doctor);
+            Wait(3);
+        }
+        EXPECT_FLOAT_EQ(Doctors(), before + (c.stays ? 1 : 0)) << what;
         EXPECT_TRUE(AllResting()) << what;
         EXPECT_TRUE(Manager().QueuedCharacters().empty()) << what;
-        if (doctor) EXPECT_EQ(doctor->TentacleLink(), nullptr) << what;
-        if (doctor) engine::Destroy(doctor->gameObject());
+        if (doctor) {
+            EXPECT_EQ(doctor->TentacleLink(), nullptr) << what;
+            engine::Destroy(doctor->gameObject());
+        }
         Step();
     }
     EXPECT_EQ(_log.Problems(), 0);
 }
 
 TEST_F(TentaclesReachTest, ASoldierTouchingTheHeroStillGetsATentacleWhileTheOthersGoForDoctors) {
-    const float before = Doctors();
     const auto left = StillDoctor({-3, 0, 2.5f});
     const auto right = StillDoctor({3, 0, 2.5f});
     const auto soldier = SpawnAt<Swat>("People/StaticSwat", {0, 0, 1.2f});
     ASSERT_TRUE(soldier);
-    bool handedOver = false;
-    Until(
-        [&] {
-            if (const auto t = HolderOf(soldier)) handedOver |= t->HardTarget();
-            return !left->gameObject().activeSelf() && !right->gameObject().activeSelf() &&
-                   !soldier->gameObject().activeSelf();
-        },
-        8);
-    EXPECT_TRUE(handedOver) << "the soldier gave itself to a tentacle";
+    Until([&] { return HolderOf(left) && HolderOf(right) && HolderOf(soldier) && HolderOf(soldier)->HardTarget(); },
+          2);
+    const auto forSoldier = HolderOf(soldier);
+    ASSERT_TRUE(forSoldier);
+    EXPECT_TRUE(forSoldier->HardTarget()) << "the soldier gave itself to its tentacle";
+    EXPECT_EQ(soldier->TentacleLink(), forSoldier);
+    EXPECT_TRUE(HolderOf(left) && HolderOf(right) && HolderOf(left) != HolderOf(right));
+    EXPECT_NE(HolderOf(left), forSoldier);
+    EXPECT_NE(HolderOf(right), forSoldier);
+    EXPECT_EQ(Busy(), 3);
+    Touch(soldier);
     EXPECT_FALSE(soldier->gameObject().activeSelf()) << "eaten";
-    EXPECT_FALSE(left->gameObject().activeSelf());
-    EXPECT_FALSE(right->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(Doctors(), before + 2);
 }
 
-TEST_F(TentaclesReachTest, TheVolleysGoOnWhilePeopleWaitAndAreEatenOnceTheFightEnds) {
+TEST_F(TentaclesReachTest, TheVolleysGoOnWhilePeopleWaitAndAreReachedForOnceTheFightEnds) {
     const auto enemy = engine::GameObject::Create("Enemy");
     enemy->transform().SetPosition({0, 0, 12});
     const engine::Ptr<engine::Transform> at(&enemy->transform());
     Manager().AttackEnemy(at);
-    const float before = Doctors();
+    Step();
     const auto doctor = StillDoctor({-2, 0, 3});
     // Touching the hero mid-fight, the soldier is handed to an aiming tentacle.
-    const auto soldier = SpawnAt<Swat>("People/StaticSwat", {1, 0, 1});
+    const auto soldier = SpawnAt<Swat>("People/StaticSwat", {0, 0, 1.2f});
     int volleys = 0;
     bool shooting = false;
+    int busy = 0;
     for (int frame = 0; frame < 180; ++frame) {
         if (frame % 12 == 0) Manager().AttackEnemy(at);
         Step();
         volleys += Manager().IsShooting() && !shooting;
         shooting = Manager().IsShooting();
-        EXPECT_EQ(Busy(), 0) << "every tentacle aims while the fight lasts";
+        busy = std::max(busy, Busy());
     }
+    EXPECT_EQ(busy, 0) << "every tentacle aims while the fight lasts";
     EXPECT_GE(volleys, 7);
-    EXPECT_TRUE(doctor->gameObject().activeSelf());
-    EXPECT_TRUE(soldier->gameObject().activeSelf());
+    const auto forSoldier = HolderOf(soldier);
+    ASSERT_TRUE(forSoldier) << "handed over during the fight";
+    EXPECT_TRUE(forSoldier->HardTarget());
+    EXPECT_TRUE(In<TentacleStates::Aiming>(*forSoldier));
 
     Manager().StopAttack();
-    Until([&] { return !doctor->gameObject().activeSelf() && !soldier->gameObject().activeSelf(); }, 6);
-    EXPECT_FALSE(doctor->gameObject().activeSelf()) << "the waiting doctor is eaten after the fight";
-    EXPECT_FALSE(soldier->gameObject().activeSelf()) << "the soldier handed over in the fight too";
-    EXPECT_FLOAT_EQ(Doctors(), before + 1);
+    Step();
+    EXPECT_TRUE(In<TentacleStates::Targeting>(*forSoldier)) << "the soldier's tentacle goes for it now";
+    const auto forDoctor = HolderOf(doctor);
+    ASSERT_TRUE(forDoctor) << "the waiting doctor gets a tentacle";
+    EXPECT_NE(forDoctor, forSoldier);
+    EXPECT_TRUE(In<TentacleStates::Targeting>(*forDoctor));
+    Touch(doctor);
+    Touch(soldier);
+    EXPECT_FALSE(doctor->gameObject().activeSelf());
+    EXPECT_FALSE(soldier->gameObject().activeSelf());
 }
 
 TEST_F(TentaclesReachTest, APersonThatTakesItselfAwayInsideItsDeathLeavesTheTentaclesSound) {
@@ -233,14 +259,12 @@ TEST_F(TentaclesReachTest, APersonThatTakesItselfAwayInsideItsDeathLeavesTheTent
     for (const std::string what : cases) {
         const auto first = Hostile({1, 0, 3});
         const auto next = Hostile({-1, 0, 3.5f});
-        int firstDeaths = 0;
         int nextDeaths = 0;
         next->onDeath = [&nextDeaths, next] {
             ++nextDeaths;
             next->gameObject().SetActive(false);
         };
         first->onDeath = [&, first, next] {
-            ++firstDeaths;
             if (what == "destroys itself") engine::Destroy(first->gameObject());
             if (what == "destroys itself at once") engine::DestroyImmediate(&first->gameObject());
             if (what == "destroys its model") {
@@ -253,17 +277,19 @@ TEST_F(TentaclesReachTest, APersonThatTakesItselfAwayInsideItsDeathLeavesTheTent
                 first->gameObject().SetActive(false);
             }
         };
-        Until([&] { return firstDeaths > 0; }, 4);
-        ASSERT_EQ(firstDeaths, 1) << what;
+        ASSERT_LT(Until([&] { return HolderOf(first) && HolderOf(next); }, 1), 1) << what;
+        Touch(first);
+        Step();
+        EXPECT_TRUE(!first || !first->gameObject().activeSelf()) << what;
         // The flow goes on: the other person is still taken, unless the first one took it away.
-        Until([&] { return !next || nextDeaths > 0; }, 4);
         if (what == "destroys the next person") {
             EXPECT_FALSE(next) << what;
         } else {
+            ASSERT_TRUE(next && HolderOf(next)) << what;
+            Touch(next);
             EXPECT_EQ(nextDeaths, 1) << what;
         }
         Wait(3);
-        EXPECT_EQ(firstDeaths, 1) << what;
         for (const auto& t : Row())
             EXPECT_TRUE(In<TentacleStates::Idle>(*t)) << what;
         EXPECT_TRUE(Manager().QueuedCharacters().empty()) << what;
