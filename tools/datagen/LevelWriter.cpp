@@ -1,8 +1,10 @@
 // The level templates: every level of the table laid out as a straight run of rooms along +z, from the
 // hero's start corridor to the exit lift. Edit LevelTable.cpp, then run gorvane_datagen.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ constexpr float kExitLength = 10;      // after the last room; the lift stands 6
 constexpr float kDoorGap = 4;
 constexpr float kWallHeight = 4;
 constexpr float kWallThickness = 0.5f;
+constexpr int kMostSoldierPoints = 8;
+constexpr int kMostPlacedOfAKind = 6;
 
 // --- the table ---------------------------------------------------------------------------------------
 
@@ -63,6 +67,29 @@ bool ParseWave(const std::vector<std::string>& words, WaveRow& wave) {
     return !wave.enemies.empty();
 }
 
+// "doctor 2", "spiketrap 1": how many; "patrol 3", "guard 4": one soldier and the points it walks or
+// looks at, two at least, as a soldier needs.
+bool ParsePlaced(const std::vector<std::string>& words, const std::string& templ, PlacedRow& placed) {
+    if (words.size() != 2) return false;
+    int value = 0;
+    char rest = 0;
+    if (std::sscanf(words[1].c_str(), "%d%c", &value, &rest) != 1) return false;
+    placed.templ = templ;
+    const bool soldier = words[0] == "patrol" || words[0] == "guard";
+    if (soldier) {
+        placed.points = value;
+        return value >= 2 && value <= kMostSoldierPoints;
+    }
+    placed.count = value;
+    return value >= 1 && value <= kMostPlacedOfAKind;
+}
+
+const std::string* PlacedTemplate(const std::string& word) {
+    for (const auto& [w, templ] : PlacedKinds())
+        if (w == word) return &templ;
+    return nullptr;
+}
+
 bool ParseRoom(const std::vector<std::string>& words, RoomRow& room) {
     room.boss = words[0] == "boss";
     if (words.size() < 2 || !ParseSize(words[1], room)) return false;
@@ -93,6 +120,14 @@ bool ParseRoom(const std::vector<std::string>& words, RoomRow& room) {
 }
 
 }  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& PlacedKinds() {
+    static const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"doctor", "People/Doctor"},         {"patrol", "People/PatrolSwat"},   {"guard", "People/StaticSwat"},
+        {"spiketrap", "Hazards/SpikeTrap"},  {"cylinder", "Hazards/MovingCylinder"},
+        {"firepipe", "Hazards/FirePipe"},    {"laser", "Hazards/Laser"},        {"spike", "Hazards/Spike"}};
+    return kinds;
+}
 
 std::vector<LevelRow> LevelRows(const std::string& text, std::string& error) {
     std::vector<LevelRow> rows;
@@ -125,6 +160,10 @@ std::vector<LevelRow> LevelRows(const std::string& text, std::string& error) {
             RoomRow room;
             ok = !rows.empty() && ParseRoom(words, room);
             if (ok) rows.back().rooms.push_back(std::move(room));
+        } else if (const std::string* templ = PlacedTemplate(words[0])) {
+            PlacedRow placed;
+            ok = !rows.empty() && !rows.back().rooms.empty() && ParsePlaced(words, *templ, placed);
+            if (ok) rows.back().rooms.back().placed.push_back(std::move(placed));
         } else if (words[0] == "wave") {
             WaveRow wave;
             ok = !rows.empty() && !rows.back().rooms.empty() && ParseWave(words, wave);
@@ -162,6 +201,94 @@ Json Vec(float x, float y, float z) {
     return Json::array({Tidy(x), Tidy(y), Tidy(z)});
 }
 
+
+// --- people and hazards ------------------------------------------------------------------------------
+
+// The doorway's width straight through a room stays free of hazards, with room for the hero's body.
+constexpr float kLaneHalfWidth = kDoorGap / 2 + 0.6f;
+constexpr float kStripEnd = 1.5f;  // kept free at each end of a side strip, by the door walls
+
+// The two strips along a room's side walls, beside the way from door to door, shared out gap by gap:
+// each thing takes the middle of the widest free gap, so a room fills from its middle outward.
+class SideStrips {
+public:
+    explicit SideStrips(const RoomRow& room) {
+        for (auto& side : _free)
+            side = {{kStripEnd, room.length - kStripEnd}};
+        // The pickups lie by the walls too: health by the way in, the key by the way out.
+        if (room.health) Take(0, 3 - 1.25f, 3 + 1.25f);
+        if (room.key) Take(1, room.length - 3 - 1.25f, room.length - 3 + 1.25f);
+    }
+
+    // A stretch of `length` on one side from `from` on, the sides taken in turn; false when neither
+    // side has one.
+    bool Place(float length, float from, int& side, float& z) {
+        for (const int s : {_turn, 1 - _turn}) {
+            const auto gap = Widest(_free[static_cast<std::size_t>(s)], from);
+            if (gap.second - gap.first < length) continue;
+            z = (gap.first + gap.second) / 2;
+            Take(s, z - length / 2, z + length / 2);
+            side = s;
+            _turn = 1 - s;
+            return true;
+        }
+        return false;
+    }
+    // A stretch of `length` free on both sides at once, for a walk across the room.
+    bool PlaceAcross(float length, float from, float& z) {
+        std::pair<float, float> best{0, 0};
+        for (const auto& [a0, a1] : _free[0])
+            for (const auto& [b0, b1] : _free[1]) {
+                const std::pair<float, float> both{std::max({a0, b0, from}), std::min(a1, b1)};
+                if (both.second - both.first > best.second - best.first) best = both;
+            }
+        if (best.second - best.first < length) return false;
+        z = (best.first + best.second) / 2;
+        Take(0, z - length / 2, z + length / 2);
+        Take(1, z - length / 2, z + length / 2);
+        return true;
+    }
+
+private:
+    using Gaps = std::vector<std::pair<float, float>>;
+    static std::pair<float, float> Widest(const Gaps& gaps, float from) {
+        std::pair<float, float> best{0, 0};
+        for (auto g : gaps) {
+            g.first = std::max(g.first, from);
+            if (g.second - g.first > best.second - best.first) best = g;
+        }
+        return best;
+    }
+    void Take(int side, float from, float to) {
+        Gaps kept;
+        for (const auto& [a, b] : _free[static_cast<std::size_t>(side)]) {
+            if (to <= a || from >= b) {
+                kept.emplace_back(a, b);
+                continue;
+            }
+            if (from > a) kept.emplace_back(a, from);
+            if (to < b) kept.emplace_back(to, b);
+        }
+        _free[static_cast<std::size_t>(side)] = std::move(kept);
+    }
+
+    std::array<Gaps, 2> _free;
+    int _turn = 1;  // the right-hand side first
+};
+
+// Soldiers keep watch over the far part of a room: the fight at its door is out of their sight (the
+// fight trigger stands 5 in, a soldier sees 6 around it), so they open fire as the hero moves on.
+constexpr float kSoldiersFrom = 5 + 6.5f;
+
+// How much of a strip one thing takes along the room, with a little space around it.
+float Footprint(const std::string& templ) {
+    if (templ == "Hazards/Laser") return 9.5f;            // emitter and receiver 8.4 apart along the wall
+    if (templ == "Hazards/MovingCylinder") return 10.0f;  // its rail of 8 and the cylinder's girth
+    if (templ == "Hazards/SpikeTrap") return 3.0f;
+    if (templ == "Hazards/FirePipe") return 2.5f;
+    return 2.0f;
+}
+
 // Builds one level; every object path is taken from where it is added.
 class LevelWriter {
 public:
@@ -192,6 +319,7 @@ public:
                 if (_row.hoist) parts.emplace_back(Json::array());
             }
             AddRoom(parts.back(), PartPath(parts.size()), z, room);
+            if (!room.placed.empty()) parts.back().push_back(Placed(PartPath(parts.size()), room, i + 1, z));
             zones.push_back(Zone(room, i + 1, z));
             AddRoomProps(props, room, i + 1, z, last);
             z += room.length;
@@ -421,14 +549,129 @@ private:
             props.push_back(Prop("Level/DifficultyTrigger", "DifficultyTrigger" + suffix, 0, z + room.length - 2.5f));
     }
 
+
+    // The people and hazards of a room under one object, laid out in its side strips: a patrol walks
+    // across the room, everything else keeps off the way from door to door.
+    Json Placed(const std::string& partPath, const RoomRow& room, std::size_t n, float z) {
+        const std::string name = "Room" + std::to_string(n);
+        const std::string path = _self + "/" + partPath + "/" + name;
+        std::vector<const PlacedRow*> order;
+        for (const auto& p : room.placed)
+            order.push_back(&p);
+        // Walks across first, as they need both sides; then the longest things, while the gaps are wide.
+        std::stable_sort(order.begin(), order.end(), [](const PlacedRow* a, const PlacedRow* b) {
+            const bool acrossA = a->templ == "People/PatrolSwat", acrossB = b->templ == "People/PatrolSwat";
+            if (acrossA != acrossB) return acrossA;
+            return Footprint(a->templ) > Footprint(b->templ);
+        });
+        SideStrips strips(room);
+        std::map<std::string, int> numbers;
+        Json children = Json::array();
+        for (const PlacedRow* p : order) {
+            const std::string kind = p->templ.substr(p->templ.find('/') + 1);
+            for (int k = 0; k < p->count; ++k) {
+                const std::string thing = kind + std::to_string(++numbers[kind]);
+                int side = 0;
+                float at = 0;
+                const bool across = p->templ == "People/PatrolSwat";
+                const float from = p->points > 0 ? kSoldiersFrom : 0;
+                if (!(across ? strips.PlaceAcross(2, from, at) : strips.Place(Footprint(p->templ), from, side, at))) {
+                    Fail(_row.name + " room " + std::to_string(n) + ": no room left for " + p->templ);
+                    return {};
+                }
+                const float sign = side == 0 ? -1.0f : 1.0f;
+                if (across)
+                    AddPatrol(children, path, thing, room, z + at, p->points);
+                else
+                    children.push_back(PlaceInStrip(thing, *p, room, sign, z + at));
+            }
+        }
+        return {{"name", name}, {"children", children}};
+    }
+
+    // One thing in the strip on `sign`'s side, at `z` along the room.
+    static Json PlaceInStrip(const std::string& name, const PlacedRow& p, const RoomRow& room, float sign,
+                             float z) {
+        const float wall = room.width / 2 - kWallThickness / 2;
+        const float middle = sign * (kLaneHalfWidth + wall) / 2;
+        const float facingIn = -sign * 90;
+        if (p.templ == "Hazards/FirePipe")  // on the wall, its flame reaching in toward the way through
+            return Prop(p.templ, name, sign * (wall - 0.25f), z, facingIn);
+        // Lasers and cylinders lie along the wall, their beam or rail parallel to the way through.
+        if (p.templ == "Hazards/Laser" || p.templ == "Hazards/MovingCylinder")
+            return Prop(p.templ, name, middle, z, 90);
+        if (p.templ == "Hazards/Spike") {
+            // Its start trigger, before it on the way in, stretched to the middle of the way through so
+            // that the hero walking in wakes the spikes.
+            Json spike = Prop(p.templ, name, middle, z);
+            const float outer = std::abs(middle) + 1.5f;
+            spike["overrides"] = Json::array(
+                {{{"path", "StartTrigger"},
+                  {"type", "BoxCollider"},
+                  {"fields", {{"center", Vec(sign * outer / 2 - middle, 1, 0)}, {"size", Vec(outer, 2, 2)}}}}});
+            return spike;
+        }
+        if (p.templ == "People/StaticSwat") {
+            // Looking over the way through, side to side.
+            Json looks = Json::array();
+            for (int i = 0; i < p.points; ++i) {
+                const float spread = 120.0f * static_cast<float>(i) / static_cast<float>(p.points - 1) - 60;
+                looks.push_back(Vec(0, facingIn + spread, 0));
+            }
+            Json guard = Prop(p.templ, name, middle, z, facingIn - 60);
+            guard["overrides"] = Json::array(
+                {{{"type", "Gorvane::Unit::Characters::Swat"}, {"fields", {{"_lookPoints", looks}}}}});
+            return guard;
+        }
+        return Prop(p.templ, name, middle, z);
+    }
+
+    // A soldier walking back and forth across the room at `z`, its path points beside it.
+    void AddPatrol(Json& out, const std::string& path, const std::string& name, const RoomRow& room, float z,
+                   int points) const {
+        const float reach = room.width / 2 - 2;
+        Json refs = Json::array();
+        Json markers = Json::array();
+        for (int i = 0; i < points; ++i) {
+            const float x = -reach + 2 * reach * static_cast<float>(i) / static_cast<float>(points - 1);
+            const float dz = points > 2 ? (i % 2 == 0 ? -0.75f : 0.75f) : 0;
+            const std::string point = "Point" + std::to_string(i + 1);
+            markers.push_back({{"name", point},
+                               {"transform", {{"position", Vec(x, 0, z + dz)}}},
+                               {"components", Json::array({{{"type", "PathPoint"}}})}});
+            refs.push_back(path + "/" + name + "Path/" + point + ":PathPoint");
+        }
+        Json soldier = Prop("People/PatrolSwat", name, -reach, z + (points > 2 ? -0.75f : 0), 90);
+        soldier["overrides"] =
+            Json::array({{{"type", "Gorvane::Unit::Characters::Swat"}, {"fields", {{"_path", refs}}}}});
+        out.push_back(std::move(soldier));
+        out.push_back({{"name", name + "Path"}, {"children", markers}});
+    }
+
+    void Fail(const std::string& error) {
+        if (_error.empty()) _error = error;
+    }
+
+public:
+    const std::string& Error() const { return _error; }
+
+private:
     const LevelRow& _row;
     const std::string _self;
+    std::string _error;
     Json _switchers = Json::array();
     int _floors = 0;
     int _walls = 0;
 };
 
 }  // namespace
+
+std::string LevelText(const LevelRow& row, std::string& error) {
+    LevelWriter writer(row);
+    const Json level = writer.Write();
+    error = writer.Error();
+    return error.empty() ? level.dump(2) + "\n" : std::string();
+}
 
 std::vector<GeneratedFile> Levels() {
     std::string error;
@@ -438,8 +681,14 @@ std::vector<GeneratedFile> Levels() {
         return {};
     }
     std::vector<GeneratedFile> files;
-    for (const auto& row : rows)
-        files.push_back({std::string(kFolder) + "/" + row.name + ".json", LevelWriter(row).Write().dump(2) + "\n"});
+    for (const auto& row : rows) {
+        std::string text = LevelText(row, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return {};
+        }
+        files.push_back({std::string(kFolder) + "/" + row.name + ".json", std::move(text)});
+    }
     return files;
 }
 
