@@ -10,6 +10,11 @@
 //     the boss room, behind the boss door, with its special reward.
 //   wave KIND[*N] ...
 //     one wave: N enemies of Enemies/KIND; add a kind by naming its template.
+//   doctor N | patrol POINTS | guard LOOKS | spiketrap N | cylinder N | firepipe N | laser N | spike N
+//     who and what stands in the room from the start: N fleeing doctors; a soldier walking back and forth
+//     across the room along POINTS path points, or standing and turning between LOOKS directions; N spike
+//     traps, moving cylinders on their rails, fire pipes, lasers or spike rows. The writer lays them out
+//     along the side walls, clear of the way from door to door, the soldiers toward the far door.
 #include "tools/datagen/Levels.h"
 
 namespace datagen {

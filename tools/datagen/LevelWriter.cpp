@@ -2,6 +2,7 @@
 // hero's start corridor to the exit lift. Edit LevelTable.cpp, then run gorvane_datagen.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -71,9 +72,10 @@ bool ParseWave(const std::vector<std::string>& words, WaveRow& wave) {
 // looks at, two at least, as a soldier needs.
 bool ParsePlaced(const std::vector<std::string>& words, const std::string& templ, PlacedRow& placed) {
     if (words.size() != 2) return false;
+    const std::string& text = words[1];
     int value = 0;
-    char rest = 0;
-    if (std::sscanf(words[1].c_str(), "%d%c", &value, &rest) != 1) return false;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc{} || end != text.data() + text.size()) return false;
     placed.templ = templ;
     const bool soldier = words[0] == "patrol" || words[0] == "guard";
     if (soldier) {

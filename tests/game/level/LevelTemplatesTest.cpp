@@ -16,6 +16,11 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/people/OtherCharacter.h"
+#include "game/enemies/people/Swat.h"
+#include "game/level/hazards/ADamageObstacle.h"
+#include "game/level/hazards/ATrap.h"
+#include "game/level/hazards/RailTrap.h"
+#include "game/level/hazards/StartTrigger.h"
 #include "game/level/AttackWave.h"
 #include "game/level/CoinsPool.h"
 #include "game/level/DifficultySelectionManager.h"
@@ -45,6 +50,68 @@ bool OnMesh(const engine::Vector3& at) {
     return engine::NavMesh::SamplePosition(at, hit, 1.0f) && hit.hit;
 }
 
+// Where a thing reaches on the floor, as x and z ranges.
+struct Area {
+    float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+    void Add(const engine::Vector3& p) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        z0 = std::min(z0, p.z);
+        z1 = std::max(z1, p.z);
+    }
+    void Add(const Area& a) {
+        Add(engine::Vector3{a.x0, 0, a.z0});
+        Add(engine::Vector3{a.x1, 0, a.z1});
+    }
+    bool Holds(const engine::Vector3& p) const { return p.x > x0 && p.x < x1 && p.z > z0 && p.z < z1; }
+    bool Empty() const { return x0 > x1; }
+};
+
+// A collider's box in the world, moved by `shift`.
+Area AreaOf(const engine::Collider& c, const engine::Vector3& shift = {}) {
+    const engine::ColliderShape s = c.shape();
+    engine::Vector3 size = s.size;
+    if (s.type == engine::ColliderShape::Type::Sphere) size = engine::Vector3{2 * s.radius};
+    if (s.type == engine::ColliderShape::Type::Capsule) {
+        size = engine::Vector3{2 * s.radius};
+        size[s.direction < 0 || s.direction > 2 ? 1 : s.direction] = std::max(s.height, 2 * s.radius);
+    }
+    Area a;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 corner{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f};
+        a.Add(c.transform().TransformPoint(s.center + corner * size) + shift);
+    }
+    return a;
+}
+
+// Everywhere a trap or obstacle hurts: its damaging volumes (not the trigger that starts it), swept
+// along every rail it slides on.
+Area HurtArea(const engine::Component& hazard) {
+    Area area;
+    std::vector<engine::Vector3> shifts{{}};
+    for (const auto& rail : hazard.GetComponentsInChildren<Gorvane::Level::Trap::RailTrap>(true))
+        for (const auto& point : {rail->StartPoint(), rail->EndPoint()})
+            if (point) shifts.push_back(point->position() - hazard.transform().position());
+    for (const auto& collider : hazard.GetComponentsInChildren<engine::Collider>(true)) {
+        if (!collider->isTrigger() || collider->GetComponent<Gorvane::Level::Obstacles::StartTrigger>()) continue;
+        for (const auto& shift : shifts)
+            area.Add(AreaOf(*collider, shift));
+    }
+    return area;
+}
+
+// One editor field read as a data file sets it.
+template <class T>
+struct FieldReader {
+    std::string_view name;
+    const T* out = nullptr;
+    template <class M, class... Extra>
+    void operator()(const char* field, M& member, Extra&&...) {
+        if constexpr (std::is_same_v<M, T>)
+            if (name == field) out = &member;
+    }
+};
+
 TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
     const std::string path = std::string("Levels/Mix_Geometries/") + GetParam();
     const auto level = Spawn<LevelManager>(path);
@@ -68,8 +135,38 @@ TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
         }
     }
     EXPECT_GT(enemies, 0);
-    for (const auto& person : level->GetComponentsInChildren<Gorvane::Unit::Characters::OtherCharacter>(true))
+    const auto people = level->GetComponentsInChildren<Gorvane::Unit::Characters::OtherCharacter>(true);
+    for (const auto& person : people)
         EXPECT_TRUE(OnMesh(person->transform().position())) << person->name();
+    // A patrol walks inside the level's walls, on the mesh all the way.
+    for (const auto& soldier : level->GetComponentsInChildren<Gorvane::Unit::Characters::Swat>(true)) {
+        FieldReader<std::vector<engine::Ptr<PathPoint>>> path{"_path"};
+        soldier->Fields(path);
+        ASSERT_TRUE(path.out);
+        EXPECT_TRUE(soldier->IsStatic() || path.out->size() >= 2) << soldier->name();
+        for (const auto& point : *path.out) {
+            ASSERT_TRUE(point) << soldier->name();
+            EXPECT_TRUE(OnMesh(point->transform().position())) << soldier->name() << " " << point->name();
+        }
+    }
+    // The hazards leave the way from door to door free: the doorway's width and the hero's body, straight
+    // from the start to the lift. A person never stands where an obstacle kills it.
+    const float way = 2 + 0.6f;
+    const float axis = level->SpawnPoint()->transform().position().x;
+    std::vector<engine::Ptr<engine::Component>> hazards;
+    for (const auto& trap : level->GetComponentsInChildren<Gorvane::Level::Trap::ATrap>(true))
+        hazards.emplace_back(trap.get());
+    for (const auto& obstacle : level->GetComponentsInChildren<Gorvane::Level::Obstacles::ADamageObstacle>(true))
+        hazards.emplace_back(obstacle.get());
+    for (const auto& hazard : hazards) {
+        const Area hurts = HurtArea(*hazard);
+        ASSERT_FALSE(hurts.Empty()) << hazard->name() << " hurts nowhere";
+        EXPECT_TRUE(hurts.x0 >= axis + way || hurts.x1 <= axis - way)
+            << hazard->name() << " reaches into the way through, x " << hurts.x0 << " to " << hurts.x1;
+        if (!engine::PtrCast<Gorvane::Level::Obstacles::ADamageObstacle>(hazard)) continue;
+        for (const auto& person : people)
+            EXPECT_FALSE(hurts.Holds(person->transform().position())) << person->name() << " in " << hazard->name();
+    }
     for (const auto& collider : level->GetComponentsInChildren<engine::Collider>(true)) {
         // Enemies and people walk the rooms; they are no obstacles.
         if (collider->isTrigger() || collider->GetComponent<Gorvane::Unit::Characters::Enemy>() ||
