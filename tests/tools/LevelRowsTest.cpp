@@ -296,6 +296,29 @@ TEST(LevelRowsTest, PeopleAndHazardsAreReadIntoTheirRoomWithTheirTemplates) {
         EXPECT_NE(text.find(std::string("\"") + name + "\""), std::string::npos) << name;
 }
 
+// The rooms of a rising level after its first wait lowered: no one there may walk the navigation mesh.
+TEST(LevelRowsTest, NoOneWalksARoomThatRisesLater) {
+    struct Case {
+        const char* placed;
+        const char* error;
+    };
+    const Case cases[] = {{"guard 3\n    firepipe 1\n    cylinder 1", ""},
+                          {"doctor 1", "LVL_9 room 2: People/Doctor walks the navigation mesh, and the room rises later"},
+                          {"patrol 2", "LVL_9 room 2: People/PatrolSwat walks the navigation mesh, and the room rises later"}};
+    for (const auto& c : cases) {
+        std::string error;
+        const auto rows =
+            datagen::LevelRows(std::string("level LVL_9 Hard hoist\n  room 20x20\n    doctor 1\n    patrol 2\n"
+                                           "    wave Melee\n  room 20x20\n    ") +
+                                   c.placed + "\n    wave Melee\n",
+                               error);
+        ASSERT_EQ(rows.size(), 1u) << error;
+        const std::string text = datagen::LevelText(rows[0], error);
+        EXPECT_EQ(error, c.error) << c.placed;
+        EXPECT_EQ(text.empty(), *c.error != 0) << c.placed;
+    }
+}
+
 // More than the side walls of a room hold is refused, naming the room, and no level is written.
 TEST(LevelRowsTest, ARoomTooSmallForItsHazardsIsRefusedNamingIt) {
     struct Case {

@@ -761,17 +761,15 @@ level LVL_44_Ed Normal hoist
     wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 1/1 fight
-    doctor 1
     cylinder 1
     firepipe 1
     guard 4
     wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser Crystal
   room 20x20 reward 2/1
-    doctor 1
     spiketrap 1
     spike 1
-    patrol 4
+    guard 4
     wave Flamer Laser Crystal FloorBreaker Charger
     wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
 level LVL_45_Ed Normal hoist
@@ -782,17 +780,15 @@ level LVL_45_Ed Normal hoist
     wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
   room 20x20 reward 1/1 fight
-    doctor 1
     spiketrap 1
     laser 1
     guard 4
     wave Melee Ranged Splitting Leaper Turret
     wave Leaper Turret Spawner Flamer Laser Crystal
   room 24x20 reward 2/1 roof
-    doctor 1
     cylinder 1
     spike 1
-    patrol 4
+    guard 4
     wave Flamer Laser Crystal FloorBreaker Charger
     wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
 level LVL_46_Ed Easy hoist
@@ -801,13 +797,11 @@ level LVL_46_Ed Easy hoist
     spiketrap 1
     wave IceMage ToxicThrower ToxicMarker RunnerSpider
   room 24x20 reward 1/1 fight
-    doctor 1
     cylinder 1
     firepipe 1
     wave RunnerSpider WebSpider BiteSpider Melee
     wave Melee Ranged Splitting Leaper
   room 20x24 reward 2/1 key
-    doctor 1
     spiketrap 1
     laser 1
     guard 4
@@ -824,24 +818,22 @@ level LVL_47_Ed Hard hoist alcove
     wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
     wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider Melee
   room 20x24 reward 2/1 fight
-    doctor 1
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
     guard 4
-    patrol 4
+    guard 4
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
     wave Melee Ranged Splitting Leaper Turret Spawner
     wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
   room 24x24 reward 3/2 health
-    doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
     guard 4
-    patrol 4
+    guard 4
     wave Flamer Laser Crystal FloorBreaker Charger Brawler
     wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
     wave UniqueReward IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
@@ -857,18 +849,16 @@ level LVL_48_Ed Hard hoist
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
     wave Melee Ranged Splitting Leaper Turret Spawner Flamer
   room 24x24 reward 2/1 fight health
-    doctor 1
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
     guard 4
-    patrol 4
+    guard 4
     wave Leaper Turret Spawner Flamer Laser Crystal
     wave Flamer Laser Crystal FloorBreaker Charger Brawler
     wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
   room 20x20 reward 3/2 health
-    doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
@@ -888,17 +878,15 @@ level LVL_49_Ed Hard hoist
     wave Leaper Turret Spawner Flamer Laser Crystal
     wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
   room 20x20 reward 2/1 fight
-    doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
-    patrol 4
+    guard 4
     wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
     wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
     wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
   room 20x20 reward 3/2 health key roof
-    doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2

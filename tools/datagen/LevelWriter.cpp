@@ -321,7 +321,8 @@ public:
                 if (_row.hoist) parts.emplace_back(Json::array());
             }
             AddRoom(parts.back(), PartPath(parts.size()), z, room);
-            if (!room.placed.empty()) parts.back().push_back(Placed(PartPath(parts.size()), room, i + 1, z));
+            if (!room.placed.empty())
+                parts.back().push_back(Placed(PartPath(parts.size()), room, i + 1, z, _row.hoist && i > 0));
             zones.push_back(Zone(room, i + 1, z));
             AddRoomProps(props, room, i + 1, z, last);
             z += room.length;
@@ -554,8 +555,15 @@ private:
 
     // The people and hazards of a room under one object, laid out in its side strips: a patrol walks
     // across the room, everything else keeps off the way from door to door.
-    Json Placed(const std::string& partPath, const RoomRow& room, std::size_t n, float z) {
+    Json Placed(const std::string& partPath, const RoomRow& room, std::size_t n, float z, bool rises) {
         const std::string name = "Room" + std::to_string(n);
+        // A room that waits lowered for its difficulty choice carries no one who walks the navigation mesh.
+        for (const auto& p : room.placed)
+            if (rises && (p.templ == "People/Doctor" || p.templ == "People/PatrolSwat")) {
+                Fail(_row.name + " room " + std::to_string(n) + ": " + p.templ +
+                     " walks the navigation mesh, and the room rises later");
+                return {};
+            }
         const std::string path = _self + "/" + partPath + "/" + name;
         std::vector<const PlacedRow*> order;
         for (const auto& p : room.placed)
