@@ -287,7 +287,7 @@ TEST(LevelRowsTest, PeopleAndHazardsAreReadIntoTheirRoomWithTheirTemplates) {
     EXPECT_EQ(second[1].points, 4);
     EXPECT_EQ(second[4].templ, "Hazards/FirePipe");
     EXPECT_EQ(second[4].count, 2);
-    EXPECT_EQ(Placed(rows[0]), 9);
+    EXPECT_EQ(Placed(rows[0]), 10);
     // Laid out, every one of them stands in the level.
     const std::string text = datagen::LevelText(rows[0], error);
     ASSERT_EQ(error, "");

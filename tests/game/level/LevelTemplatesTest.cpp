@@ -140,11 +140,11 @@ TEST_P(LevelTemplatesTest, TheLevelIsWholeAndWalkableFromItsStartToItsLift) {
         EXPECT_TRUE(OnMesh(person->transform().position())) << person->name();
     // A patrol walks inside the level's walls, on the mesh all the way.
     for (const auto& soldier : level->GetComponentsInChildren<Gorvane::Unit::Characters::Swat>(true)) {
-        FieldReader<std::vector<engine::Ptr<PathPoint>>> path{"_path"};
-        soldier->Fields(path);
-        ASSERT_TRUE(path.out);
-        EXPECT_TRUE(soldier->IsStatic() || path.out->size() >= 2) << soldier->name();
-        for (const auto& point : *path.out) {
+        FieldReader<std::vector<engine::Ptr<PathPoint>>> patrol{"_path"};
+        soldier->Fields(patrol);
+        ASSERT_TRUE(patrol.out);
+        EXPECT_TRUE(soldier->IsStatic() || patrol.out->size() >= 2) << soldier->name();
+        for (const auto& point : *patrol.out) {
             ASSERT_TRUE(point) << soldier->name();
             EXPECT_TRUE(OnMesh(point->transform().position())) << soldier->name() << " " << point->name();
         }
