@@ -628,7 +628,8 @@ private:
                 const float spread = 120.0f * static_cast<float>(i) / static_cast<float>(p.points - 1) - 60;
                 looks.push_back(Vec(0, facingIn + spread, 0));
             }
-            Json guard = Prop(p.templ, name, middle, z, facingIn - 60);
+            // Close by the way through, so that the hero walking past is seen.
+            Json guard = Prop(p.templ, name, sign * (kLaneHalfWidth + 1), z, facingIn - 60);
             guard["overrides"] = Json::array(
                 {{{"type", "Gorvane::Unit::Characters::Swat"}, {"fields", {{"_lookPoints", looks}}}}});
             return guard;

@@ -1,6 +1,7 @@
 // Every level template as the game scene builds it: its manager, rooms, doors, waves and lift all
 // resolved, its geometry on the level layers, and a navigation mesh that leads from the start point
 // past every enemy to the lift.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -293,6 +294,12 @@ TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
     }
     ASSERT_TRUE(WalkTo(level->Exit()->transform().position(), [&] { return level->Ended(); }));
     EXPECT_TRUE(level->Exit()->Used());
+    // The soldiers by the way through saw the hero go by and opened fire, and it got through all the same.
+    const auto soldiers = level->GetComponentsInChildren<Gorvane::Unit::Characters::Swat>(true);
+    if (!soldiers.empty())
+        EXPECT_TRUE(std::any_of(soldiers.begin(), soldiers.end(), [](const auto& s) { return s->IsShooting(); }))
+            << name;
+    EXPECT_FALSE(hero->IsDeath());
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
     // A boss level opens with its intro, which hands the HUD back once it is over.
     const std::vector<bool> expected =
