@@ -296,9 +296,10 @@ TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
     EXPECT_TRUE(level->Exit()->Used());
     // The soldiers by the way through saw the hero go by and opened fire, and it got through all the same.
     const auto soldiers = level->GetComponentsInChildren<Gorvane::Unit::Characters::Swat>(true);
-    if (!soldiers.empty())
+    if (!soldiers.empty()) {
         EXPECT_TRUE(std::any_of(soldiers.begin(), soldiers.end(), [](const auto& s) { return s->IsShooting(); }))
             << name;
+    }
     EXPECT_FALSE(hero->IsDeath());
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
     // A boss level opens with its intro, which hands the HUD back once it is over.
