@@ -203,7 +203,6 @@ Json Vec(float x, float y, float z) {
     return Json::array({Tidy(x), Tidy(y), Tidy(z)});
 }
 
-
 // --- people and hazards ------------------------------------------------------------------------------
 
 // The doorway's width straight through a room stays free of hazards, with room for the hero's body.
@@ -295,6 +294,9 @@ float Footprint(const std::string& templ) {
 class LevelWriter {
 public:
     explicit LevelWriter(const LevelRow& row) : _row(row), _self("@" + row.name) {}
+
+    // Empty unless a room's people and hazards did not fit; then what Write gave is no level.
+    const std::string& Error() const { return _error; }
 
     Json Write() {
         Json geometry = Json::array();
@@ -552,7 +554,6 @@ private:
             props.push_back(Prop("Level/DifficultyTrigger", "DifficultyTrigger" + suffix, 0, z + room.length - 2.5f));
     }
 
-
     // The people and hazards of a room under one object, laid out in its side strips: a patrol walks
     // across the room, everything else keeps off the way from door to door.
     Json Placed(const std::string& partPath, const RoomRow& room, std::size_t n, float z, bool rises) {
@@ -663,10 +664,6 @@ private:
         if (_error.empty()) _error = error;
     }
 
-public:
-    const std::string& Error() const { return _error; }
-
-private:
     const LevelRow& _row;
     const std::string _self;
     std::string _error;
