@@ -1,0 +1,137 @@
+#include "tests/support/SetField.h"
+#include "tests/game/lobby/tutorials/TutorialFixture.h"
+
+namespace lobbytest {
+namespace {
+
+// Past the first-run tutorial, where the dynamic hints speak.
+class DynamicTutorialTest : public TutorialTest {
+protected:
+    DynamicTutorialTest() { _stored = 5; }
+    static engine::Ptr<HandTutorial> HintHand() { return HandOf("HintHand"); }
+};
+
+TEST_F(DynamicTutorialTest, AFirstItemForAnEmptySlotJumpsToItUntilTheSlotIsFilled) {
+    PressBuy();  // a Hander: the hands slot has never been filled
+    ASSERT_TRUE(Hints()->ShowsSetItem());
+    ASSERT_TRUE(Hints()->Ghost());
+    const auto ghost = Hints()->Ghost().Model();
+    const auto slot = Slot(PlayerItemType::Hands);
+    EXPECT_EQ(Hints()->TargetAnchor(), engine::Ptr<engine::Transform>(&slot->transform()));
+    const auto from = CellAt(0)->Item()->ModelContainer()->transform().position();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        Wait(0.45f);
+        EXPECT_EQ(ghost->transform().position(), from) << "0.5 s of rest";
+        Wait(2.1f);
+        EXPECT_LT(Flat(ghost->transform().position(), slot->transform().position()), 1e-3f) << "a 2 s jump";
+        Wait(1.1f);  // the fade-out, then the next cycle
+    }
+    EXPECT_EQ(HandAt(HintHand()), OnScreen(ghost->transform().position()));
+
+    // Taking any item fades the ghost out in 0.25 s and hides the hand.
+    Press(At(*CellAt(0)));
+    Step(16);
+    EXPECT_NEAR(Hints()->Ghost().Alpha(), 0, 1e-4f);
+    Step(4);
+    EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0);
+    Release(At(*CellAt(0)));
+    Wait(2.6f);
+    EXPECT_LT(Flat(ghost->transform().position(), slot->transform().position()), 1e-3f)
+        << "back on its cell, the demo starts again";
+
+    Drag(*CellAt(0), *slot);
+    EXPECT_FALSE(Hints()->gameObject().activeSelf()) << "the slot is filled: the hints are over this visit";
+}
+
+TEST_F(DynamicTutorialTest, AFirstItemWithNoSlotOfItsKindShowsNoHint) {
+    // The scene's slots without the hands slot.
+    std::vector<engine::Ptr<PlayerItemCell>> slots;
+    for (const auto& slot : Manager()->PlayerItems())
+        if (slot && slot->Type() != PlayerItemType::Hands) slots.push_back(slot);
+    ASSERT_TRUE(engine::testing::SetField(*Hints(), "_playerItemCells", slots));
+    PressBuy();
+    EXPECT_FALSE(Hints()->ShowsSetItem());
+    EXPECT_FALSE(Hints()->Ghost());
+    EXPECT_EQ(Warnings("no body slot takes Hands items"), 1);
+    Wait(3);
+    EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0);
+}
+
+TEST_F(DynamicTutorialTest, SwitchingGridsPausesAHintAndEnoughSwitchingKeepsThemAway) {
+    const int atStart = Hints()->GridSwitchCount();
+    PressBuy();
+    ASSERT_TRUE(Hints()->ShowsSetItem());
+    Wait(1.5f);
+    Services::CallOnSwitchGrid(GridType::Monster);
+    EXPECT_EQ(Hints()->GridSwitchCount(), atStart + 1);
+    Wait(0.3f);
+    EXPECT_NEAR(Hints()->Ghost().Alpha(), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0);
+    const auto ghost = Hints()->Ghost().Model();
+    const auto at = ghost->transform().position();
+    Wait(3);
+    EXPECT_EQ(ghost->transform().position(), at) << "a paused demo stays paused";
+}
+
+// The first-run tutorial teaches the slot with its own ghost.
+TEST_F(TutorialTest, NoSetItemHintRunsBesideTheFirstRunTutorial) {
+    PressBuy();
+    EXPECT_TRUE(Tut()->Ghost());
+    EXPECT_FALSE(Hints()->ShowsSetItem());
+    EXPECT_FALSE(Hints()->Ghost());
+}
+
+// --- visit counters -------------------------------------------------------------------------------
+
+TEST_F(DynamicTutorialTest, VisitsWithoutAPurchaseOrAMergeAreCountedAndAPurchaseResetsItsCount) {
+    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutPurchasesKey, 3);
+    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 1);
+    OpenLobby();
+    EXPECT_EQ(Hints()->CurrentVisitsWithoutPurchases(), 4);
+    OpenLobby();  // left without buying
+    EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutPurchasesKey), 4);
+    EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutMergeKey), 2);
+    Wait(0.3f);
+    PressBuy();
+    EXPECT_EQ(Hints()->CurrentVisitsWithoutPurchases(), 0);
+    OpenLobby();
+    EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutPurchasesKey), 0);
+    EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutMergeKey), 3);
+}
+
+// --- visit hints: held, started by nothing in the lobby --------------------------------------------
+
+TEST_F(DynamicTutorialTest, TheVisitHintsShowAMergeWhenAPairIsReadyAndElseThePurchase) {
+    engine::PlayerPrefs::SetInt("ShowHands", 1);  // no set-item hint in the way
+    engine::PlayerPrefs::SetInt("ShowLegs", 1);
+    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 5);
+    OpenLobby();
+    Put(EnemyType::Grubnik, 0, CellAt(2));
+    Put(EnemyType::Grubnik, 0, CellAt(4));
+    Hints()->StartVisitHints();
+    Wait(2.4f);
+    EXPECT_FALSE(Hints()->ShowsMergeItems()) << "the player is given 2.5 s";
+    Wait(0.2f);
+    ASSERT_TRUE(Hints()->ShowsMergeItems());
+    EXPECT_EQ(Hints()->CurrentItem(), CellAt(4)->Item());
+    EXPECT_EQ(Hints()->TargetItem(), CellAt(2)->Item());
+    Drag(*CellAt(4), *CellAt(2));
+    EXPECT_FALSE(Hints()->Ghost()) << "the merge ends the hint";
+
+    // No pair left: the purchase hint, when the coins cover the price.
+    Economy().AddCoins(10000, true, true);
+    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 5);
+    OpenLobby();
+    Hints()->StartVisitHints();
+    Wait(2.6f);
+    EXPECT_TRUE(Hints()->ShowsPurchasesItem());
+    EXPECT_EQ(HandAt(HintHand()), AnchorAt("PurchaseAnchor"));
+    Wait(0.3f);
+    PressBuy();
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0) << "a purchase ends the hint";
+}
+
+}  // namespace
+}  // namespace lobbytest
