@@ -1,5 +1,7 @@
 #include "game/lobby/tutorials/Tutorial.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
