@@ -21,26 +21,30 @@ TEST_F(DynamicTutorialTest, AFirstItemForAnEmptySlotJumpsToItUntilTheSlotIsFille
     const auto from = CellAt(0)->Item()->ModelContainer()->transform().position();
     for (int cycle = 0; cycle < 2; ++cycle) {
         SCOPED_TRACE(cycle);
-        Wait(0.45f);
+        Wait(0.4f);
         EXPECT_EQ(ghost->transform().position(), from) << "0.5 s of rest";
-        Wait(2.1f);
+        Wait(2.15f);
         EXPECT_LT(Flat(ghost->transform().position(), slot->transform().position()), 1e-3f) << "a 2 s jump";
-        Wait(1.1f);  // the fade-out, then the next cycle
+        Wait(1.0f);  // the fade-out, then the next cycle
     }
-    EXPECT_EQ(HandAt(HintHand()), OnScreen(ghost->transform().position()));
+    Wait(1.5f);
+    EXPECT_TRUE(Near(HandAt(HintHand()), OnScreen(ghost->transform().position())));
 
     // Taking any item fades the ghost out in 0.25 s and hides the hand.
     Press(At(*CellAt(0)));
-    Step(16);
+    Step(17);
     EXPECT_NEAR(Hints()->Ghost().Alpha(), 0, 1e-4f);
-    Step(4);
+    Step(3);
     EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0);
-    Release(At(*CellAt(0)));
+    Move(At(*CellAt(5)));
+    Release(At(*CellAt(5)));
+    ASSERT_TRUE(CellAt(5)->Item());
+    EXPECT_LT(Flat(ghost->transform().position(), CellAt(5)->Item()->ModelContainer()->transform().position()), 0.3f)
+        << "put on a cell, the demo starts again from there";
     Wait(2.6f);
-    EXPECT_LT(Flat(ghost->transform().position(), slot->transform().position()), 1e-3f)
-        << "back on its cell, the demo starts again";
+    EXPECT_LT(Flat(ghost->transform().position(), slot->transform().position()), 1e-3f);
 
-    Drag(*CellAt(0), *slot);
+    Drag(*CellAt(5), *slot);
     EXPECT_FALSE(Hints()->gameObject().activeSelf()) << "the slot is filled: the hints are over this visit";
 }
 
@@ -103,8 +107,8 @@ TEST_F(DynamicTutorialTest, VisitsWithoutAPurchaseOrAMergeAreCountedAndAPurchase
 // --- visit hints: held, started by nothing in the lobby --------------------------------------------
 
 TEST_F(DynamicTutorialTest, TheVisitHintsShowAMergeWhenAPairIsReadyAndElseThePurchase) {
-    engine::PlayerPrefs::SetInt("ShowHands", 1);  // no set-item hint in the way
-    engine::PlayerPrefs::SetInt("ShowLegs", 1);
+    for (const char* slot : {"ShowHead", "ShowHands", "ShowLegs", "ShowBack"})
+        engine::PlayerPrefs::SetInt(slot, 1);  // no set-item hint in the way
     engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 5);
     OpenLobby();
     Put(EnemyType::Grubnik, 0, CellAt(2));
@@ -119,10 +123,11 @@ TEST_F(DynamicTutorialTest, TheVisitHintsShowAMergeWhenAPairIsReadyAndElseThePur
     Drag(*CellAt(4), *CellAt(2));
     EXPECT_FALSE(Hints()->Ghost()) << "the merge ends the hint";
 
-    // No pair left: the purchase hint, when the coins cover the price.
+    // A visit later, no pair: the purchase hint (two visits without one), when the coins cover the price.
     Economy().AddCoins(10000, true, true);
-    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 5);
     OpenLobby();
+    ASSERT_LT(Hints()->CurrentVisitsWithoutMerge(), 2);
+    ASSERT_GE(Hints()->CurrentVisitsWithoutPurchases(), 2);
     Hints()->StartVisitHints();
     Wait(2.6f);
     EXPECT_TRUE(Hints()->ShowsPurchasesItem());

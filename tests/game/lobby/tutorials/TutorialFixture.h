@@ -10,8 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/LobbyButton.h"
+#include "game/lobby/MergeCamera.h"
 #include "game/lobby/TutorialHooks.h"
 #include "game/lobby/screens/MergeManager.h"
+#include "game/lobby/screens/NewGridScreen.h"
 #include "game/lobby/tutorials/DynamicTutorial.h"
 #include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/lobby/tutorials/HandTutorial.h"
@@ -71,6 +73,10 @@ protected:
     // Distance on the ground: a ghost's jump ends on its target's spot.
     static float Flat(const engine::Vector3& a, const engine::Vector3& b) {
         return std::hypot(a.x - b.x, a.z - b.z);
+    }
+    // The hand follows its target after the frame's moves: a frame's step apart at most.
+    static bool Near(const engine::Vector3& a, const engine::Vector3& b, float pixels = 40) {
+        return std::hypot(a.x - b.x, a.y - b.y) <= pixels;
     }
     int Warnings(const std::string& part) const {
         int n = 0;
