@@ -112,6 +112,9 @@ void Tutorial::FillHooks() {
 // --- purchases ------------------------------------------------------------------------------------
 
 void Tutorial::UpdateBuyedCount() {
+    // Once the merge demo runs, more purchases are not counted: a count past three would bring the
+    // buy hint back and keep the start button away for the rest of the visit.
+    if (!_cells.empty()) return;
     ++_buyCount;
     Store(kBuyCountKey, _buyCount);
     if (_buyCount > 1) Store(kStateKey, kSecondPurchaseStored);

@@ -97,3 +97,40 @@ TEST_F(TutorialTest, AMergeOnABodySlotDuringTheMergeDemoShowsTheStartHintWhenThe
 
 }  // namespace
 }  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+// A purchase made while the merge demo runs must not take the way out of the lobby away.
+TEST_F(TutorialTest, APurchaseDuringTheMergeDemoKeepsTheDemoAndTheWayToTheStartButton) {
+    engine::PlayerPrefs::SetInt(Tutorial::kStateKey, 3);
+    engine::PlayerPrefs::SetInt(Tutorial::kBuyCountKey, 1);
+    OpenLobby();
+    Economy().AddCoins(10000, true, true);
+    Wait(0.3f);
+    PressBuy();
+    Wait(0.3f);
+    PressBuy();  // the third purchase: the merge demo
+    Wait(0.3f);
+    ASSERT_TRUE(Tut()->Ghost());
+    const auto current = Tut()->CurrentItem();
+    PressBuy();  // one more before merging
+    Wait(0.3f);
+    EXPECT_EQ(Tut()->BuyCount(), 3);
+    EXPECT_EQ(Tut()->CurrentItem(), current) << "the demo goes on with the same pair";
+    EXPECT_EQ(Stored(Tutorial::kStateKey), 5);
+
+    // The demo's pair is a Hander and a Grubnik; the player merges the two Grubniks instead.
+    Drag(*CellAt(2), *CellAt(1));
+    ASSERT_EQ(Contents()[1], "Grubnik 1");
+    Step(70);
+    CloseMergeScreen();
+    Wait(1);
+    const auto merged = CellAt(1)->Item();
+    Drag(*CellAt(1), *Slot(merged->GetPlayerItemType()));
+    EXPECT_TRUE(Tut()->Completed());
+    EXPECT_TRUE(StartShown());
+}
+
+}  // namespace
+}  // namespace lobbytest
