@@ -105,8 +105,15 @@ void GridsTutorial::SetSwitcherPosition(const engine::Vector3& worldPosition) {
 
 void GridsTutorial::Hide() {
     if (_disable) return;
-    if (_blackout) engine::TweenFade(*_blackout, 0, kHideSeconds);
-    if (_hand) engine::TweenFade(*_hand, 0, kHideSeconds);
+    // A fade-in still running would win over the fade-out.
+    if (_blackout) {
+        engine::KillTweens(*_blackout);
+        engine::TweenFade(*_blackout, 0, kHideSeconds);
+    }
+    if (_hand) {
+        engine::KillTweens(*_hand);
+        engine::TweenFade(*_hand, 0, kHideSeconds);
+    }
 }
 
 void GridsTutorial::SetCellPosition(const engine::Vector3& worldPosition) {
@@ -132,8 +139,15 @@ void GridsTutorial::ContinueTutor() {
 }
 
 void GridsTutorial::FadeIn() const {
-    if (_blackout) engine::TweenFade(*_blackout, kBlackoutAlpha, kFrameSeconds);
-    if (_hand) engine::TweenFade(*_hand, 1, kFrameSeconds);
+    if (_blackout) {
+        engine::KillTweens(*_blackout);
+        engine::TweenFade(*_blackout, kBlackoutAlpha, kFrameSeconds);
+    }
+    if (_hand) {
+        // The hand's image only: its pulse runs on its transform.
+        engine::KillTweens(*_hand);
+        engine::TweenFade(*_hand, 1, kFrameSeconds);
+    }
 }
 
 void GridsTutorial::HandToAnchor() const {

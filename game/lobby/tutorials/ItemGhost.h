@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ptr.h"
+#include "game/lobby/ItemModelContainer.h"
 
 namespace engine {
 class Material;
@@ -11,7 +12,6 @@ class Transform;
 namespace Gorvane::Merge {
 
 class BodyItem;
-class ItemModelContainer;
 
 // A see-through copy of an item's model that the tutorials fly from the item to where it should go.
 // Every renderer gets its own copy of the see-through material, so fading one ghost leaves the

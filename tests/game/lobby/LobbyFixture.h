@@ -27,6 +27,7 @@
 #include "game/lobby/MergeSaves.h"
 #include "game/lobby/PlayerItemCell.h"
 #include "game/lobby/tutorials/GridsTutorial.h"
+#include "game/lobby/tutorials/Tutorial.h"
 #include "tests/support/EngineTest.h"
 
 namespace lobbytest {
@@ -52,9 +53,12 @@ protected:
         engine::PlayerPrefs::SetInt("MergeTutorial", 5);
         engine::SceneManager::sceneLoaded().AddListener(
             engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>([this](engine::Scene, engine::LoadSceneMode) {
-                if (_gridsTutorial) return;
-                if (const auto t = engine::FindObjectOfType<Gorvane::Merge::GridsTutorial>())
-                    t->gameObject().SetActive(false);
+                if (!_gridsTutorial)
+                    if (const auto t = engine::FindObjectOfType<Gorvane::Merge::GridsTutorial>())
+                        t->gameObject().SetActive(false);
+                if (!_scriptedTutorial)
+                    if (const auto t = engine::FindObjectOfType<Gorvane::Merge::Tutorial>())
+                        t->gameObject().SetActive(false);
             }));
         if (!_ownAudio) return;
         // The run's audio manager, with sound on as the remote configuration has it by default.
@@ -66,8 +70,10 @@ protected:
 
     // Without the sequencer's template the test makes the run's audio manager itself.
     bool _ownAudio = true;
-    // False: the lobby opens without its grids tutorial, for tests of what the shop does alone.
+    // False: the lobby opens without its grids tutorial, or without its first-run tutorial, for tests
+    // of what the shop does alone.
     bool _gridsTutorial = true;
+    bool _scriptedTutorial = true;
 
     static HyperFramework::PlayerData::ProfManager& Profile() {
         return HyperFramework::PlayerData::ProfManager::Instance();

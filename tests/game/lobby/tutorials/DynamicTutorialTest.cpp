@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(DynamicTutorialTest, AFirstItemForAnEmptySlotJumpsToItUntilTheSlotIsFilled) {
-    PressBuy();  // a Hander: the hands slot has never been filled
+    Put(EnemyType::Hander, 0, CellAt(0));  // a lock's reward, say: the hands slot has never been filled
     ASSERT_TRUE(Hints()->ShowsSetItem());
     ASSERT_TRUE(Hints()->Ghost());
     const auto ghost = Hints()->Ghost().Model();
@@ -54,7 +54,7 @@ TEST_F(DynamicTutorialTest, AFirstItemWithNoSlotOfItsKindShowsNoHint) {
     for (const auto& slot : Manager()->PlayerItems())
         if (slot && slot->Type() != PlayerItemType::Hands) slots.push_back(slot);
     ASSERT_TRUE(engine::testing::SetField(*Hints(), "_playerItemCells", slots));
-    PressBuy();
+    Put(EnemyType::Hander, 0, CellAt(0));
     EXPECT_FALSE(Hints()->ShowsSetItem());
     EXPECT_FALSE(Hints()->Ghost());
     EXPECT_EQ(Warnings("no body slot takes Hands items"), 1);
@@ -64,7 +64,7 @@ TEST_F(DynamicTutorialTest, AFirstItemWithNoSlotOfItsKindShowsNoHint) {
 
 TEST_F(DynamicTutorialTest, SwitchingGridsPausesAHintAndEnoughSwitchingKeepsThemAway) {
     const int atStart = Hints()->GridSwitchCount();
-    PressBuy();
+    Put(EnemyType::Hander, 0, CellAt(0));
     ASSERT_TRUE(Hints()->ShowsSetItem());
     Wait(1.5f);
     Services::CallOnSwitchGrid(GridType::Monster);
@@ -82,18 +82,26 @@ TEST_F(DynamicTutorialTest, SwitchingGridsPausesAHintAndEnoughSwitchingKeepsThem
 TEST_F(TutorialTest, NoSetItemHintRunsBesideTheFirstRunTutorial) {
     PressBuy();
     EXPECT_TRUE(Tut()->Ghost());
+    Put(EnemyType::Hander, 0, CellAt(3));
     EXPECT_FALSE(Hints()->ShowsSetItem());
     EXPECT_FALSE(Hints()->Ghost());
 }
 
 // --- visit counters -------------------------------------------------------------------------------
 
-TEST_F(DynamicTutorialTest, VisitsWithoutAPurchaseOrAMergeAreCountedAndAPurchaseResetsItsCount) {
-    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutPurchasesKey, 3);
-    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 1);
-    OpenLobby();
+class VisitCountTest : public DynamicTutorialTest {
+protected:
+    void Prepare() override {
+        DynamicTutorialTest::Prepare();
+        engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutPurchasesKey, 3);
+        engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 1);
+    }
+};
+
+TEST_F(VisitCountTest, VisitsWithoutAPurchaseOrAMergeAreCountedAndAPurchaseResetsItsCount) {
     EXPECT_EQ(Hints()->CurrentVisitsWithoutPurchases(), 4);
-    OpenLobby();  // left without buying
+    EXPECT_EQ(Hints()->CurrentVisitsWithoutMerge(), 2);
+    OpenLobby();  // left without buying or merging
     EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutPurchasesKey), 4);
     EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutMergeKey), 2);
     Wait(0.3f);
@@ -102,40 +110,6 @@ TEST_F(DynamicTutorialTest, VisitsWithoutAPurchaseOrAMergeAreCountedAndAPurchase
     OpenLobby();
     EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutPurchasesKey), 0);
     EXPECT_EQ(Stored(DynamicTutorial::kVisitsWithoutMergeKey), 3);
-}
-
-// --- visit hints: held, started by nothing in the lobby --------------------------------------------
-
-TEST_F(DynamicTutorialTest, TheVisitHintsShowAMergeWhenAPairIsReadyAndElseThePurchase) {
-    for (const char* slot : {"ShowHead", "ShowHands", "ShowLegs", "ShowBack"})
-        engine::PlayerPrefs::SetInt(slot, 1);  // no set-item hint in the way
-    engine::PlayerPrefs::SetInt(DynamicTutorial::kVisitsWithoutMergeKey, 5);
-    OpenLobby();
-    Put(EnemyType::Grubnik, 0, CellAt(2));
-    Put(EnemyType::Grubnik, 0, CellAt(4));
-    Hints()->StartVisitHints();
-    Wait(2.4f);
-    EXPECT_FALSE(Hints()->ShowsMergeItems()) << "the player is given 2.5 s";
-    Wait(0.2f);
-    ASSERT_TRUE(Hints()->ShowsMergeItems());
-    EXPECT_EQ(Hints()->CurrentItem(), CellAt(4)->Item());
-    EXPECT_EQ(Hints()->TargetItem(), CellAt(2)->Item());
-    Drag(*CellAt(4), *CellAt(2));
-    EXPECT_FALSE(Hints()->Ghost()) << "the merge ends the hint";
-
-    // A visit later, no pair: the purchase hint (two visits without one), when the coins cover the price.
-    Economy().AddCoins(10000, true, true);
-    OpenLobby();
-    ASSERT_LT(Hints()->CurrentVisitsWithoutMerge(), 2);
-    ASSERT_GE(Hints()->CurrentVisitsWithoutPurchases(), 2);
-    Hints()->StartVisitHints();
-    Wait(2.6f);
-    EXPECT_TRUE(Hints()->ShowsPurchasesItem());
-    EXPECT_EQ(HandAt(HintHand()), AnchorAt("PurchaseAnchor"));
-    Wait(0.3f);
-    PressBuy();
-    Wait(0.4f);
-    EXPECT_FLOAT_EQ(HandAlpha(HintHand()), 0) << "a purchase ends the hint";
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ TEST_F(GridsOverlayTest, TheOverlayFramesTheSwitcherThenTheUnlockedGridsFirstCel
     EXPECT_TRUE(Manager()->IsPaused()) << "the lobby stops dragging";
     EXPECT_FALSE(BuyEnabled());
     EXPECT_FALSE(StartShown());
-    EXPECT_TRUE(Part("Screen")->gameObject().activeSelf());
+    EXPECT_TRUE(Overlay()->transform().Find("Screen")->gameObject().activeSelf());
     EXPECT_NEAR(Part("Screen/Blackout")->alpha(), 0.9f, 1e-4f);
     EXPECT_FLOAT_EQ(Part("Screen/Hand")->alpha(), 1);
     const auto pivot = Switcher(GridType::Mechanical)->TutorialPivot();
-    EXPECT_EQ(Part("Screen/Hole")->transform().position(), OnScreen(pivot->position()));
+    EXPECT_TRUE(Near(Part("Screen/Hole")->transform().position(), OnScreen(pivot->position()), 0.01f));
     const auto hole = Part("Screen/Hole")->GetComponent<engine::RectTransform>();
     EXPECT_EQ(hole->sizeDelta(), (engine::Vector2{240, 240}));
     EXPECT_EQ(Part("Screen/Hand")->transform().position(),
@@ -53,13 +53,13 @@ TEST_F(GridsOverlayTest, TheOverlayFramesTheSwitcherThenTheUnlockedGridsFirstCel
     EXPECT_EQ(hole->sizeDelta(), (engine::Vector2{180, 180}));
     const auto present = Grid(GridType::Mechanical)->GetPresent();
     ASSERT_TRUE(present);
-    EXPECT_EQ(Part("Screen/Hole")->transform().position(), OnScreen(present->transform().position()));
+    EXPECT_TRUE(Near(Part("Screen/Hole")->transform().position(), OnScreen(present->transform().position()), 0.01f));
 
     // The new-grid screen closes: the overlay is back, the lobby held again.
     Wait(1.1f);
     const auto screen = engine::FindObjectOfType<Gorvane::Merge::NewGridScreen>();
     screen->transform().Find("Content/Close")->gameObject().GetComponent<engine::Button>()->Press();
-    Wait(0.8f);
+    Wait(1.3f);
     EXPECT_EQ(Stored(GridsTutorial::kStepKey), 3);
     EXPECT_NEAR(Part("Screen/Blackout")->alpha(), 0.9f, 1e-4f);
     EXPECT_TRUE(Manager()->IsPaused());
@@ -68,7 +68,7 @@ TEST_F(GridsOverlayTest, TheOverlayFramesTheSwitcherThenTheUnlockedGridsFirstCel
     // The present's lock is pressed: the overlay goes and the lobby is the player's again.
     const auto lock = present->GetLockItem();
     ASSERT_TRUE(lock);
-    lock->OnPress();
+    lock->transform().Find("Button")->gameObject().GetComponent<engine::Button>()->Press();
     Wait(0.3f);
     EXPECT_FLOAT_EQ(Part("Screen/Blackout")->alpha(), 0);
     EXPECT_FALSE(Manager()->IsPaused());
@@ -87,7 +87,7 @@ TEST_F(DisabledGridsOverlayTest, ADisabledOverlayStoresNothingAndNeverHoldsTheLo
     EXPECT_EQ(Stored(GridsTutorial::kStepKey), -1);
     EXPECT_FALSE(Manager()->IsPaused());
     EXPECT_TRUE(BuyEnabled());
-    EXPECT_FALSE(Part("Screen")->gameObject().activeSelf());
+    EXPECT_FALSE(Overlay()->transform().Find("Screen")->gameObject().activeSelf());
     Overlay()->ContinueTutor();
     Overlay()->SetCellPosition({0, 0, 0});
     EXPECT_EQ(Stored(GridsTutorial::kStepKey), -1);

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/lobby/ItemModelContainer.h"
 #include "game/lobby/LobbyButton.h"
 #include "game/lobby/MergeCamera.h"
@@ -18,6 +19,7 @@
 #include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/lobby/tutorials/HandTutorial.h"
 #include "game/lobby/tutorials/Tutorial.h"
+#include "game/services/Services.h"
 #include "tests/game/lobby/ShopFixture.h"
 
 namespace lobbytest {
@@ -38,7 +40,9 @@ protected:
     void Prepare() override { engine::PlayerPrefs::SetInt(Tutorial::kStateKey, _stored); }
 
     static engine::Ptr<Tutorial> Tut() { return Tutorial::Instance(); }
-    static engine::Ptr<DynamicTutorial> Hints() { return engine::FindObjectOfType<DynamicTutorial>(); }
+    static engine::Ptr<DynamicTutorial> Hints() {
+        return Find("Tutorials")->transform().Find("DynamicTutorial")->gameObject().GetComponent<DynamicTutorial>();
+    }
     static engine::GameObject* Find(const char* root) {
         for (const auto& go : engine::SceneManager::GetActiveScene().GetRootGameObjects())
             if (go && go->name() == root) return go.get();
