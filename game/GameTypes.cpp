@@ -29,6 +29,7 @@
 #include "game/lobby/SavedItems.h"
 #include "game/lobby/LobbyTypes.h"
 #include "game/lobby/screens/LobbyScreenTypes.h"
+#include "game/lobby/tutorials/TutorialTypes.h"
 #include "game/level/cameras/CameraTypes.h"
 #include "game/level/environment/EnvironmentTypes.h"
 #include "game/services/ServicesTypes.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes() {
     Gorvane::Merge::RegisterSavedItemTypes();
     Gorvane::RegisterLobbyTypes();
     Gorvane::RegisterLobbyScreenTypes();
+    Gorvane::RegisterTutorialTypes();
     Gorvane::RegisterUiTypes();
     HyperFramework::UIScreens::RegisterScreensTypes();
     HyperFramework::RegisterDebugTypes();

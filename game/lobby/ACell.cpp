@@ -17,6 +17,7 @@
 #include "game/lobby/MergeEnumEvents.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/SwitchManager.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/Services.h"
 #include "toolkit/events/LESAggregator.h"
 
@@ -55,6 +56,7 @@ void ACell::SetItem(BodyItem& bodyItem, bool remove) {
     if (!self) return;  // a reaction took the cell away
     SetIndicatorAnchor();
     Services::CallOnItemStandOnCell(self);
+    if (self) TutorialHooks::Instance().OnItemStandOnCell(self);
 }
 
 void ACell::RemoveItem() {

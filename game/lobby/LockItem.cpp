@@ -10,6 +10,7 @@
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/Services.h"
 
 namespace Gorvane::Merge {
@@ -52,6 +53,7 @@ void LockItem::OnPress() {
     if (!_ready || !_useClick) return;
     const engine::Ptr<MergeGrid> grid = _cell ? _cell->Grid() : nullptr;
     if (grid && grid->UseTutorial()) {
+        TutorialHooks::Instance().HideGridsTutorial();
         if (const auto grids = grid->Manager()) grids->UnlockAllSwitchers();
         Services::CallOnMergeDisable(false);
         Services::CallOnDisableMergeButtons(false);

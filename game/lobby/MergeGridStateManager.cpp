@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/lobby/Cell.h"
 #include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/GridLockPanel.h"
 #include "game/lobby/GridProgressBar.h"
 #include "game/lobby/GridUpgradePanel.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
 #include "game/services/Services.h"
@@ -76,6 +79,9 @@ void MergeGridStateManager::OnUnlock() {
     _upgradeReady = _currentTokensCount >= UpgradeCost();
     UpdateView();
     Services::CallOnBlockButton(false);
+    if (_mergeGrid && _mergeGrid->UseTutorial())
+        if (const auto present = _mergeGrid->GetPresent())
+            TutorialHooks::Instance().FrameGridsTutorialCell(present->transform().position());
     Services::CallOnGridUnlock(_type);
 }
 

@@ -29,6 +29,7 @@
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/MergeSaves.h"
 #include "game/lobby/PlayerItemCell.h"
+#include "game/lobby/TutorialHooks.h"
 #include "game/services/Services.h"
 #include "toolkit/events/LESAggregator.h"
 
@@ -274,6 +275,7 @@ void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
         const engine::Ptr<BodyItem> carried(&item);
         const engine::Ptr<ACell> place(&cell);
         const engine::Ptr<BodyItem> target = cell.Item();
+        const bool onBodySlot = cell.IsBodySlot();
         item.gameObject().SetActive(false);
         if (const auto from = item.GetCell()) from->RemoveItem();
         if (target) target->gameObject().SetActive(false);
@@ -283,6 +285,7 @@ void MergeLobbyManager::MergeInto(BodyItem& item, ACell& cell) {
             place->SetItem(*made, true);
             Services::CallOnCreateNewItemAfterMerge(made);
             Services::CallOnMergeItemsMerged();
+            TutorialHooks::Instance().OnMerge(onBodySlot);
         }
         // The two merged items are gone for good.
         if (carried) engine::Destroy(&carried->gameObject());
@@ -297,6 +300,7 @@ void MergeLobbyManager::Return(BodyItem& item) {
         Play(SongType::ItemDown);
         item.transform().SetPosition(cell->transform().position());
         cell->SetIndicatorAnchor();
+        TutorialHooks::Instance().OnItemStandOnCell(cell);
     }
     if (const auto grid = CurrentGrid()) grid->UnselectCells();
 }

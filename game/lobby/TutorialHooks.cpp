@@ -19,6 +19,16 @@ void TutorialHooks::OnPaidPurchase() const {
     if (second) second();
 }
 
+void TutorialHooks::OnItemStandOnCell(const engine::Ptr<ACell>& cell) const {
+    if (!ScriptedTutorialActive()) return;
+    if (const auto stand = scripted.onItemStandOnCell) stand(cell);
+}
+
+void TutorialHooks::OnMerge(bool playerCell) const {
+    if (!ScriptedTutorialActive()) return;
+    if (const auto merge = scripted.onMerge) merge(playerCell);
+}
+
 bool TutorialHooks::GridsTutorialReady() const {
     return grids.isReady && grids.isReady();
 }
@@ -36,6 +46,10 @@ void TutorialHooks::HideGridsTutorial() const {
 
 void TutorialHooks::ContinueGridsTutorial() const {
     if (const auto next = grids.continueTutor) next();
+}
+
+void TutorialHooks::FrameGridsTutorialCell(const engine::Vector3& cellPosition) const {
+    if (const auto frame = grids.setCellPosition) frame(cellPosition);
 }
 
 void TutorialHooks::Clear() {

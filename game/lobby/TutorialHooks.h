@@ -2,8 +2,11 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
 
 namespace Gorvane::Merge {
+
+class ACell;
 
 // Where the shop reaches the lobby's tutorials. The tutorials live in their own folder and fill these
 // in when they wake (and empty them when they go); with nothing filled in, the shop runs as it does
@@ -15,6 +18,8 @@ public:
         std::function<bool()> isActive;             // present and its object active
         std::function<void()> updateBuyedCount;     // after a paid purchase, first...
         std::function<void()> secondTutorialState;  // ...then this
+        std::function<void(const engine::Ptr<ACell>&)> onItemStandOnCell;
+        std::function<void(bool)> onMerge;  // whether the merge was made on a body slot
     };
     // The grids tutorial.
     struct Grids {
@@ -23,6 +28,7 @@ public:
         std::function<void(const engine::Vector3&)> setSwitcherPosition;
         std::function<void()> hide;
         std::function<void()> continueTutor;
+        std::function<void(const engine::Vector3&)> setCellPosition;
     };
 
     static TutorialHooks& Instance();
@@ -33,11 +39,16 @@ public:
     bool ScriptedTutorialActive() const;
     // A paid purchase, told to the first-visit tutorial while it runs.
     void OnPaidPurchase() const;
+    // An item was put on a cell (or went back to it), told while the first-visit tutorial runs.
+    void OnItemStandOnCell(const engine::Ptr<ACell>& cell) const;
+    void OnMerge(bool playerCell) const;
     bool GridsTutorialReady() const;
     // The grids tutorial starts and frames a switcher.
     void ShowGridsTutorial(const engine::Vector3& switcherPivot) const;
     void HideGridsTutorial() const;
     void ContinueGridsTutorial() const;
+    // A grid that teaches unlocking was unlocked: the tutorial frames its first cell.
+    void FrameGridsTutorialCell(const engine::Vector3& cellPosition) const;
     void Clear();
 };
 

@@ -85,7 +85,11 @@ struct TutorialCase {
     int expected;
 };
 
-class LobbyButtonTutorialTest : public LobbyButtonTest, public ::testing::WithParamInterface<TutorialCase> {};
+// The button's own step, with the tutorial that would hide it set aside.
+class LobbyButtonTutorialTest : public LobbyButtonTest, public ::testing::WithParamInterface<TutorialCase> {
+protected:
+    LobbyButtonTutorialTest() { _scriptedTutorial = false; }
+};
 
 TEST_P(LobbyButtonTutorialTest, AStartMovesTheScriptedTutorialOnToItsStartStep) {
     engine::PlayerPrefs::SetInt("MergeTutorial", GetParam().stored);

@@ -26,6 +26,8 @@
 #include "game/lobby/MergeLobbyManager.h"
 #include "game/lobby/MergeSaves.h"
 #include "game/lobby/PlayerItemCell.h"
+#include "game/lobby/tutorials/GridsTutorial.h"
+#include "game/lobby/tutorials/Tutorial.h"
 #include "tests/support/EngineTest.h"
 
 namespace lobbytest {
@@ -46,6 +48,18 @@ protected:
         EngineTest::SetUp();
         RegisterAllTypes();
         Profile().Initialize();
+        // A player past the first-run tutorial unless the test asks for it; the grids tutorial stays
+        // unless the test sets it aside.
+        engine::PlayerPrefs::SetInt("MergeTutorial", 5);
+        engine::SceneManager::sceneLoaded().AddListener(
+            engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>([this](engine::Scene, engine::LoadSceneMode) {
+                if (!_gridsTutorial)
+                    if (const auto t = engine::FindObjectOfType<Gorvane::Merge::GridsTutorial>())
+                        t->gameObject().SetActive(false);
+                if (!_scriptedTutorial)
+                    if (const auto t = engine::FindObjectOfType<Gorvane::Merge::Tutorial>())
+                        t->gameObject().SetActive(false);
+            }));
         if (!_ownAudio) return;
         // The run's audio manager, with sound on as the remote configuration has it by default.
         const auto audio =
@@ -56,6 +70,10 @@ protected:
 
     // Without the sequencer's template the test makes the run's audio manager itself.
     bool _ownAudio = true;
+    // False: the lobby opens without its grids tutorial, or without its first-run tutorial, for tests
+    // of what the shop does alone.
+    bool _gridsTutorial = true;
+    bool _scriptedTutorial = true;
 
     static HyperFramework::PlayerData::ProfManager& Profile() {
         return HyperFramework::PlayerData::ProfManager::Instance();

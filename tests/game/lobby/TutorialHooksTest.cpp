@@ -108,6 +108,8 @@ TEST_F(ScriptedTutorialTest, ATutorialThatEndsItselfWhileToldOfAPurchaseIsStillT
 // The grid that teaches unlocking has its price at lobby start.
 class GridsTutorialTest : public TutorialHooksTest {
 protected:
+    // The scene's own grids tutorial is set aside: these fakes stand in for it.
+    GridsTutorialTest() { _gridsTutorial = false; }
     void Prepare() override { engine::PlayerPrefs::SetInt("TokenMechanical", 99); }
     void ArmGridsTutorial() {
         Hooks().grids.isReady = [] { return true; };
