@@ -13,7 +13,11 @@
 #include "framework/phaser/PhaserObj.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
 #include "game/level/ExitCondition.h"
+#include "game/level/AttackWave.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelZone.h"
+#include "game/enemies/Enemy.h"
+#include "engine/core/Transform.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridType.h"
@@ -41,6 +45,27 @@ std::string TemplateOf(const Gorvane::Level::LevelManager& manager) {
     constexpr std::string_view kClone = "(Clone)";
     if (name.ends_with(kClone)) name.resize(name.size() - kClone.size());
     return name;
+}
+
+// The enemies a room still waits for, and where they are: what a level that does not end is stuck on.
+std::string WhatIsLeft(const Gorvane::Level::LevelManager& manager) {
+    std::string out;
+    for (const auto& zone : manager.Zones()) {
+        if (!zone || zone->Completed()) continue;
+        out += fmt::format("room '{}' ({}):", zone->name(), zone->FightStarted() ? "fighting" : "not entered");
+        for (const auto& wave : zone->Waves()) {
+            if (!wave) continue;
+            for (const auto& enemy : wave->Enemies()) {
+                if (!enemy) continue;
+                const engine::Vector3 at = enemy->transform().position();
+                out += fmt::format(" {} at ({:.1f}, {:.1f}, {:.1f}){}{};", enemy->gameObject().name(), at.x, at.y,
+                                   at.z, enemy->gameObject().activeInHierarchy() ? "" : " inactive",
+                                   enemy->IsNeutralize() ? " felled" : "");
+            }
+        }
+        return out;
+    }
+    return "every room is cleared";
 }
 
 bool LobbyReady() {
@@ -144,8 +169,8 @@ void AutoplayBot::BeforeFrame() {
     if (_levelRunning) {
         _pilot.Steer(_finger);
         if (engine::Time::timeAsDouble() - _levelStart > kLevelLimit)
-            return Stop(fmt::format("level {} ({}) did not end in {} s", _current.number,
-                                    _current.levelTemplate, kLevelLimit));
+            return Stop(fmt::format("level {} ({}) did not end in {} s; {}", _current.number,
+                                    _current.levelTemplate, kLevelLimit, WhatIsLeft(*_level)));
     } else {
         _finger.ReleaseStick();
     }

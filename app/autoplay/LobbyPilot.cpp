@@ -1,12 +1,16 @@
 #include "app/autoplay/LobbyPilot.h"
 
+#include <string>
 #include <string_view>
 
 #include "app/autoplay/Finger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/GridsManager.h"
@@ -16,6 +20,10 @@
 #include "game/lobby/MergeLobbyManager.h"
 #include "game/lobby/PlayerItemCell.h"
 #include "game/lobby/PlayerItemsManager.h"
+#include "game/lobby/RewardPopUp.h"
+#include "game/lobby/screens/MergeLevelScreen.h"
+#include "game/lobby/screens/MergeManager.h"
+#include "game/lobby/screens/NewGridScreen.h"
 
 namespace gorvane::autoplay {
 
@@ -35,6 +43,28 @@ engine::Ptr<engine::Button> ButtonNamed(std::string_view name) {
         return !ctx.found;
     });
     return context.found;
+}
+
+// The button at `path` under the first `Screen` of the scene, when the screen is there.
+template <class Screen>
+engine::Ptr<engine::Button> ScreenButton(std::string_view path) {
+    const auto screen = engine::FindObjectOfType<Screen>();
+    const auto at = screen ? screen->transform().Find(path) : nullptr;
+    return at ? at->gameObject().template GetComponent<engine::Button>() : nullptr;
+}
+
+// The path of what a tap at the middle of `button` reaches instead.
+std::string CoverOf(const engine::Button& button) {
+    const auto rect = button.GetComponent<engine::RectTransform>();
+    if (!rect) return "nothing it can tell";
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Graphic* hit = engine::UiSystem::Instance().Raycast(middle);
+    if (!hit) return "nothing (it is hidden)";
+    std::string path;
+    for (const engine::Transform* t = &hit->transform(); t; t = t->parentRaw())
+        path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
+    return "'" + path + "'";
 }
 
 // Calls `visit(cell, item)` for every item lying in a shown, unlocked cell of any grid until it
@@ -61,17 +91,44 @@ void LobbyPilot::Begin() {
     _buysWanted = std::uniform_int_distribution<int>(0, kMaxBuys)(_rng);
     _buysThisVisit = 0;
     _startTaps = 0;
+    _offerShown = false;
+    _coveredLooks = 0;
 }
 
 bool LobbyPilot::Act(Finger& finger, std::string& problem) {
     if (++_frames <= kSettleFrames || finger.Dragging()) return true;
     if (_frames < _nextAction) return true;
     _nextAction = _frames + kActionGap;
+    // A celebration or an offer on screen covers the lobby: answered first.
+    if (TryDismiss()) return true;
     if (_actions < kMaxActions) {
         ++_actions;
         if (TryBuy() || TryMerge(finger) || TryEquip(finger)) return true;
     }
     return TryStart(problem);
+}
+
+bool LobbyPilot::TryDismiss() {
+    using namespace Gorvane::Merge;
+    // The reward offer: taken or declined by the seeded policy, once per showing.
+    const auto reward = ScreenButton<RewardPopUp>("Content/Panel/Reward");
+    const auto close = ScreenButton<RewardPopUp>("Content/Panel/Close");
+    const bool offered = close && close->gameObject().activeInHierarchy();
+    if (offered && !_offerShown) _takeOffer = std::bernoulli_distribution(0.5)(_rng);
+    _offerShown = offered;
+    if (offered) {
+        // A taken offer that stays open (the video failed) is closed the next time.
+        if (_takeOffer && reward && Finger::Tap(*reward)) {
+            _takeOffer = false;
+            return true;
+        }
+        if (Finger::Tap(*close)) return true;
+    }
+    for (const auto& button : {ScreenButton<MergeManager>("Screen/Close"),
+                               ScreenButton<MergeLevelScreen>("Screen/Close"),
+                               ScreenButton<NewGridScreen>("Content/Close")})
+        if (button && Finger::Tap(*button)) return true;
+    return false;
 }
 
 bool LobbyPilot::TryBuy() {
@@ -130,7 +187,14 @@ bool LobbyPilot::TryStart(std::string& problem) {
         return false;
     }
     const auto button = start->GetComponent<engine::Button>();
-    if (!button || !Finger::Tap(*button)) return true;  // not shown yet
+    if (!button || !Finger::Tap(*button)) {
+        // Not shown yet, or something lies over it: what, when it stays so.
+        if (button && ++_coveredLooks >= kMaxCoveredLooks) {
+            problem = "the lobby's start button stays out of reach, under " + CoverOf(*button);
+            return false;
+        }
+        return true;
+    }
     ++_startTaps;
     _nextAction = _frames + kStartWait;
     return true;

@@ -9,7 +9,8 @@ class Finger;
 
 // One visit of the merge lobby as a player makes it: buys a few items when the lobby sells them, drags
 // equal items onto each other to merge them, drags the best item of each body part onto its slot on
-// the hero, then taps the start button. One action at a time, with a pause between them for the
+// the hero, then taps the start button. Celebration screens are closed and the reward offer answered
+// by the seeded policy as they show. One action at a time, with a pause between them for the
 // lobby's own animations.
 class LobbyPilot {
 public:
@@ -22,6 +23,8 @@ public:
     // Frames a start tap gets to leave the lobby, and taps before it counts as broken.
     static constexpr int kStartWait = 300;
     static constexpr int kMaxStartTaps = 3;
+    // Looks at a ready start button that something else covers before the visit counts as stuck.
+    static constexpr int kMaxCoveredLooks = 150;
     // The buy button's object, when the lobby has a shop.
     static constexpr const char* kBuyButton = "PurchaseButton";
 
@@ -40,6 +43,8 @@ public:
     int Buys() const { return _buys; }
 
 private:
+    // Closes the celebration screens and answers the lobby's reward offer; true when it tapped.
+    bool TryDismiss();
     bool TryBuy();
     bool TryMerge(Finger& finger);
     bool TryEquip(Finger& finger);
@@ -52,6 +57,9 @@ private:
     int _buysWanted = 0;
     int _buysThisVisit = 0;
     int _startTaps = 0;
+    bool _offerShown = false;
+    bool _takeOffer = false;
+    int _coveredLooks = 0;
     int _merges = 0;
     int _equips = 0;
     int _buys = 0;

@@ -54,6 +54,10 @@ public:
 
 protected:
     Component() : Object(detail::ObjectKind::Component) {}
+    // Once for each component of a tree read from data or cloned, when the tree is put under its
+    // parent or into its scene and before anything of it wakes, parents first: engine components that
+    // place themselves against their parent (UI rectangles) do it here. Game code uses Awake.
+    virtual void OnTreeAttached() {}
 
 private:
     friend class World;

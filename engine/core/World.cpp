@@ -233,6 +233,18 @@ void World::AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle sce
     } else {
         root._scene = scene;
     }
+    // Parents first, without recursion: the hooks only place their own object, never change the tree.
+    std::vector<GameObject*>& open = _attachScratch;
+    open.assign(1, &root);
+    while (!open.empty()) {
+        GameObject& go = *open.back();
+        open.pop_back();
+        for (const auto& c : go._components)
+            c->OnTreeAttached();
+        const auto& children = go.transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            open.push_back(&(*it)->gameObject());
+    }
 }
 
 void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject*>& out) {

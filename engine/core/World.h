@@ -49,7 +49,8 @@ public:
     // Runs Awake / OnEnable over a tree built while suspended (scene load, Instantiate).
     void ActivateTree(GameObject& root);
     // Scene loads and Instantiate: puts a tree built outside every scene (a kNoScene root) under a
-    // parent or into a scene without waking it; ActivateBuiltTrees then marks every object of the trees
+    // parent or into a scene without waking it (each component hears OnTreeAttached, parents first);
+    // ActivateBuiltTrees then marks every object of the trees
     // active before the first Awake, as a loaded scene or a fresh clone wakes.
     void AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle scene);
     void ActivateBuiltTrees(const std::vector<GameObject*>& roots);
@@ -200,6 +201,7 @@ private:
     std::vector<Watch> _watches;  // in the order they were asked for
     std::vector<Watch> _orderedWatches;
     std::vector<System*> _activationWatchers, _assetWatchers;
+    std::vector<GameObject*> _attachScratch;  // AttachBuiltTree's walk, kept between calls
     std::vector<TypeWatchers> _watchersByType;  // by class id
     std::uint32_t _watchVersion = 1, _builtVersion = 0;
     int _notifying = 0;  // notifications running: watch lists stay as they are

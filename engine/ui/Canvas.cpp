@@ -22,6 +22,10 @@ void Canvas::Awake() {
     FitScreen();
 }
 
+void Canvas::OnTreeAttached() {
+    FitScreen();
+}
+
 void Canvas::OnEnable() {
     UiSystem::Instance().AddCanvas(*this);
 }

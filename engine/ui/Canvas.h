@@ -44,6 +44,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Fitted before the rectangles below take their places against it.
+    void OnTreeAttached() override;
+
+public:
+
     template <class V>
     void Fields(V& v) {
         v("renderMode", _renderMode);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -24,6 +25,17 @@ void RectTransform::SetPivot(const Vector2& p) {
 void RectTransform::SetSizeDelta(const Vector2& s) {
     _sizeDelta = s;
     Resized();
+}
+
+void RectTransform::OnTreeAttached() {
+    if (!_dataPositionPending) return;
+    // A root canvas in a screen space mode is placed by its fit to the screen, not by data.
+    if (const auto canvas = GetComponent<Canvas>();
+        canvas && canvas->renderMode() != RenderMode::WorldSpace && canvas->isRootCanvas()) {
+        _dataPositionPending = false;
+        return;
+    }
+    ApplyDataPosition();
 }
 
 Rect RectTransform::ParentRect() const {

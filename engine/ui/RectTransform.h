@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
+#include "engine/scene/Reflect.h"
 
 namespace engine {
 
@@ -43,12 +45,35 @@ public:
         v("anchorMax", _anchorMax);
         v("pivot", _pivot);
         v("sizeDelta", _sizeDelta);
-        v("anchoredPosition", _dataPosition);
+        if constexpr (std::is_same_v<V, FieldReader>) {
+            // Only a position the data gives is taken: elements placed by their transform keep it.
+            Vector2 read{kNoPosition, kNoPosition};
+            v("anchoredPosition", read);
+            if (read.x != kNoPosition && read.y != kNoPosition) {
+                _dataPosition = read;
+                _dataPositionPending = true;
+            }
+        } else {
+            v("anchoredPosition", _dataPosition);
+        }
+        // A copy of a template still has the data position to take; a copy of a placed element is
+        // placed where the original is.
+        if constexpr (std::is_same_v<V, detail::FieldCollector> || std::is_same_v<V, detail::FieldCopier>)
+            v("", _dataPositionPending);
     }
     // Applies the anchored position read from data (the loader calls Fields before the parent is known).
-    void ApplyDataPosition() { SetAnchoredPosition(_dataPosition); }
+    void ApplyDataPosition() {
+        _dataPositionPending = false;
+        SetAnchoredPosition(_dataPosition);
+    }
+
+protected:
+    // The parent is known now: the data's anchored position becomes the local position.
+    void OnTreeAttached() override;
 
 private:
+    static constexpr float kNoPosition = -3.4e38f;
+
     Rect ParentRect() const;
     void Resized();
     Vector2 ReferencePoint() const;
@@ -58,6 +83,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100, 100};
     Vector2 _dataPosition{0, 0};
+    bool _dataPositionPending = false;  // read from data, not yet applied
     // The parent's rectangle component, looked up once per parent (hit tests ask for it often).
     mutable ObjectHandle _parentRect{};
     mutable const Transform* _parentRectOf = nullptr;

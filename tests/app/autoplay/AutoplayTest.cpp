@@ -33,7 +33,7 @@ void FreshProfileTest::PlaysFromAFreshProfile(AutoplayBot& bot, int levels) {
         EXPECT_TRUE(records[i].won);
         EXPECT_GT(records[i].seconds, 5.0) << "a level is walked, not skipped";
         EXPECT_LT(records[i].seconds, AutoplayBot::kLevelLimit);
-        EXPECT_GE(records[i].coins, coins) << "nothing is spent without a shop";
+        EXPECT_GE(records[i].coins, coins) << "the levels pay more than the lobby's purchases cost";
         coins = records[i].coins;
         EXPECT_GE(records[i].items, records[i].worn);
         EXPECT_GE(records[i].worn, 1) << "the tentacles at least";
@@ -69,15 +69,12 @@ void FreshProfileTest::PlaysFromAFreshProfile(AutoplayBot& bot, int levels) {
     EXPECT_FALSE(std::filesystem::exists(_persistent.path() / "settings.json.corrupt"));
 }
 
-// Off until the bot finds its way through the lobby's shop: since the shop came, its start tap never lands.
-TEST_F(FreshProfileTest, DISABLED_TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobbyAndProfileInStep) {
+TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobbyAndProfileInStep) {
     AutoplayBot bot(1, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 1);
 }
 
-// Off until the second level can be finished: one of its second room's enemies can fall through the
-// floor as it rises, and that wave then never ends.
-TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
+TEST_F(FreshProfileTest, TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
 }
@@ -94,8 +91,7 @@ protected:
     engine::testing::TempDir _editor;
 };
 
-// Off until the bot finds its way through the lobby's shop: since the shop came, its start tap never lands.
-TEST_F(AutoplayOnBrokenDataTest, DISABLED_ALevelWithoutItsTemplateStopsTheBotAtItsErrorLine) {
+TEST_F(AutoplayOnBrokenDataTest, ALevelWithoutItsTemplateStopsTheBotAtItsErrorLine) {
     AutoplayBot bot(2, 3);
     ASSERT_TRUE(Play(bot, 1));
     EXPECT_TRUE(bot.Failed());
