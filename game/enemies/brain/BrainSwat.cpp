@@ -100,7 +100,8 @@ bool BrainSwat::IsDead() const {
 }
 
 void BrainSwat::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
-    if (!other || IsDead()) return;
+    // Not yet tied to a brain, or eaten: a touch means nothing.
+    if (!other || !_currentState || IsDead()) return;
     const auto hero = other->GetComponent<MainHero::PlayerHero>();
     if (!hero) return;
     if (!_useTrigger) {

@@ -24,12 +24,14 @@ class Enemy;
 namespace Gorvane::Unit::Characters::Spell::Character {
 
 class BrainSwatProvider;
+// The soldier's states answer to this.
+using BrainSwatState = Behaviour::Ibase_behaviour;
 
 // A soldier under the brain boss's control: it shoots at the hero, runs after it when it gets away,
 // looks round and walks back to the brain; touching it hurts. Once the brain is dead it stands
 // harmless, and a touch hands it to one of the hero's tentacles to be eaten.
 class BrainSwat : public OtherCharacter,
-                  public Tolvic::StateMachine::IStateObject<Behaviour::Ibase_behaviour>,
+                  public Tolvic::StateMachine::IStateObject<BrainSwatState>,
                   public IBulletPool {
 public:
     static constexpr int kActivationEmoji = 9;
@@ -68,10 +70,10 @@ public:
     bool UseTrigger() const { return _useTrigger; }
     bool IsDead() const;
 
-    Behaviour::Ibase_behaviour* CurrentState() const override { return _currentState; }
-    void SetCurrentState(Behaviour::Ibase_behaviour* state) override { _currentState = state; }
-    void SetPreviousState(Behaviour::Ibase_behaviour* state) override { _previousState = state; }
-    Behaviour::Ibase_behaviour* PreviousState() const { return _previousState; }
+    BrainSwatState* CurrentState() const override { return _currentState; }
+    void SetCurrentState(BrainSwatState* state) override { _currentState = state; }
+    void SetPreviousState(BrainSwatState* state) override { _previousState = state; }
+    BrainSwatState* PreviousState() const { return _previousState; }
 
     template <class V>
     void Fields(V& v) {
@@ -91,8 +93,8 @@ private:
     engine::Routine Grab(engine::Ptr<MainHero::PlayerHero> hero);
     engine::Ptr<Characters::Bullet> TakeBullet();
 
-    Behaviour::Ibase_behaviour* _currentState = nullptr;
-    Behaviour::Ibase_behaviour* _previousState = nullptr;
+    BrainSwatState* _currentState = nullptr;
+    BrainSwatState* _previousState = nullptr;
     engine::Ptr<Characters::Bullet> _originBullet;
     engine::Ptr<engine::Transform> _bulletSpawn;
     engine::Ptr<EmojiCharacter> _emoji;
