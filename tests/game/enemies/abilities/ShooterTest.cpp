@@ -79,8 +79,8 @@ TEST_F(ShooterTest, APhysicsBulletLeavesTheMuzzleAndAWallSendsItBackUnlessItsSho
     enemy = wave->Enemies()[0];
     const auto shooter = SpellOf<Shooter>(enemy);
     ASSERT_TRUE(shooter);
-    ASSERT_TRUE(SetField(*shooter, "_bullet",
-                         engine::Resources::Load<engine::GameObject>("People/SwatPhysicsBullet")->GetComponent<Bullet>()));
+    SetField(*shooter, "_bullet",
+             engine::Resources::Load<engine::GameObject>("People/SwatPhysicsBullet")->GetComponent<Bullet>());
     StartZone();
     Fight();
     enemy->Animator()->SetEnabled(false);

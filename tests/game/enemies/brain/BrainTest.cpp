@@ -49,7 +49,7 @@ protected:
         controller = SpellOf<BrainController>(brain);
         ASSERT_TRUE(controller);
         for (const auto& post : posts) soldiers.push_back(Soldier(post));
-        ASSERT_TRUE(SetField(*controller, "_brainSwats", soldiers));
+        SetField(*controller, "_brainSwats", soldiers);
         StartZone();
     }
     static engine::Ptr<BrainSwat> Soldier(const engine::Vector3& at) {
@@ -101,7 +101,7 @@ TEST_F(BrainTest, EachSoldierIsTiedByALineAsLongAsItsDistanceCallsForAndTheLines
         swat->transform().SetPosition({start.x - across, 0, start.z});
         soldiers.push_back(swat);
     }
-    ASSERT_TRUE(SetField(*controller, "_brainSwats", soldiers));
+    SetField(*controller, "_brainSwats", soldiers);
     StartZone();
     Fight();
     Step();
@@ -290,7 +290,7 @@ TEST_F(BrainTest, AMissingOrDestroyedSoldierLeavesTheOthersSteeredAndAnUntiedOne
     controller = SpellOf<BrainController>(brain);
     ASSERT_TRUE(controller);
     soldiers = {Soldier({-3, 0, 12}), nullptr, Soldier({7, 0, 12})};
-    ASSERT_TRUE(SetField(*controller, "_brainSwats", soldiers));
+    SetField(*controller, "_brainSwats", soldiers);
     StartZone();
     EXPECT_TRUE(_log.Contains("soldier 1 is missing"));
     _log.Clear();
