@@ -550,19 +550,19 @@ private:
         for (int i = 1; i <= kSoldiers; ++i)
             soldiers.push_back(zone + "/BrainRoom/Soldier" + std::to_string(i) +
                                ":Gorvane::Unit::Characters::Spell::Character::BrainSwat");
-        const Json* at = nullptr;
+        Json at;  // a copy: adding the overrides moves the enemy's members
         for (Json& wave : children) {
             if (!wave.contains("children")) continue;
             for (Json& enemy : wave["children"]) {
                 if (enemy.value("template", "") != brainTemplate) continue;
-                if (!at) at = &enemy["transform"]["position"];
+                if (at.is_null()) at = enemy["transform"]["position"];
                 enemy["overrides"] = Json::array({{{"path", "Spell"},
                                                    {"type", "Gorvane::Unit::Characters::Spell::BrainController"},
                                                    {"fields", {{"_brainSwats", soldiers}}}}});
             }
         }
         Json piece = {{"template", "Levels/Parts/BrainRoom"}, {"name", "BrainRoom"}};
-        if (at) piece["transform"] = {{"position", Json::array({0, 0, (*at)[2]})}};
+        if (!at.is_null()) piece["transform"] = {{"position", Vec(0, 0, at[2].get<float>())}};
         children.push_back(std::move(piece));
     }
 

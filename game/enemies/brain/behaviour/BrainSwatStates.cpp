@@ -99,7 +99,9 @@ void Idle::Enabled() {
         return;
     }
     const engine::Ptr<BrainSwat> owner(&swat);
-    _turn = engine::TweenRotate(swat.transform(), brain->transform().eulerAngles(), kTurnToBrain)
+    // The brain's heading about the upright axis; the soldier stays upright.
+    const engine::Vector3 heading{0, brain->transform().eulerAngles().y, 0};
+    _turn = engine::TweenRotate(swat.transform(), heading, kTurnToBrain)
                 .OnComplete([this, owner] {
                     if (owner && IsCurrent()) Patrol();
                 });
