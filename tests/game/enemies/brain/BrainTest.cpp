@@ -44,13 +44,19 @@ protected:
     // The brain at `at`, in the zone's first wave, tied to soldiers standing at `posts`, all set up;
     // the fight has not begun.
     void Place(const engine::Vector3& at, const std::vector<engine::Vector3>& posts) {
-        auto wave = AddWave({{"Enemies/BrainBoss", at}});
-        brain = wave->Enemies()[0];
-        controller = SpellOf<BrainController>(brain);
+        AddBrain(at);
         ASSERT_TRUE(controller);
         for (const auto& post : posts) soldiers.push_back(Soldier(post));
         SetField(*controller, "_brainSwats", soldiers);
         StartZone();
+    }
+    // The brain in the zone's first wave. It fights as a plain enemy here: a boss wave's fall pays the
+    // zone's special reward into a profile these tests do not load.
+    void AddBrain(const engine::Vector3& at) {
+        auto wave = AddWave({{"Enemies/BrainBoss", at}});
+        brain = wave->Enemies()[0];
+        SetField(*brain, "_isBoss", false);
+        controller = SpellOf<BrainController>(brain);
     }
     static engine::Ptr<BrainSwat> Soldier(const engine::Vector3& at) {
         const auto go = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Enemies/Brain/BrainSwat"), at,
@@ -85,9 +91,7 @@ protected:
 
 TEST_F(BrainTest, EachSoldierIsTiedByALineAsLongAsItsDistanceCallsForAndTheLinesGoWithTheBrain) {
     // Soldiers whose anchors stand 20 and 2 units from the brain's start point.
-    auto wave = AddWave({{"Enemies/BrainBoss", {2, 0, 14}}});
-    brain = wave->Enemies()[0];
-    controller = SpellOf<BrainController>(brain);
+    AddBrain({2, 0, 14});
     ASSERT_TRUE(controller);
     const engine::Vector3 start = StartPoint();
     struct Tie {
@@ -223,11 +227,17 @@ TEST_F(BrainTest, AnEscapedHeroIsChasedThenOneSearchRunsAndEndsWithItsStateAndTh
     ASSERT_TRUE(In<States::Shot>(c));
     EXPECT_FALSE(engine::Tweens::IsTweening(c->transform())) << "the search ended with its state";
 
-    Wait(1.5f - 20.0f / 60);
-    EXPECT_NEAR(Turn(heading, Yaw(*a)), 30, 1.5f);
-    Wait(1);
-    EXPECT_NEAR(Turn(heading, Yaw(*a)), -30, 1.5f);
-    ASSERT_TRUE(Until<States::ReturnHome>(a, 0.2f));
+    // The look round: to 30 degrees either side of where it stopped, then home, 2.5 s after it began.
+    float most = 0, least = 0, searched = 20.0f / 60;
+    for (; searched < 4 && In<States::Pursue>(a); searched += 1.0f / 60) {
+        most = std::max(most, Turn(heading, Yaw(*a)));
+        least = std::min(least, Turn(heading, Yaw(*a)));
+        Step();
+    }
+    EXPECT_NEAR(most, 30, 0.5f);
+    EXPECT_NEAR(least, -30, 0.5f);
+    EXPECT_NEAR(searched, 2.5f, 0.1f);
+    ASSERT_TRUE(In<States::ReturnHome>(a));
     EXPECT_TRUE(In<States::Shot>(c)) << "a search cut short sends nobody home";
     // Home is within 15 units of the brain, not the post it left.
     ASSERT_TRUE(Until<States::Shot>(a, 20)) << "back on watch, and the brain still fights the hero";
@@ -285,9 +295,7 @@ TEST_F(BrainTest, AMinuteOfFightingReusesTheSoldiersBulletsAndKeepsTheObjectsBou
 }
 
 TEST_F(BrainTest, AMissingOrDestroyedSoldierLeavesTheOthersSteeredAndAnUntiedOneIgnoresTheHero) {
-    auto wave = AddWave({{"Enemies/BrainBoss", {2, 0, 14}}});
-    brain = wave->Enemies()[0];
-    controller = SpellOf<BrainController>(brain);
+    AddBrain({2, 0, 14});
     ASSERT_TRUE(controller);
     soldiers = {Soldier({-3, 0, 12}), nullptr, Soldier({7, 0, 12})};
     SetField(*controller, "_brainSwats", soldiers);
