@@ -196,6 +196,36 @@ TEST_F(BrainTest, ControlledSoldiersShootAndHurtAtATouchAndOnceTheBrainDiesATouc
     EXPECT_EQ(_log.Problems(), 0);
 }
 
+TEST_F(BrainTest, TheTentaclesNeverReachForASoldierTheBrainSteersAndDoForOneItLeftFree) {
+    Place({2, 0, 14}, {{-3, 0, 12}});
+    const auto swat = soldiers[0];
+    const auto reachedBy = [&] {
+        for (const auto& tentacle : hero->TentaclesManager()->ActiveTentacles())
+            if (tentacle && tentacle->Target() == engine::Ptr<AEatableCharacter>(swat.get())) return true;
+        return false;
+    };
+    // Before the fight, when free tentacles go for whoever stands near: a few steps off the soldier,
+    // within their reach and out of its touch.
+    MoveHero(swat->transform().position() + engine::Vector3{3, 0, 0});
+    bool reached = false;
+    for (int i = 0; i < 60; ++i, Step()) reached = reached || reachedBy();
+    EXPECT_FALSE(reached) << "a steered soldier is no food";
+    EXPECT_FALSE(swat->IsDead());
+
+    // The brain falls, the fight is over, and the soldier it left stands there.
+    MoveHero(kSpawn);
+    Fight();
+    KeepHeroAlive();
+    brain->TakeDamage(1e9f);
+    ASSERT_TRUE(In<States::Neutral>(swat));
+    Wait(1);
+    KeepHeroAlive();
+    MoveHero(swat->transform().position() + engine::Vector3{3, 0, 0});
+    for (int i = 0; i < 120 && !reached; ++i, Step()) reached = reachedBy() || swat->IsDead();
+    EXPECT_TRUE(reached) << "a freed one is";
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 TEST_F(BrainTest, AnEscapedHeroIsChasedThenOneSearchRunsAndEndsWithItsStateAndTheWalkHomeStopsFifteenUnitsOff) {
     // A runs the whole way; B shows how many searches run; C is called back to shoot mid-search.
     // A wide floor: the hero runs far enough that no soldier catches up and sees it again.
