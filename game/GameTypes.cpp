@@ -17,6 +17,7 @@
 #include "game/enemies/people/PeopleTypes.h"
 #include "game/enemies/abilities/EnemyAbilitiesTypes.h"
 #include "game/enemies/behaviours/EnemyBehavioursTypes.h"
+#include "game/enemies/brain/BrainTypes.h"
 #include "game/hero/HeroTypes.h"
 #include "game/hero/body/BodyTypes.h"
 #include "game/hero/spells/SpellsTypes.h"
@@ -59,6 +60,7 @@ void RegisterAllTypes() {
     Gorvane::RegisterPeopleTypes();
     Gorvane::RegisterEnemyBehavioursTypes();
     Gorvane::RegisterEnemyAbilitiesTypes();
+    Gorvane::RegisterBrainTypes();
     Gorvane::RegisterTentaclesTypes();
     Gorvane::RegisterBodyTypes();
     Gorvane::RegisterSpellsTypes();

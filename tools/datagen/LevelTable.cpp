@@ -6,8 +6,8 @@
 //   room WxL [reward FIRST/REPLAY] [fight] [health] [key] [roof|alpharoof]
 //     a room of W by L units; reward steps while the level was never won / once won; fight: a trigger
 //     inside the door starts the fight; health and key pickups; a roof over the exit or start corridor.
-//   boss WxL ... items GRID:FAMILY,... tokens GRID:N replayitems ... replaytokens ...
-//     the boss room, behind the boss door, with its special reward.
+//   boss WxL ... items GRID:FAMILY,... tokens GRID:N replayitems ... replaytokens ... [brain]
+//     the boss room, behind the boss door, with its special reward; brain: the soldiers of a BrainBoss.
 //   wave KIND[*N] ...
 //     one wave: N enemies of Enemies/KIND; add a kind by naming its template.
 //   doctor N | patrol POINTS | guard LOOKS | spiketrap N | cylinder N | firepipe N | laser N | spike N
@@ -908,10 +908,10 @@ level LVL_50_Boss Boss choice
     patrol 4
     wave RunnerSpider WebSpider BiteSpider Melee Ranged
     wave Melee Ranged Splitting Leaper Turret Spawner
-  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4
+  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
-    wave Boss Splitting Leaper
+    wave BrainBoss
 level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
     doctor 2
@@ -957,6 +957,7 @@ level LVL_53 Easy choice
     patrol 4
     wave RunnerSpider WebSpider BiteSpider Melee
     wave UniqueReward Melee Ranged Splitting
+    wave Shooter*2 Melee
 level LVL_54 Hard choice
   room 24x24 reward 2/1
     doctor 1
@@ -988,6 +989,7 @@ level LVL_54 Hard choice
     wave Melee Ranged Splitting Leaper Turret Spawner
     wave Leaper Turret Spawner Flamer Laser Crystal
     wave UniqueReward Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave Shooter*2 Ranged Turret
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
@@ -1083,6 +1085,7 @@ level LVL_59 Normal choice
     patrol 4
     wave Leaper Turret Spawner Flamer Laser
     wave UniqueReward Flamer Laser Crystal FloorBreaker Charger
+    wave Shooter Laser Crystal
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2

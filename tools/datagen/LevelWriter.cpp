@@ -106,6 +106,8 @@ bool ParseRoom(const std::vector<std::string>& words, RoomRow& room) {
             room.health = true;
         } else if (w == "key") {
             room.key = true;
+        } else if (w == "brain") {
+            room.brain = true;
         } else if (w == "roof" || w == "alpharoof") {
             room.roof = w == "roof" ? "Roof" : "AlphaRoof";
         } else if ((w == "items" || w == "tokens" || w == "replayitems" || w == "replaytokens") && hasValue) {
@@ -533,9 +535,35 @@ private:
                  {"components", Json::array({{{"type", "Gorvane::Level::AttackWave"}, {"fields", {{"_enemies", refs}}}}})},
                  {"children", enemies}});
         }
+        if (room.brain) AddBrainRoom(children, self);
         return {{"name", ZoneName(n)},
                 {"components", Json::array({{{"type", "Gorvane::Level::LevelZone"}, {"fields", fields}}})},
                 {"children", children}};
+    }
+
+    // The brain boss's soldiers, across the room level with its first brain, and every brain of the
+    // room tied to them.
+    static void AddBrainRoom(Json& children, const std::string& zone) {
+        constexpr int kSoldiers = 4;  // as many as Levels/Parts/BrainRoom holds
+        const char* brainTemplate = "Enemies/BrainBoss";
+        Json soldiers = Json::array();
+        for (int i = 1; i <= kSoldiers; ++i)
+            soldiers.push_back(zone + "/BrainRoom/Soldier" + std::to_string(i) +
+                               ":Gorvane::Unit::Characters::Spell::Character::BrainSwat");
+        Json at;  // a copy: adding the overrides moves the enemy's members
+        for (Json& wave : children) {
+            if (!wave.contains("children")) continue;
+            for (Json& enemy : wave["children"]) {
+                if (enemy.value("template", "") != brainTemplate) continue;
+                if (at.is_null()) at = enemy["transform"]["position"];
+                enemy["overrides"] = Json::array({{{"path", "Spell"},
+                                                   {"type", "Gorvane::Unit::Characters::Spell::BrainController"},
+                                                   {"fields", {{"_brainSwats", soldiers}}}}});
+            }
+        }
+        Json piece = {{"template", "Levels/Parts/BrainRoom"}, {"name", "BrainRoom"}};
+        if (!at.is_null()) piece["transform"] = {{"position", Vec(0, 0, at[2].get<float>())}};
+        children.push_back(std::move(piece));
     }
 
     void AddRoomProps(Json& props, const RoomRow& room, std::size_t n, float z, bool last) {

@@ -29,6 +29,7 @@ struct RoomRow {
     bool health = false;
     bool key = false;
     std::string roof;  // "", "Roof" or "AlphaRoof"
+    bool brain = false;  // the brain boss's soldiers stand round the room's BrainBoss
     // Boss rooms: "Grid:Family,Family" item lists and "Grid:Count" token lists, first play and replays.
     std::vector<std::string> items, tokens, replayItems, replayTokens;
     std::vector<WaveRow> waves;

@@ -53,7 +53,9 @@ constexpr const char* kReach = "Gorvane::Unit::MainHero::Tentacle::TentaclesReac
 // People within this distance of the hero are queued for the tentacles; a doctor's detector sees
 // the hero from farther off, so a doctor is chased before it is reached.
 constexpr float kReachRadius = 5;
-constexpr int kPeopleLayers = 1 << 0;  // the people stand on the default layer
+// The people stand on the default layer; the brain boss's soldiers come within reach only once freed
+// (their own layer while it steers them, the neutral one after).
+constexpr int kPeopleLayers = 1 << 0 | 1 << 16;
 
 std::string Text(const Json& j) {
     return j.dump(2) + "\n";

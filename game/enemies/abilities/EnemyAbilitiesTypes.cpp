@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/enemies/Bullet.h"
 #include "game/enemies/abilities/AimPushesRun.h"
 #include "game/enemies/abilities/BossSpiderWeb.h"
 #include "game/enemies/abilities/BreakingFloor.h"
@@ -34,6 +35,7 @@
 #include "game/enemies/abilities/MissleIndicator.h"
 #include "game/enemies/abilities/PushesRun.h"
 #include "game/enemies/abilities/Rotater.h"
+#include "game/enemies/abilities/Shooter.h"
 #include "game/enemies/abilities/SpiderMissle.h"
 #include "game/enemies/abilities/Spiderweb.h"
 #include "game/enemies/abilities/ToxicPuddle.h"
@@ -75,6 +77,7 @@ void RegisterEnemyAbilitiesTypes() {
     engine::RegisterComponent<MissleIndicator>("Gorvane::Unit::Characters::Spell::MissleIndicator");
     engine::RegisterComponent<PushesRun>("Gorvane::Unit::Characters::Spell::PushesRun");
     engine::RegisterComponent<Rotater>("Gorvane::Unit::Characters::Spell::Rotater");
+    engine::RegisterComponent<Shooter>("Gorvane::Unit::Characters::Spell::Shooter");
     engine::RegisterComponent<SpiderMissle>("Gorvane::Unit::Characters::Spell::SpiderMissle");
     engine::RegisterComponent<Spiderweb>("Gorvane::Unit::Characters::Spell::Spiderweb");
 }

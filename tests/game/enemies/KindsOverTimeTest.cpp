@@ -9,6 +9,7 @@
 #include "game/enemies/behaviours/CrystalAnchor.h"
 #include "game/enemies/behaviours/HidingEnemyCombat.h"
 #include "game/enemies/abilities/LaserGun.h"
+#include "game/enemies/abilities/Shooter.h"
 #include "tests/game/enemies/KindsFixture.h"
 
 namespace enemy_test {
@@ -18,6 +19,7 @@ using Gorvane::Unit::Characters::Crystal;
 using Gorvane::Unit::Characters::CrystalAnchor;
 using Gorvane::Unit::Characters::HidingEnemyCombat;
 using Gorvane::Unit::Characters::Spell::LaserGun;
+using Gorvane::Unit::Characters::Spell::Shooter;
 
 struct Kind {
     std::string path;
@@ -64,6 +66,9 @@ TEST_P(KindsOverTimeTest, AMinuteOfFightingKeepsItsObjectsBounded) {
     if (const auto gun = enemy->GetComponent<LaserGun>()) {
         EXPECT_LE(gun->Missles().size(), 5u);
     }
+    if (const auto shooter = engine::PtrCast<Shooter>(enemy->Spell())) {
+        EXPECT_LE(shooter->BulletsPool().size(), 3u);
+    }
     EXPECT_GT(hits, 0) << "it fought";
     EXPECT_EQ(_log.Problems(), 0);
 }
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindsOverTimeTest,
                          ::testing::Values(Kind{"Enemies/Ranged", {2, 0, 16}}, Kind{"Enemies/Leaper", {2, 0, 12}},
                                            Kind{"Enemies/Turret", {2, 0, 12}}, Kind{"Enemies/Crystal", {-4, 0, 10}},
                                            Kind{"Enemies/FloorBreaker", {2, 0, 10}},
-                                           Kind{"Enemies/Flamer", {2, 0, 14}}, Kind{"Enemies/Laser", {2, 0, 11}}),
+                                           Kind{"Enemies/Flamer", {2, 0, 14}}, Kind{"Enemies/Laser", {2, 0, 11}},
+                                           Kind{"Enemies/Shooter", {2, 0, 13}}),
                          [](const ::testing::TestParamInfo<Kind>& kind) {
                              return kind.param.path.substr(kind.param.path.find('/') + 1);
                          });
