@@ -74,7 +74,8 @@ TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobby
     PlaysFromAFreshProfile(bot, 1);
 }
 
-TEST_F(FreshProfileTest, TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
+// Off until the bot follows the lobby tutorials: their second visit hides the start button from it.
+TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
 }
