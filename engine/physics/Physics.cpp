@@ -192,6 +192,48 @@ RaycastHit MakeHit(const ColliderSlot& s, const Vector3& point, const btVector3&
     return h;
 }
 
+// Every hit into a caller's buffer: one entry per collider, its nearest point; when the buffer is
+// full a nearer hit takes the place of the farthest one kept.
+struct BufferedRays final : btCollisionWorld::RayResultCallback {
+    int mask;
+    bool triggers;
+    std::span<RaycastHit> out;
+    const Vector3& origin;
+    const Query& q;
+    std::size_t count = 0;
+    BufferedRays(int m, bool t, std::span<RaycastHit> o, const Vector3& from, const Query& query)
+        : mask(m), triggers(t), out(o), origin(from), q(query) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+        if (!Accept(s, mask, triggers) || out.empty()) return m_closestHitFraction;
+        m_collisionObject = r.m_collisionObject;
+        const float d = r.m_hitFraction * q.length;
+        const auto place = [&](RaycastHit& h) {
+            const btVector3 n = normalInWorldSpace
+                                    ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            h = MakeHit(*s, origin + q.dir * d, n, d);
+        };
+        // A mesh reports each triangle: keep the nearest per collider.
+        for (std::size_t i = 0; i < count; ++i) {
+            if (out[i].collider.handle() == s->handle) {
+                if (d < out[i].distance) place(out[i]);
+                return m_closestHitFraction;
+            }
+        }
+        if (count < out.size()) {
+            place(out[count++]);
+            return m_closestHitFraction;
+        }
+        std::size_t farthest = 0;
+        for (std::size_t i = 1; i < count; ++i)
+            if (out[i].distance > out[farthest].distance) farthest = i;
+        if (d < out[farthest].distance) place(out[farthest]);
+        return m_closestHitFraction;
+    }
+};
+
 bool PrepareSphere(const Vector3& position, float radius, const char* what) {
     if (!Finite(position) || !(radius > 0) || !std::isfinite(radius)) {
         Debug::LogWarning("Physics.{}: the radius must be positive and the position finite; nothing is found",
@@ -263,6 +305,25 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
         out.push_back(MakeHit(*h.slot, origin + q.dir * d, h.normal, d));
     }
     return out;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                             QueryTriggerInteraction triggers) {
+    return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, triggers);
+}
+
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                             float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    Query q;
+    if (!PrepareCast(origin, direction, maxDistance, q, "RaycastNonAlloc")) return 0;
+    BufferedRays cb(layerMask, HitsTriggers(triggers, q.world->settings()), results, origin, q);
+    q.world->impl().world.rayTest(q.from, q.to, cb);
+    const auto used = results.first(cb.count);
+    // Few hits: an insertion sort, stable and free of allocation.
+    for (std::size_t i = 1; i < used.size(); ++i)
+        for (std::size_t j = i; j > 0 && used[j].distance < used[j - 1].distance; --j)
+            std::swap(used[j], used[j - 1]);
+    return static_cast<int>(cb.count);
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,

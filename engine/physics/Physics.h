@@ -40,6 +40,15 @@ public:
         const Ray& ray, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // Every hit along the ray into `results`, nearest first, without allocating; returns how many
+    // (at most its size). With more hits than room it keeps the nearest.
+    static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kInfinity,
+                               int layerMask = kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
     // A sphere swept along the direction; colliders it overlaps at the start are not hit.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,

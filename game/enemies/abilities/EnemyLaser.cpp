@@ -1,6 +1,7 @@
 #include "game/enemies/abilities/EnemyLaser.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,12 +60,12 @@ void EnemyLaser::Strike(const engine::Vector3& origin, const engine::Vector3& di
     // People stand on no obstacle layer: the beam passes through them up to what stops it. A person
     // the mask does stop lies at the beam's end, so the end itself counts.
     constexpr float kEndSlack = 1e-3f;
-    const auto hits = engine::Physics::RaycastAll(origin, direction, length + kEndSlack,
-                                                  engine::Physics::kDefaultRaycastLayers,
-                                                  engine::QueryTriggerInteraction::Collide);
-    if (hits.empty()) return;
+    const int count = engine::Physics::RaycastNonAlloc(origin, direction, _hits, length + kEndSlack,
+                                                       engine::Physics::kDefaultRaycastLayers,
+                                                       engine::QueryTriggerInteraction::Collide);
+    if (count == 0) return;
     std::erase_if(_struck, [](const engine::Ptr<OtherCharacter>& c) { return !c; });
-    for (const engine::RaycastHit& h : hits) {
+    for (const engine::RaycastHit& h : std::span(_hits).first(static_cast<std::size_t>(count))) {
         if (!h.collider) continue;
         const engine::Ptr<OtherCharacter> person = h.collider->gameObject().GetComponent<OtherCharacter>();
         if (!person || std::find(_struck.begin(), _struck.end(), person) != _struck.end()) continue;

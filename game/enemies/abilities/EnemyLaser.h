@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/enemies/abilities/ASpell.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ namespace Gorvane::Unit::Characters::Spell {
 // it hurts the hero it meets once per recharge and kills every eatable person standing in it.
 class EnemyLaser : public ASpell {
 public:
+    // Hits a beam sees per step, nearest first; more than any room holds along one line.
+    static constexpr std::size_t kMaxBeamHits = 32;
+
     void Init(engine::Ptr<Enemy> enemy) override;
     void Activate() override { _isActivate = true; }
     void Diactivate() override { _isActivate = false; }
@@ -62,6 +67,8 @@ private:
     engine::Vector3 _end{0, 0, 0};
     // People the beam has killed already: a body stays in the beam and must not die again.
     std::vector<engine::Ptr<OtherCharacter>> _struck;
+    // The beam's hits of this step, filled in place every step while it is on.
+    std::array<engine::RaycastHit, kMaxBeamHits> _hits{};
 };
 
 }  // namespace Gorvane::Unit::Characters::Spell

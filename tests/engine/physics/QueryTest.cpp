@@ -1,3 +1,7 @@
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
@@ -57,6 +61,68 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_TRUE(hits[1].collider->gameObject().name() == "near");
     EXPECT_TRUE(hits[2].collider->gameObject().name() == "far");
     EXPECT_NEAR(hits[2].distance, 7.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, RaycastNonAllocFillsTheBufferNearestFirstAndKeepsTheNearestWhenFull) {
+    struct Case {
+        const char* what;
+        std::size_t room;
+        int mask;
+        QueryTriggerInteraction triggers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"room to spare", 8, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, {"zone", "near", "far"}},
+        {"room for two", 2, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, {"zone", "near"}},
+        {"room for one, no triggers", 1, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, {"near"}},
+        {"masked", 8, 1 << 10, QueryTriggerInteraction::Collide, {"far"}},
+        {"nothing on the mask", 8, 1 << 3, QueryTriggerInteraction::Collide, {}},
+        {"no room", 0, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, {}},
+    };
+    // One buffer for every case: what an earlier query left in it must not count.
+    std::vector<RaycastHit> buffer(8);
+    for (const Case& c : cases) {
+        const std::span<RaycastHit> room(buffer.data(), c.room);
+        const int n = Physics::RaycastNonAlloc(Ray{{0, 0, 0}, {0, 0, 3}}, room, 100, c.mask, c.triggers);
+        ASSERT_EQ(n, static_cast<int>(c.expected.size())) << c.what;
+        for (int i = 0; i < n; ++i) {
+            const RaycastHit& h = buffer[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(h.collider) << c.what;
+            EXPECT_EQ(h.collider->gameObject().name(), c.expected[static_cast<std::size_t>(i)]) << c.what;
+            EXPECT_NEAR(h.point.z, h.distance, 1e-3f) << c.what;
+        }
+    }
+    // The same hits, points and normals as the listing query.
+    const auto all = Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 3}}, 100);
+    ASSERT_EQ(Physics::RaycastNonAlloc(Vector3{0, 0, 0}, Vec3::forward, buffer, 100), 3);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(buffer[i].collider == all[i].collider);
+        EXPECT_NEAR(buffer[i].distance, all[i].distance, 1e-4f);
+        EXPECT_NEAR(buffer[i].normal.z, all[i].normal.z, 1e-4f);
+    }
+    EXPECT_NEAR(buffer[2].distance, 7.5f, 1e-3f);
+    // Cut short, the ray finds what lies within it only.
+    EXPECT_EQ(Physics::RaycastNonAlloc(Vector3{0, 0, 0}, Vec3::forward, buffer, 4.6f), 2);
+}
+
+TEST_F(QueryTest, RaycastNonAllocGivesAMeshCrossedTwiceOneHitAtItsNearestFace) {
+    // Two walls of one mesh across the ray, at x 10 and x 12, and a box between them.
+    auto walls = GameObject::Create("walls");
+    walls->transform().SetPosition({0, 20, 0});
+    walls->AddComponent<MeshCollider>()->SetMesh(
+        {{10, -2, -2}, {10, 2, -2}, {10, 2, 2}, {10, -2, 2}, {12, -2, -2}, {12, 2, -2}, {12, 2, 2}, {12, -2, 2}},
+        {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    Box("between", {11, 20, 0}, {0.5f, 0.5f, 0.5f});
+    Fixed();
+    RaycastHit buffer[4];
+    ASSERT_EQ(Physics::RaycastNonAlloc(Vector3{0, 20, 0}, Vec3::right, buffer, 100), 2);
+    EXPECT_EQ(buffer[0].collider->gameObject().name(), "walls");
+    EXPECT_NEAR(buffer[0].distance, 10, 1e-3f);
+    EXPECT_EQ(buffer[1].collider->gameObject().name(), "between");
+    // Full with the mesh's far face still to come: the nearer face is the one kept.
+    RaycastHit one[1];
+    ASSERT_EQ(Physics::RaycastNonAlloc(Vector3{0, 20, 0}, Vec3::right, one, 100), 1);
+    EXPECT_NEAR(one[0].distance, 10, 1e-3f);
 }
 
 TEST_F(QueryTest, SphereCastStopsARadiusShortOfTheWall) {
@@ -153,6 +219,11 @@ TEST_F(QueryTest, BadInputWarnsAndFindsNothing) {
         {"negative radius",
          [] {
              return Physics::CheckSphere({0, 0, 5}, -1);
+         }},
+        {"zero ray into a buffer",
+         [] {
+             RaycastHit hits[2];
+             return Physics::RaycastNonAlloc(Vector3{0, 0, 0}, Vector3{0, 0, 0}, hits) > 0;
          }},
         {"zero radius",
          [] {
