@@ -67,11 +67,13 @@ void TailAnimator::Capture() {
     _scratch.assign(_bones.size(), Vector3(0));
     _captured = true;
     _fresh = true;
+    _ikFresh = true;
     ApplyIKLimits();
 }
 
 void TailAnimator::ResetPose() {
     _fresh = true;
+    _ikFresh = true;
 }
 
 float TailAnimator::IKLimitAt(std::size_t bone) const {
@@ -154,10 +156,11 @@ void TailAnimator::Simulate(float dt) {
             _pos[i] = goal[i] + (_pos[i] - goal[i]) * amount;
 
     _ikStretched = false;
-    if (UseIK && IKTarget) {
-        const float weight = Mathf::Clamp01(IKBlend) * Mathf::Clamp01(IKAnimatorBlend);
-        if (weight > 0) SolveIK(IKTarget->position(), weight * Approach(IKBaseReactionWeight, dt));
-    }
+    const float blend = UseIK && IKTarget ? Mathf::Clamp01(IKBlend) * Mathf::Clamp01(IKAnimatorBlend) : 0.0f;
+    if (blend > 0)
+        SolveIK(IKTarget->position(), blend, Approach(IKBaseReactionWeight, dt));
+    else
+        _ikFresh = true;
 
     // Turn each bone so its child lies along the simulated chain.
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -173,17 +176,22 @@ void TailAnimator::Simulate(float dt) {
         _pos[i] = _bones[i]->position();
 }
 
-void TailAnimator::SolveIK(const Vector3& target, float weight) {
-    // FABRIK over the simulated positions, the root pinned; joint limits are applied on the way out.
+void TailAnimator::SolveIK(const Vector3& target, float blend, float reaction) {
+    // FABRIK, the root pinned; joint limits are applied on the way out.
     const std::size_t n = _pos.size();
     const std::vector<Vector3>& goal = _scratch;
     std::vector<Vector3>& q = _ikPos;
-    // Continuous solving goes on from last frame's chain; otherwise each frame starts from the pose.
     // Buffers keep their capacity: no allocation per frame.
+    if (_ikFresh || _ikPose.size() != n) {
+        _ikPose.assign(_pos.begin(), _pos.end());
+        _ikFresh = false;
+    }
+    // Continuous solving goes on from the IK's last chain; otherwise each frame starts from the pose.
     if (IKContinousSolve)
-        q.assign(_pos.begin(), _pos.end());
+        q.assign(_ikPose.begin(), _ikPose.end());
     else
         q.assign(goal.begin(), goal.end());
+    q[0] = _pos[0];
     std::vector<float>& len = _ikLength;
     len.resize(n - 1);
     float reach = 0;
@@ -195,7 +203,7 @@ void TailAnimator::SolveIK(const Vector3& target, float weight) {
         const float stretch = std::min(toTarget / reach, 1 + std::max(0.0f, IKMaxStretching));
         for (float& l : len)
             l *= stretch;
-        _ikStretched = stretch > 1 + 1e-6f && weight > 0;
+        _ikStretched = stretch > 1 + 1e-6f;
     }
     const int iterations = std::clamp(IKReactionQuality, 1, 10) * 2;
     for (int it = 0; it < iterations; ++it) {
@@ -216,12 +224,21 @@ void TailAnimator::SolveIK(const Vector3& target, float weight) {
             if (glm::length(animated) > 1e-6f) bend = FromToRotation(Normalized(animated), dir);
         }
     }
-    // Blend toward the solution, then put the lengths back.
+    // The IK's chain eases toward the solution, riding on the root; the pose is blended toward it.
+    // Each time the lengths are put back from the root outward.
+    _ikPose[0] = _pos[0];
     for (std::size_t i = 1; i < n; ++i)
-        _pos[i] += (q[i] - _pos[i]) * weight;
-    for (std::size_t i = 1; i < n; ++i) {
-        const Vector3 d = _pos[i] - _pos[i - 1];
-        if (glm::length(d) > 1e-6f) _pos[i] = _pos[i - 1] + Normalized(d) * len[i - 1];
+        _ikPose[i] += (q[i] - _ikPose[i]) * reaction;
+    KeepLengths(_ikPose, len);
+    for (std::size_t i = 1; i < n; ++i)
+        _pos[i] += (_ikPose[i] - _pos[i]) * blend;
+    KeepLengths(_pos, len);
+}
+
+void TailAnimator::KeepLengths(std::vector<Vector3>& chain, const std::vector<float>& len) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const Vector3 d = chain[i] - chain[i - 1];
+        if (glm::length(d) > 1e-6f) chain[i] = chain[i - 1] + Normalized(d) * len[i - 1];
     }
 }
 

@@ -8,7 +8,8 @@
 // engine has no use for (wind, waving, slithery and curling shapes, ...) are kept and copied but do
 // not change the pose. Used: TailAnimatorAmount, ReactionSpeed, MaxStretching, AngleLimit,
 // LengthMultiplier (+ UseLengthMulCurve / LengthMulCurve), Gravity (+ UseGravityCurve / GravityCurve),
-// and for IK: UseIK, IKTarget, IKBlend, IKAnimatorBlend, IKBaseReactionWeight, IKReactionQuality,
+// and for IK: UseIK, IKTarget, IKBlend, IKAnimatorBlend (how much of the IK's chain the pose takes),
+// IKBaseReactionWeight (how fast the IK's chain follows its solution), IKReactionQuality,
 // IKContinousSolve (go on from the last solution or start from the pose each frame), IKMaxStretching
 // (how far a target out of reach may stretch the chain) and IKLimitSettings.
 #include <vector>
@@ -122,7 +123,10 @@ private:
     void Capture();
     float LengthAt(int bone) const;
     float IKLimitAt(std::size_t bone) const;
-    void SolveIK(const Vector3& target, float weight);
+    // `blend`: how much of the IK's chain the pose takes; `reaction`: this frame's share of the way the
+    // IK's chain moves toward the solution.
+    void SolveIK(const Vector3& target, float blend, float reaction);
+    static void KeepLengths(std::vector<Vector3>& chain, const std::vector<float>& len);
 
     std::vector<Ptr<Transform>> _bones;
     std::vector<Vector3> _restLocal;        // each bone's rest local position
@@ -130,6 +134,10 @@ private:
     std::vector<Vector3> _pos;              // simulated world positions
     std::vector<Vector3> _scratch;          // the animated pose of this frame
     std::vector<Vector3> _ikPos;
+    // The IK's own chain, easing toward each frame's solution at the reaction weight; the pose is blended
+    // toward it, so the tail's spring slows a reach but never holds the end off its target.
+    std::vector<Vector3> _ikPose;
+    bool _ikFresh = true;
     std::vector<float> _ikLength;
     std::vector<float> _limits;  // applied IK limits per bone, degrees
     bool _captured = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "tests/support/EngineTest.h"
 
@@ -101,6 +102,50 @@ TEST_F(TailAnimatorTest, IKPullsTheEndToAReachableTarget) {
     tail->IKBlend = 0;
     Step(120);
     EXPECT_NEAR(glm::length(Tip(tail) - Vector3(0, 0, 4)), 0, 1e-2f);  // back to rest without IK
+}
+
+TEST_F(TailAnimatorTest, IKReachesAReachableTargetWhateverTheSpringAndTheReactionWeight) {
+    struct Case {
+        float reactionSpeed, reactionWeight;
+        bool continuous;
+    };
+    // A springy tail pulls toward its rest pose every frame; the reaction weight only sets how fast
+    // the IK gets there, never how close.
+    const Case cases[] = {{0.8f, 0.65f, true}, {0.95f, 0.1f, true}, {0.8f, 0.3f, false}, {0.3f, 1, true}};
+    // The limited solver settles within a few centimetres.
+    constexpr float kNear = 0.1f;
+    auto target = GameObject::Create("Aim");
+    target->transform().SetPosition({2, 1, 2.5f});
+    for (const Case& c : cases) {
+        auto tail = MakeTail("Tail");
+        tail->ReactionSpeed = c.reactionSpeed;
+        tail->IKBaseReactionWeight = c.reactionWeight;
+        tail->IKContinousSolve = c.continuous;
+        tail->IKTarget = Ptr<Transform>(&target->transform());
+        tail->UseIK = true;
+        Step(120);
+        EXPECT_LT(Distance(Tip(tail), target->transform().position()), kNear)
+            << c.reactionSpeed << " / " << c.reactionWeight << (c.continuous ? " continuous" : "");
+        const auto& b = tail->bones();
+        for (std::size_t i = 1; i < b.size(); ++i)
+            EXPECT_NEAR(Distance(b[i]->position(), b[i - 1]->position()), 1, 1e-3f) << "bones keep their lengths";
+        // A weight of 0 holds the solution where it is; a blend of 0 gives the tail back its own pose.
+        tail->IKBaseReactionWeight = 0;
+        target->transform().SetPosition({-2, 1, 2.5f});
+        Step(30);
+        EXPECT_GT(Distance(Tip(tail), target->transform().position()), 1);
+        tail->IKBlend = 0;
+        Step(120);
+        EXPECT_NEAR(glm::length(Tip(tail) - Vector3(0, 0, 4)), 0, 1e-2f);
+        // Switched on again, it reaches again.
+        tail->IKBlend = 1;
+        tail->IKBaseReactionWeight = c.reactionWeight;
+        Step(120);
+        EXPECT_LT(Distance(Tip(tail), target->transform().position()), kNear);
+        target->transform().SetPosition({2, 1, 2.5f});
+        Destroy(tail->gameObject());
+        Step();
+    }
 }
 
 TEST_F(TailAnimatorTest, IKStretchesTowardAnOutOfReachTargetOnlyAsAllowed) {
