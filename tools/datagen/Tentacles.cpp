@@ -40,7 +40,18 @@ constexpr TentacleRow kTentacles[] = {
 // clang-format on
 
 constexpr int kBones = 11;
-constexpr float kBoneLength = 0.25f;
+// The chain's first segments are held fixed by the IK (a stiff base in the body): they are short, and
+// the free segments carry the reach. At its rest length the chain is 4.4 units long, so the reaching
+// state's length multiplier, a quarter of the distance, makes the chain a tenth longer than the way:
+// enough to bend round to a person behind the body.
+constexpr int kStiffSegments = 4;
+constexpr float kStiffLength = 0.02f;
+constexpr float kFreeLength = 0.72f;
+constexpr float kChainLength = kStiffSegments * kStiffLength + (kBones - 1 - kStiffSegments) * kFreeLength;
+static_assert(kChainLength > 4.39f && kChainLength < 4.41f);
+// Lengths per tentacle: at rest the chain is 2.6 units; a reach goes to 6.6 units, past the reach radius.
+constexpr float kRestLength = 0.6f;
+constexpr float kLongestReach = 1.5f;
 constexpr float kRootRadius = 0.55f;
 constexpr float kPitch = -35;  // the chains rise as they leave the body
 constexpr int kSkinSets = 6;   // one per tentacle count, lowest first
@@ -84,7 +95,8 @@ Json Vec(float x, float y, float z) {
 // Bone `i` of tentacle `t` and everything below it: the next bone first (the tail's chain follows
 // first children), then what rides on the chain's end.
 Json Bone(int t, int i) {
-    Json bone = {{"name", BoneName(i)}, {"transform", {{"position", Vec(0, 0, i == 0 ? 0 : kBoneLength)}}}};
+    const float length = i == 0 ? 0 : i <= kStiffSegments ? kStiffLength : kFreeLength;
+    Json bone = {{"name", BoneName(i)}, {"transform", {{"position", Vec(0, 0, length)}}}};
     Json children = Json::array();
     if (i + 1 < kBones) children.push_back(Bone(t, i + 1));
     if (i == kBones - 2) {
@@ -127,6 +139,7 @@ Json Tentacle(int t) {
                    {"_aim", self + "/Aim:Gorvane::Unit::MainHero::Tentacle::AimTentacle"},
                    {"_tentacleCore", BonePath(t, kBones - 2, "/Core:Gorvane::Unit::MainHero::Tentacle::TentacleCore")},
                    {"_currentSide", row.side},
+                   {"tentacleStateSettings", {{"_defaultLenghtValue", kRestLength}, {"_maxLenghtValue", kLongestReach}}},
                    {"isMain", t == 0},
                    {"Auto", true}};
     return {{"name", "Tentacle" + std::to_string(t)},
@@ -146,10 +159,10 @@ Json Tentacle(int t) {
                                            {{"materials", Json::array({"Hero/Materials/Tentacle"})},
                                             {"bones", bones},
                                             {"rootBone", BonePath(t, 0)},
-                                            {"localBoundsCenter", Vec(0, 0, 1.25f)},
-                                            {"localBoundsSize", Vec(0.6f, 0.6f, 2.8f)}}}}})}},
+                                            {"localBoundsCenter", Vec(0, 0, kChainLength / 2)},
+                                            {"localBoundsSize", Vec(0.6f, 0.6f, kChainLength + 0.3f)}}}}})}},
                           {{"name", "Aim"},
-                           {"transform", {{"position", Vec(0, 0, kBones * kBoneLength)}}},
+                           {"transform", {{"position", Vec(0, 0, kChainLength)}}},
                            {"components", Json::array({{{"type", "Gorvane::Unit::MainHero::Tentacle::AimTentacle"}}})}},
                           Bone(t, 0)})}};
 }

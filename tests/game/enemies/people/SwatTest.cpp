@@ -13,7 +13,9 @@
 #include "game/enemies/people/EmojiCharacter.h"
 #include "game/enemies/people/Swat.h"
 #include "game/enemies/people/behaviours/SwatStates.h"
+#include "engine/physics/Collider.h"
 #include "game/hero/tentacles/Tentacle.h"
+#include "game/hero/tentacles/TentacleTip.h"
 #include "game/hero/tentacles/TentaclesManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/game/enemies/people/PeopleFixture.h"
@@ -215,6 +217,9 @@ TEST_F(SwatTentaclesTest, ATouchedSoldierWaitsForAFreeTentacleAndIsHandedToItAnd
     EXPECT_FALSE(At(0).Target());
     EXPECT_FALSE(At(1).Target());
 
+    // The hand-over and the release are watched here, not the eating: the tips touch nobody.
+    for (std::size_t i = 0; i < 2; ++i)
+        At(i).Tip()->GetComponent<engine::Collider>()->SetEnabled(false);
     At(1).SetIsEat(false);
     Step(3);
     EXPECT_TRUE(swat->TentacleLink() == PtrAt(1));

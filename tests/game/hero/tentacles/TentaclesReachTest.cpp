@@ -112,12 +112,6 @@ protected:
         return t;
     }
     float Doctors() const { return GameEconomy::Instance()->GetBalance(ResourceType::Doctor); }
-    // The ready tip of the tentacle reaching for `person` touches it.
-    void Touch(const engine::Ptr<AEatableCharacter>& person) {
-        const engine::Ptr<Tentacle> holder = HolderOf(person);
-        ASSERT_TRUE(holder && person);
-        holder->Tip()->OnTriggerEnter(person->GetComponent<engine::Collider>());
-    }
 };
 
 TEST_F(TentaclesReachTest, TheHeroCarriesTheReachWithItsTentacles) {
@@ -136,15 +130,23 @@ TEST_F(TentaclesReachTest, APersonInReachIsEatenByOneTentacleAndTheDoctorPays) {
     const auto doctor = StillDoctor({1, 0, 3.5f});
     ASSERT_LT(Until([&] { return HolderOf(doctor) != nullptr; }, 1), 1) << "queued and reached for";
     const engine::Ptr<Tentacle> holder = HolderOf(doctor);
-    Wait(0.5f);
-    EXPECT_EQ(Busy(), 1) << "one tentacle for one person";
     EXPECT_TRUE(In<TentacleStates::Targeting>(*holder));
     EXPECT_TRUE(holder->Tip()->IsReady());
     EXPECT_EQ(doctor->TentacleLink(), holder);
     ASSERT_EQ(Manager().QueuedCharacters().size(), 1u);
 
-    Touch(doctor);
+    // The tip reaches the doctor by itself.
+    int busy = 0;
+    ASSERT_LT(Until(
+                  [&] {
+                      busy = std::max(busy, Busy());
+                      return !doctor->gameObject().activeSelf();
+                  },
+                  2),
+              2)
+        << "the tip touched the doctor";
     UIEventServices::OnShowBalance -= onShow;
+    EXPECT_EQ(busy, 1) << "one tentacle for one person";
     EXPECT_FALSE(doctor->gameObject().activeSelf());
     EXPECT_TRUE(In<TentacleStates::Docking>(*holder));
     EXPECT_FLOAT_EQ(Doctors(), before + 1);
@@ -153,6 +155,39 @@ TEST_F(TentaclesReachTest, APersonInReachIsEatenByOneTentacleAndTheDoctorPays) {
     EXPECT_TRUE(AllResting()) << "swallowed, and the tentacle rests";
     EXPECT_TRUE(Manager().QueuedCharacters().empty());
     EXPECT_FLOAT_EQ(Doctors(), before + 1) << "eaten once";
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(TentaclesReachTest, ADoctorFourUnitsAwayIsEatenByTheFrameLoopAlone) {
+    struct Case {
+        const char* where;
+        engine::Vector3 at;
+    };
+    // In front and on either side: the reaching tentacle is the first one, on the front left.
+    const Case cases[] = {{"in front", {0, 0, 4}},
+                          {"front right", {2.83f, 0, 2.83f}},
+                          {"on the left", {-4, 0, 0}},
+                          {"on the right", {4, 0, 0}}};
+    for (const Case& c : cases) {
+        const float before = Doctors();
+        const auto doctor = StillDoctor(c.at);
+        bool docked = false;
+        const float took = Until(
+            [&] {
+                for (const auto& t : Row())
+                    docked = docked || In<TentacleStates::Docking>(*t);
+                return Doctors() > before;
+            },
+            3);
+        EXPECT_LT(took, 3) << c.where << ": the tip touched the doctor";
+        EXPECT_TRUE(docked) << c.where << ": taken by a tentacle";
+        EXPECT_FALSE(doctor->gameObject().activeSelf()) << c.where;
+        Until([&] { return AllResting(); }, 3);
+        EXPECT_TRUE(AllResting()) << c.where << ": swallowed, and the tentacles rest";
+        EXPECT_FLOAT_EQ(Doctors(), before + 1) << c.where << ": eaten once";
+        engine::Destroy(doctor->gameObject());
+        Step();
+    }
     EXPECT_EQ(_log.Problems(), 0);
 }
 
@@ -176,13 +211,13 @@ TEST_F(TentaclesReachTest, APersonGoneFromReachReleasesItsTentacleAndABodyIsStil
         if (what == "switched off") doctor->gameObject().SetActive(false);
         if (what == "flees out of reach") doctor->Agent()->Warp({15, 0, 15});
         if (what == "killed by an obstacle") doctor->OnObstacleDeath();
-        Wait(1);
         if (c.stays) {
+            Step();
             EXPECT_EQ(HolderOf(person), holder) << what << ": the body is still reached for";
             EXPECT_TRUE(In<TentacleStates::Targeting>(*holder)) << what;
-            Touch(doctor);
-            Wait(3);
+            EXPECT_LT(Until([&] { return Doctors() > before; }, 2), 2) << what << ": the tip takes the body";
         }
+        Wait(c.stays ? 3 : 1);
         EXPECT_FLOAT_EQ(Doctors(), before + (c.stays ? 1 : 0)) << what;
         EXPECT_TRUE(AllResting()) << what;
         EXPECT_TRUE(Manager().QueuedCharacters().empty()) << what;
@@ -210,8 +245,9 @@ TEST_F(TentaclesReachTest, ASoldierTouchingTheHeroStillGetsATentacleWhileTheOthe
     EXPECT_NE(HolderOf(left), forSoldier);
     EXPECT_NE(HolderOf(right), forSoldier);
     EXPECT_EQ(Busy(), 3);
-    Touch(soldier);
-    EXPECT_FALSE(soldier->gameObject().activeSelf()) << "eaten";
+    EXPECT_LT(Until([&] { return !soldier->gameObject().activeSelf(); }, 2), 2) << "eaten";
+    EXPECT_LT(Until([&] { return !left->gameObject().activeSelf() && !right->gameObject().activeSelf(); }, 2), 2)
+        << "and the doctors too";
 }
 
 TEST_F(TentaclesReachTest, TheVolleysGoOnWhilePeopleWaitAndAreReachedForOnceTheFightEnds) {
@@ -247,10 +283,9 @@ TEST_F(TentaclesReachTest, TheVolleysGoOnWhilePeopleWaitAndAreReachedForOnceTheF
     ASSERT_TRUE(forDoctor) << "the waiting doctor gets a tentacle";
     EXPECT_NE(forDoctor, forSoldier);
     EXPECT_TRUE(In<TentacleStates::Targeting>(*forDoctor));
-    Touch(doctor);
-    Touch(soldier);
-    EXPECT_FALSE(doctor->gameObject().activeSelf());
-    EXPECT_FALSE(soldier->gameObject().activeSelf());
+    EXPECT_LT(Until([&] { return !doctor->gameObject().activeSelf() && !soldier->gameObject().activeSelf(); }, 3),
+              3)
+        << "both reached and eaten";
 }
 
 TEST_F(TentaclesReachTest, APersonThatTakesItselfAwayInsideItsDeathLeavesTheTentaclesSound) {
@@ -278,15 +313,12 @@ TEST_F(TentaclesReachTest, APersonThatTakesItselfAwayInsideItsDeathLeavesTheTent
             }
         };
         ASSERT_LT(Until([&] { return HolderOf(first) && HolderOf(next); }, 1), 1) << what;
-        Touch(first);
-        Step();
-        EXPECT_TRUE(!first || !first->gameObject().activeSelf()) << what;
+        ASSERT_LT(Until([&] { return !first || !first->gameObject().activeSelf(); }, 2), 2) << what << ": reached";
         // The flow goes on: the other person is still taken, unless the first one took it away.
         if (what == "destroys the next person") {
             EXPECT_FALSE(next) << what;
         } else {
-            ASSERT_TRUE(next && HolderOf(next)) << what;
-            Touch(next);
+            EXPECT_LT(Until([&] { return nextDeaths > 0; }, 2), 2) << what;
             EXPECT_EQ(nextDeaths, 1) << what;
         }
         Wait(3);
