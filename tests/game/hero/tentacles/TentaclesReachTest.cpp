@@ -163,11 +163,13 @@ TEST_F(TentaclesReachTest, ADoctorFourUnitsAwayIsEatenByTheFrameLoopAlone) {
         const char* where;
         engine::Vector3 at;
     };
-    // In front and on either side: the reaching tentacle is the first one, on the front left.
+    // In front, on either side and behind: the reaching tentacle is the first one, on the front left.
     const Case cases[] = {{"in front", {0, 0, 4}},
                           {"front right", {2.83f, 0, 2.83f}},
                           {"on the left", {-4, 0, 0}},
-                          {"on the right", {4, 0, 0}}};
+                          {"on the right", {4, 0, 0}},
+                          {"behind", {0, 0, -4}},
+                          {"behind right", {2.83f, 0, -2.83f}}};
     for (const Case& c : cases) {
         const float before = Doctors();
         const auto doctor = StillDoctor(c.at);
