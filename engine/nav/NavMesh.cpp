@@ -195,11 +195,13 @@ bool NavMesh::Build() {
         // needs no mesh; only agents that would walk one make that worth a line.
         _dirty = false;
         _data.reset();
-        if (!_agents.empty())
+        if (!_agents.empty() && !_warnedNoSources)
             Debug::LogWarning("The scene marks no walkable geometry for its {} navigation agents; no navigation mesh",
                               _agents.size());
+        _warnedNoSources = !_agents.empty();
         return false;
     }
+    _warnedNoSources = false;
     return BuildFrom(verts, tris);
 }
 
@@ -374,6 +376,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*
 
 void NavMesh::AddAgent(NavMeshAgent& a) {
     _agents.Add(a);
+    // An agent in a scene without a mesh: the next build says whether anything was marked to walk.
+    if (!_data && !_warnedNoSources) _dirty = true;
 }
 
 void NavMesh::RemoveAgent(NavMeshAgent& a) {

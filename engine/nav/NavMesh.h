@@ -64,6 +64,7 @@ private:
     std::unique_ptr<nav_detail::MeshData> _data;
     DenseList<NavMeshAgent> _agents;
     bool _dirty = true;
+    bool _warnedNoSources = false;  // one line per scene whose agents have nothing marked
 };
 
 }  // namespace engine

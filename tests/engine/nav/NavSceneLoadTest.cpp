@@ -76,6 +76,12 @@ protected:
         RegisterNavTypes();
     }
     std::filesystem::path DataDir() const override { return _data.path(); }
+    std::string Lines() const {
+        std::string all;
+        for (const LogEntry& e : _log.entries())
+            all += e.condition + "\n";
+        return all;
+    }
     TempDir _data;
 };
 
@@ -115,13 +121,13 @@ TEST_F(NavSceneLoadTest, OnlyAScenesWalkersMakeAMissingMeshWorthALine) {
         ASSERT_TRUE(NavMesh::Find() && NavMesh::Find()->hasData()) << "visit " << visit;
         SceneManager::LoadScene(1);
         Step(3);
-        EXPECT_EQ(_log.Problems(), 0) << "visit " << visit;
+        EXPECT_EQ(_log.Problems(), 0) << "visit " << visit << ": " << Lines();
         EXPECT_FALSE(NavMesh::Find() && NavMesh::Find()->hasData()) << "the unloaded level's mesh is gone";
     }
     SceneManager::LoadScene(2);
     Step(3);
-    EXPECT_EQ(_log.Count(LogType::Warning), 1);
-    EXPECT_TRUE(_log.Contains("marks no walkable geometry for its 1 navigation agents"));
+    EXPECT_EQ(_log.Count(LogType::Warning), 1) << Lines();
+    EXPECT_TRUE(_log.Contains("marks no walkable geometry for its 1 navigation agents")) << Lines();
 }
 
 }  // namespace
