@@ -15,6 +15,7 @@ namespace {
 struct Case {
     std::string path;
     float heroHeight;
+    bool closesIn = true;  // a shooter keeps its distance
 };
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.path << " hero at y " << c.heroHeight;
@@ -40,7 +41,9 @@ TEST_P(FloorFacingTest, AWalkingEnemyStaysUprightOnTheFloorWhateverTheHerosHeigh
     EXPECT_GT(lowest, -0.2f) << "it sank into the floor";
     EXPECT_LT(at.y, 0.5f) << "it climbed off the floor";
     EXPECT_GT(minUp, 0.999f) << "it tipped over";
-    EXPECT_LT(at.z, 8.0f) << "it still came at the hero";
+    if (GetParam().closesIn) {
+        EXPECT_LT(at.z, 8.0f) << "it still came at the hero";
+    }
 }
 
 // The hero straight above the pivot: no heading to take, and none is made of nothing.
@@ -60,8 +63,8 @@ TEST_F(KindsTest, AMeleeEnemyWithTheHeroStraightOverItKeepsItsHeading) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FloorFacingTest,
                          ::testing::Values(Case{"Enemies/Melee", 1.5f}, Case{"Enemies/Melee", -1.5f},
                                            Case{"Enemies/UniqueReward", -1.5f}, Case{"Enemies/Charger", 1.5f},
-                                           Case{"Enemies/Charger", -1.5f}, Case{"Enemies/Ranged", 1.5f},
-                                           Case{"Enemies/Ranged", -1.5f}),
+                                           Case{"Enemies/Charger", -1.5f}, Case{"Enemies/Ranged", 1.5f, false},
+                                           Case{"Enemies/Ranged", -1.5f, false}),
                          [](const ::testing::TestParamInfo<Case>& c) {
                              const std::string& p = c.param.path;
                              return p.substr(p.find('/') + 1) + (c.param.heroHeight > 0 ? "_HeroAbove" : "_HeroBelow");
