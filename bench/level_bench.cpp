@@ -36,8 +36,8 @@ constexpr double kBudgetNs = 1e9 / 60.0;
 // Frames of the level left out of the allocation count: pools fill, first spawns, first shots.
 constexpr std::size_t kWarmUpFrames = 600;
 constexpr int kMaxFrames = 60 * 60 * 20;
-// The boss level: the most enemies at once of the levels in the data.
-constexpr int kHeaviestRow = 3;
+// LVL_58: of the crowded levels its played frames measured the slowest.
+constexpr int kHeaviestRow = 57;
 
 struct LevelRun {
     std::vector<double> frameNs;  // wall time of each frame of the level

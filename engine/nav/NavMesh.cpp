@@ -100,9 +100,12 @@ void AddBox(const Transform& t, const Vector3& center, const Vector3& size, std:
     }
 }
 
-void CollectGeometry(std::vector<Vector3>& verts, std::vector<int>& tris) {
+// The number of active sources it read.
+int CollectGeometry(std::vector<Vector3>& verts, std::vector<int>& tris) {
+    int sources = 0;
     for (const Ptr<NavMeshSource>& src : FindObjectsOfType<NavMeshSource>()) {
         if (!src->isActiveAndEnabled()) continue;
+        ++sources;
         const auto colliders = src->includeChildren() ? src->GetComponentsInChildren<Collider>()
                                                       : src->GetComponents<Collider>();
         for (const Ptr<Collider>& cp : colliders) {
@@ -137,6 +140,7 @@ void CollectGeometry(std::vector<Vector3>& verts, std::vector<int>& tris) {
             }
         }
     }
+    return sources;
 }
 
 void ToFloats(const Vector3& v, float* out) {
@@ -186,7 +190,18 @@ void NavMesh::EnsureBuilt() {
 bool NavMesh::Build() {
     std::vector<Vector3> verts;
     std::vector<int> tris;
-    CollectGeometry(verts, tris);
+    if (CollectGeometry(verts, tris) == 0) {
+        // A scene that marks nothing for navigation (a menu, the lobby, the level just unloaded)
+        // needs no mesh; only agents that would walk one make that worth a line.
+        _dirty = false;
+        _data.reset();
+        if (!_agents.empty() && !_warnedNoSources)
+            Debug::LogWarning("The scene marks no walkable geometry for its {} navigation agents; no navigation mesh",
+                              _agents.size());
+        _warnedNoSources = !_agents.empty();
+        return false;
+    }
+    _warnedNoSources = false;
     return BuildFrom(verts, tris);
 }
 
@@ -361,6 +376,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*
 
 void NavMesh::AddAgent(NavMeshAgent& a) {
     _agents.Add(a);
+    // An agent in a scene without a mesh: the next build says whether anything was marked to walk.
+    if (!_data && !_warnedNoSources) _dirty = true;
 }
 
 void NavMesh::RemoveAgent(NavMeshAgent& a) {

@@ -41,7 +41,8 @@ public:
     void Update() override;
 
     NavMeshBuildSettings& settings() { return _settings; }
-    // Rebuilds from the marked geometry now; false (with a warning) when nothing walkable was found.
+    // Rebuilds from the marked geometry now; false when nothing walkable was found, with a warning
+    // unless nothing is marked and no agent would walk.
     bool Build();
     // Builds from world-space triangles (three indices each), walkable where they face up.
     bool BuildFrom(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<nav_detail::MeshData> _data;
     DenseList<NavMeshAgent> _agents;
     bool _dirty = true;
+    bool _warnedNoSources = false;  // one line per scene whose agents have nothing marked
 };
 
 }  // namespace engine

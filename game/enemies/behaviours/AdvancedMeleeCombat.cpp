@@ -9,6 +9,7 @@
 #include "game/enemies/BehaviourController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/abilities/ASpell.h"
+#include "game/enemies/behaviours/FaceOnFloor.h"
 #include "game/enemies/behaviours/RangedAttackTrigger.h"
 #include "game/enemies/behaviours/RangedEscapeTrigger.h"
 #include "game/hero/PlayerHero.h"
@@ -57,7 +58,7 @@ void AdvancedMeleeCombat::OnDisable() {
 }
 
 void AdvancedMeleeCombat::Update() {
-    if (_target) Body().LookAt(_target->position());
+    if (_target) FaceOnFloor(Body(), _target->position());
 }
 
 engine::Routine AdvancedMeleeCombat::Cycle() {

@@ -11,6 +11,7 @@
 #include "game/enemies/BehaviourController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBody.h"
+#include "game/enemies/behaviours/FaceOnFloor.h"
 #include "game/enemies/behaviours/RangedAttackTrigger.h"
 #include "game/enemies/behaviours/RangedEscapeTrigger.h"
 #include "game/hero/PlayerHero.h"
@@ -105,7 +106,7 @@ void MeleeCombat::OnDisable() {
 
 void MeleeCombat::Update() {
     engine::Transform& body = Body();
-    if (!(_useOffset && _ignoreRotate) && _target) body.LookAt(_target->position());
+    if (!(_useOffset && _ignoreRotate) && _target) FaceOnFloor(body, _target->position());
     _currentRotate = PositiveEuler(body.eulerAngles());
 }
 

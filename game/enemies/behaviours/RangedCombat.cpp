@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "game/enemies/BehaviourController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/behaviours/FaceOnFloor.h"
 #include "game/enemies/behaviours/RangedAttackTrigger.h"
 #include "game/enemies/behaviours/RangedEscapeTrigger.h"
 #include "game/hero/PlayerHero.h"
@@ -65,7 +66,7 @@ void RangedCombat::PlayerCatch(bool playerCatch) {
 }
 
 void RangedCombat::Update() {
-    if (_target) Body().LookAt(_target->position());
+    if (_target) FaceOnFloor(Body(), _target->position());
 }
 
 engine::Routine RangedCombat::Follow() {

@@ -40,6 +40,20 @@ constexpr const char* kLevel = R"({
   ]
 })";
 
+// A scene with nothing to walk: no navigation marks, no agents.
+constexpr const char* kMenu = R"({
+  "name": "Menu",
+  "objects": [ { "name": "backdrop", "components": [ { "type": "BoxCollider", "fields": { "size": [4, 1, 4] } } ] } ]
+})";
+
+// A level whose guard has no marked geometry under it.
+constexpr const char* kBareLevel = R"({
+  "name": "Bare",
+  "objects": [
+    { "name": "guard", "components": [ { "type": "NavMeshAgent", "fields": { "speed": 5 } } ] }
+  ]
+})";
+
 class Alarm : public Behaviour {
 public:
     void OnTriggerEnter(Ptr<Collider> other) override { entered.push_back(other->gameObject().name()); }
@@ -50,8 +64,11 @@ class NavSceneLoadTest : public EngineTest {
 protected:
     NavSceneLoadTest() {
         std::filesystem::create_directories(_data.path() / "scenes");
-        std::ofstream(_data.path() / "build.json") << R"({"scenes": ["scenes/Level.json"]})";
+        std::ofstream(_data.path() / "build.json")
+            << R"({"scenes": ["scenes/Level.json", "scenes/Menu.json", "scenes/Bare.json"]})";
         std::ofstream(_data.path() / "scenes" / "Level.json") << kLevel;
+        std::ofstream(_data.path() / "scenes" / "Menu.json") << kMenu;
+        std::ofstream(_data.path() / "scenes" / "Bare.json") << kBareLevel;
     }
     void SetUp() override {
         EngineTest::SetUp();
@@ -59,6 +76,12 @@ protected:
         RegisterNavTypes();
     }
     std::filesystem::path DataDir() const override { return _data.path(); }
+    std::string Lines() const {
+        std::string all;
+        for (const LogEntry& e : _log.entries())
+            all += e.condition + "\n";
+        return all;
+    }
     TempDir _data;
 };
 
@@ -87,6 +110,24 @@ TEST_F(NavSceneLoadTest, TheLoadedLevelHasItsMeshAndTheGuardWalksRoundTheWall) {
     EXPECT_NEAR(Distance(body->position(), p), 0.0f, 1e-4f);  // the body went along
     EXPECT_EQ(alarm->entered, (std::vector<std::string>{"guard"}));
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+// Leaving a level for a scene that walks nothing (the lobby after each level) builds no mesh and says
+// nothing; coming back builds it again; a level whose agents have nothing marked says so once.
+TEST_F(NavSceneLoadTest, OnlyAScenesWalkersMakeAMissingMeshWorthALine) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SceneManager::LoadScene(0);
+        Step();
+        ASSERT_TRUE(NavMesh::Find() && NavMesh::Find()->hasData()) << "visit " << visit;
+        SceneManager::LoadScene(1);
+        Step(3);
+        EXPECT_EQ(_log.Problems(), 0) << "visit " << visit << ": " << Lines();
+        EXPECT_FALSE(NavMesh::Find() && NavMesh::Find()->hasData()) << "the unloaded level's mesh is gone";
+    }
+    SceneManager::LoadScene(2);
+    Step(3);
+    EXPECT_EQ(_log.Count(LogType::Warning), 1) << Lines();
+    EXPECT_TRUE(_log.Contains("marks no walkable geometry for its 1 navigation agents")) << Lines();
 }
 
 }  // namespace
