@@ -118,7 +118,7 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest,
                          ::testing::Values(TutorialCase{"FirstRun", 0, 0}, TutorialCase{"Grids", 6, 15},
                                            TutorialCase{"FirstRunAndGrids", 0, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The repository's data with the first level's template taken away.
 class AutoplayOnBrokenDataTest : public AutoplayTest {
