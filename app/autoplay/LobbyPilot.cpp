@@ -162,7 +162,7 @@ bool LobbyPilot::TryGridsTutorial() {
             const auto lock = cell ? cell->GetLockItem() : nullptr;
             if (!lock || !lock->IsReady() || !lock->UseClick()) continue;
             const auto button = lock->GetComponentInChildren<engine::Button>();
-            if (button && Finger::Tap(*button)) return true;
+            if (button && Finger::Press(*button)) return true;
         }
     }
     return false;
