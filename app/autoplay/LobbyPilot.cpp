@@ -155,7 +155,9 @@ bool LobbyPilot::TryGridsTutorial() {
                 return true;
         return false;
     }
-    // After the new grid's screen: the present's lock waits for its press.
+    // After the new grid's screen has closed: the present's lock waits for its press. Pressed while
+    // the screen is still up, the screen's closing would hold the lobby again with no lock left.
+    if (step != 3) return false;
     for (const auto& grid : grids->Grids()) {
         if (!grid || !grid->UseTutorial() || !grid->gameObject().activeInHierarchy()) continue;
         for (const auto& cell : grid->Cells()) {
