@@ -91,6 +91,7 @@ struct TutorialCase {
     const char* name;
     int storedTutorial;  // "MergeTutorial" before the run; 0 is a fresh profile
     int mechanicalTokens;
+    int levels;  // enough for the visits the case is about
 };
 
 class TutorialFollowingTest : public AutoplayTest, public ::testing::WithParamInterface<TutorialCase> {};
@@ -100,8 +101,8 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
     if (c.storedTutorial) engine::PlayerPrefs::SetInt("MergeTutorial", c.storedTutorial);
     if (c.mechanicalTokens) engine::PlayerPrefs::SetInt("TokenMechanical", c.mechanicalTokens);
     // Seed 11 plans no purchase for the first visit: only the tutorial's hint makes one.
-    AutoplayBot bot(2, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
-    ASSERT_TRUE(Play(bot, 2)) << "the bot is still playing level " << bot.LevelsStarted();
+    AutoplayBot bot(c.levels, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
+    ASSERT_TRUE(Play(bot, c.levels)) << "the bot is still playing level " << bot.LevelsStarted();
     ASSERT_FALSE(bot.Failed()) << bot.Problem();
     EXPECT_GE(bot.Lobby().HintsFollowed(), 2);
     EXPECT_GE(bot.Lobby().Buys(), 1);
@@ -116,8 +117,8 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest,
-                         ::testing::Values(TutorialCase{"FirstRun", 0, 0}, TutorialCase{"Grids", 6, 15},
-                                           TutorialCase{"FirstRunAndGrids", 0, 15}),
+                         ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}, TutorialCase{"Grids", 6, 15, 1},
+                                           TutorialCase{"FirstRunAndGrids", 0, 15, 2}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The repository's data with the first level's template taken away.
