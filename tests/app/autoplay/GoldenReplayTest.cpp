@@ -71,8 +71,7 @@ std::uint64_t HashOfTheGame(int& objects) {
     return hash.value();
 }
 
-// Off until the bot follows the lobby tutorials, which stop its replay before the level ends.
-TEST_F(AutoplayTest, DISABLED_TheFirstLevelWithAFixedSeedEndsInTheCommittedState) {
+TEST_F(AutoplayTest, TheFirstLevelWithAFixedSeedEndsInTheCommittedState) {
     AutoplayBot bot(1, kSeed);
     ASSERT_TRUE(Play(bot, 1));
     ASSERT_FALSE(bot.Failed()) << bot.Problem();
