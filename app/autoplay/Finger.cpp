@@ -25,6 +25,12 @@ bool Finger::Tap(const engine::Button& button) {
     return TapAt(button);
 }
 
+bool Finger::Press(engine::Button& button) {
+    if (!button.gameObject().activeInHierarchy() || !button.IsInteractable()) return false;
+    button.Press();
+    return true;
+}
+
 bool Finger::TapAt(const engine::Component& onScreen) {
     if (!onScreen.gameObject().activeInHierarchy()) return false;
     const auto at = WhereShown(onScreen);

@@ -22,6 +22,10 @@ public:
 
     // Taps a button where it sits on screen; false when it is hidden or can't be pressed.
     static bool Tap(const engine::Button& button);
+    // Presses a button drawn in the world over a cell: the UI's hit test knows screen rectangles only,
+    // so the finger presses it where it is instead of through a screen point. False when it is hidden
+    // or can't be pressed.
+    static bool Press(engine::Button& button);
     // Taps whatever UI element `onScreen` is, where it shows; false when it is hidden or covered.
     static bool TapAt(const engine::Component& onScreen);
     // A screen point where a tap reaches `onScreen` (itself or a child), if any.

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
+#include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/LobbyButton.h"
 #include "game/lobby/LockItem.h"
@@ -23,7 +24,12 @@
 #include "game/lobby/RewardPopUp.h"
 #include "game/lobby/screens/MergeLevelScreen.h"
 #include "game/lobby/screens/MergeManager.h"
+#include "game/lobby/SwitchManager.h"
 #include "game/lobby/screens/NewGridScreen.h"
+#include "game/lobby/tutorials/DynamicTutorial.h"
+#include "game/lobby/tutorials/GridsTutorial.h"
+#include "game/lobby/tutorials/HandTutorial.h"
+#include "game/lobby/tutorials/Tutorial.h"
 
 namespace gorvane::autoplay {
 
@@ -82,6 +88,22 @@ bool ForEachItem(Visit visit) {
     }
     return false;
 }
+
+// The cell an item lies in, among the shown ones.
+const Cell* CellOf(const BodyItem& wanted) {
+    const Cell* found = nullptr;
+    ForEachItem([&](const Cell& cell, const BodyItem& item) {
+        if (&item == &wanted) found = &cell;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// A hand a player sees: faded in and not on its way out.
+bool Shown(const Gorvane::Merge::HandTutorial& hand) {
+    const auto image = hand.Hand();
+    return hand.isActiveAndEnabled() && !hand.IsHiding() && hand.Target() && image && image->alpha() > 0.5f;
+}
 }  // namespace
 
 void LobbyPilot::Begin() {
@@ -93,6 +115,7 @@ void LobbyPilot::Begin() {
     _startTaps = 0;
     _offerShown = false;
     _coveredLooks = 0;
+    _looksWithoutHint = 0;
 }
 
 bool LobbyPilot::Act(Finger& finger, std::string& problem) {
@@ -103,9 +126,96 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
     if (TryDismiss()) return true;
     if (_actions < kMaxActions) {
         ++_actions;
+        if (TryGridsTutorial() || TryHint(finger)) {
+            _looksWithoutHint = 0;
+            ++_hintsFollowed;
+            return true;
+        }
+        // A tutorial that shows nothing for long is not waited for.
+        if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return TryStart(problem);
         if (TryBuy() || TryMerge(finger) || TryEquip(finger)) return true;
     }
     return TryStart(problem);
+}
+
+bool LobbyPilot::TryGridsTutorial() {
+    using namespace Gorvane::Merge;
+    const auto tutorial = GridsTutorial::Instance();
+    if (!tutorial || !tutorial->IsShow()) return false;
+    const auto grids = GridsManager::Instance();
+    if (!grids) return false;
+    const int step = tutorial->TutorialStep();
+    if (step == 1 || step == 2) {
+        // The framed switcher is the one left pressable; the others are held locked meanwhile.
+        const auto switches = grids->SwitchManager();
+        if (!switches) return false;
+        for (const auto& switcher : switches->Switchers())
+            if (switcher && !switcher->IsLock() && !switcher->IsActive() && switcher->Toggle() &&
+                Finger::TapAt(*switcher->Toggle()))
+                return true;
+        return false;
+    }
+    // After the new grid's screen has closed: the present's lock waits for its press. Pressed while
+    // the screen is still up, the screen's closing would hold the lobby again with no lock left.
+    if (step != 3) return false;
+    for (const auto& grid : grids->Grids()) {
+        if (!grid || !grid->UseTutorial() || !grid->gameObject().activeInHierarchy()) continue;
+        for (const auto& cell : grid->Cells()) {
+            const auto lock = cell ? cell->GetLockItem() : nullptr;
+            if (!lock || !lock->IsReady() || !lock->UseClick()) continue;
+            const auto button = lock->GetComponentInChildren<engine::Button>();
+            if (button && Finger::Press(*button)) return true;
+        }
+    }
+    return false;
+}
+
+bool LobbyPilot::TryHint(Finger& finger) {
+    using namespace Gorvane::Merge;
+    const auto lobby = engine::FindObjectOfType<MergeLobbyManager>();
+    const auto follow = [&](const AItemTutorial& tutorial, bool merged) {
+        const auto hand = tutorial.Hand();
+        if (!tutorial.isActiveAndEnabled() || !hand || !Shown(*hand)) return false;
+        if (hand->Target()->gameObject().name() == kBuyAnchor) return TapBuy();
+        const auto item = tutorial.CurrentItem();
+        if (!tutorial.Ghost() || hand->Target().get() != tutorial.Ghost().transform() || !item) return false;
+        const Cell* from = CellOf(*item);
+        if (!from) return false;
+        // The ghost flies onto the other item for a merge, else onto the item's body slot.
+        if (const auto target = tutorial.TargetItem(); target && !merged) {
+            const Cell* to = CellOf(*target);
+            if (!to || to == from) return false;
+            finger.BeginDrag(from->transform().position(), to->transform().position());
+            ++_merges;
+            return true;
+        }
+        if (!lobby) return false;
+        for (const auto& slot : lobby->PlayerItems())
+            if (slot && slot->Type() == item->GetPlayerItemType() &&
+                (slot->EquippedItem() ? slot->CheckSwitch(*item) : slot->CheckItem(*item))) {
+                finger.BeginDrag(from->transform().position(), slot->transform().position());
+                ++_equips;
+                return true;
+            }
+        return false;
+    };
+    if (const auto tutorial = Tutorial::Instance(); tutorial && follow(*tutorial, tutorial->MergeCompleted()))
+        return true;
+    const auto hints = engine::FindObjectOfType<DynamicTutorial>();
+    return hints && follow(*hints, false);
+}
+
+bool LobbyPilot::TutorialLeads() const {
+    const auto tutorial = Gorvane::Merge::Tutorial::Instance();
+    return tutorial && tutorial->gameObject().activeInHierarchy() && !tutorial->Completed();
+}
+
+bool LobbyPilot::TapBuy() {
+    const auto buy = ButtonNamed(kBuyButton);
+    if (!buy || !Finger::Tap(*buy)) return false;
+    ++_buysThisVisit;
+    ++_buys;
+    return true;
 }
 
 bool LobbyPilot::TryDismiss() {
@@ -137,11 +247,7 @@ bool LobbyPilot::TryBuy() {
     // Nothing to fight with: a player buys until something is worn, whatever the plan was.
     if (_buysThisVisit >= _buysWanted && !harmless) return false;
     if (_buysThisVisit >= kMaxBuys * 2) return false;
-    const auto buy = ButtonNamed(kBuyButton);
-    if (!buy || !Finger::Tap(*buy)) return false;
-    ++_buysThisVisit;
-    ++_buys;
-    return true;
+    return TapBuy();
 }
 
 bool LobbyPilot::TryMerge(Finger& finger) {

@@ -10,8 +10,11 @@ class Finger;
 // One visit of the merge lobby as a player makes it: buys a few items when the lobby sells them, drags
 // equal items onto each other to merge them, drags the best item of each body part onto its slot on
 // the hero, then taps the start button. Celebration screens are closed and the reward offer answered
-// by the seeded policy as they show. One action at a time, with a pause between them for the
-// lobby's own animations.
+// by the seeded policy as they show. The lobby's tutorials are followed as a player follows them: a
+// hand on the buy button is a purchase, a ghost flying from an item is a drag of that item where it
+// goes, a framed grid switcher or present lock is pressed; while the first-run tutorial leads, the
+// pilot does nothing else. One action at a time, with a pause between them for the lobby's own
+// animations.
 class LobbyPilot {
 public:
     // The lobby's start sequence (tentacles and saved items coming back) before the first action.
@@ -27,6 +30,10 @@ public:
     static constexpr int kMaxCoveredLooks = 150;
     // The buy button's object, when the lobby has a shop.
     static constexpr const char* kBuyButton = "PurchaseButton";
+    // Where the tutorials' hands point for a purchase.
+    static constexpr const char* kBuyAnchor = "PurchaseAnchor";
+    // Looks without a hint while the first-run tutorial leads before the pilot plays on its own.
+    static constexpr int kHintPatience = 30;
 
     explicit LobbyPilot(std::uint32_t seed) : _rng(seed) {}
 
@@ -41,10 +48,19 @@ public:
     int Merges() const { return _merges; }
     int Equips() const { return _equips; }
     int Buys() const { return _buys; }
+    // Actions a tutorial asked for: purchases, drags and presses.
+    int HintsFollowed() const { return _hintsFollowed; }
 
 private:
     // Closes the celebration screens and answers the lobby's reward offer; true when it tapped.
     bool TryDismiss();
+    // The grids tutorial's framed switcher, then its present's lock; true when it tapped.
+    bool TryGridsTutorial();
+    // What a tutorial's hand shows: a purchase or the ghost's drag; true when it acted.
+    bool TryHint(Finger& finger);
+    // The first-run tutorial leads the visit and nothing else is done meanwhile.
+    bool TutorialLeads() const;
+    bool TapBuy();
     bool TryBuy();
     bool TryMerge(Finger& finger);
     bool TryEquip(Finger& finger);
@@ -60,6 +76,8 @@ private:
     bool _offerShown = false;
     bool _takeOffer = false;
     int _coveredLooks = 0;
+    int _looksWithoutHint = 0;
+    int _hintsFollowed = 0;
     int _merges = 0;
     int _equips = 0;
     int _buys = 0;

@@ -2,7 +2,10 @@
 // not go on.
 #include <filesystem>
 
+#include "engine/core/Objects.h"
 #include "game/lobby/ItemsPool.h"
+#include "game/lobby/MergeGridStateManager.h"
+#include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
 #include "tests/app/autoplay/AutoplayFixture.h"
@@ -74,11 +77,55 @@ TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobby
     PlaysFromAFreshProfile(bot, 1);
 }
 
-// Off until the bot follows the lobby tutorials: their second visit hides the start button from it.
+// Off while the second visit's tutorial asks for a purchase the first level does not pay for, and
+// keeps the start button hidden meanwhile.
 TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
 }
+
+// The lobby's tutorials hold the start button back until the player does what they show; the bot
+// follows them and gets to the next level. A fresh profile meets the first-run tutorial in both
+// visits; with the second grid's price in tokens it meets the grids tutorial too, on its own or with
+// the first-run tutorial at the same time.
+struct TutorialCase {
+    const char* name;
+    int storedTutorial;  // "MergeTutorial" before the run; 0 is a fresh profile
+    int mechanicalTokens;
+    int levels;  // enough for the visits the case is about
+};
+
+class TutorialFollowingTest : public AutoplayTest, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
+    const TutorialCase& c = GetParam();
+    if (c.storedTutorial) engine::PlayerPrefs::SetInt("MergeTutorial", c.storedTutorial);
+    if (c.mechanicalTokens) engine::PlayerPrefs::SetInt("TokenMechanical", c.mechanicalTokens);
+    // Seed 11 plans no purchase for the first visit: only the tutorial's hint makes one.
+    AutoplayBot bot(c.levels, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
+    ASSERT_TRUE(Play(bot, c.levels)) << "the bot is still playing level " << bot.LevelsStarted();
+    ASSERT_FALSE(bot.Failed()) << bot.Problem();
+    EXPECT_GE(bot.Lobby().HintsFollowed(), 2);
+    if (!c.storedTutorial) {
+        EXPECT_GE(bot.Lobby().Buys(), 1) << "the first-run tutorial's purchase";
+    }
+    if (c.mechanicalTokens) {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(Gorvane::Merge::GridsTutorial::kStepKey, 0), 3)
+            << "the overlay came back after the new grid's screen";
+        int opened = 0;
+        for (const auto& state : engine::FindObjectsOfType<Gorvane::Merge::MergeGridStateManager>())
+            if (state->Type() == Gorvane::Merge::GridType::Mechanical) opened += state->StateIndex() > 0;
+        EXPECT_EQ(opened, 1) << "the framed switcher was pressed and the grid opened";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest, ::testing::Values(TutorialCase{"Grids", 6, 15, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+// Off while the second visit's hint asks for a 200-coin purchase the first level does not pay for:
+// the start button stays hidden and a player who follows the hints is stuck.
+INSTANTIATE_TEST_SUITE_P(DISABLED_FirstRunTutorials, TutorialFollowingTest,
+                         ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}, TutorialCase{"FirstRunAndGrids", 0, 15, 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The repository's data with the first level's template taken away.
 class AutoplayOnBrokenDataTest : public AutoplayTest {

@@ -22,7 +22,7 @@
 namespace gorvane::autoplay::testing {
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xc0175b76b6ae5695;
+constexpr std::uint64_t kGoldenHash = 0xf21db77ed5576712;
 constexpr std::uint32_t kSeed = 20260101;
 
 // FNV-1a over the text of each value; numbers at a millimetre's grain, so the last bit of a float
@@ -71,8 +71,7 @@ std::uint64_t HashOfTheGame(int& objects) {
     return hash.value();
 }
 
-// Off until the bot follows the lobby tutorials, which stop its replay before the level ends.
-TEST_F(AutoplayTest, DISABLED_TheFirstLevelWithAFixedSeedEndsInTheCommittedState) {
+TEST_F(AutoplayTest, TheFirstLevelWithAFixedSeedEndsInTheCommittedState) {
     AutoplayBot bot(1, kSeed);
     ASSERT_TRUE(Play(bot, 1));
     ASSERT_FALSE(bot.Failed()) << bot.Problem();
