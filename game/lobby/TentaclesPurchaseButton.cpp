@@ -173,7 +173,10 @@ void TentaclesPurchaseButton::PurchaseItem() {
     if (!grids || !pool) return;
     if (!_gameEconomy->CheckDNABalance(_currentCost)) {
         _purchaseFreeCount = ReadRewardPurchaseCount();
-        if (!TutorialHooks::Instance().ScriptedTutorialActive()) RewardPurchaese();
+        if (!TutorialHooks::Instance().ScriptedTutorialActive())
+            RewardPurchaese();
+        else
+            TutorialHooks::Instance().OnCannotPay();
         return;
     }
     if (!pool->CheckEmptyCell(grids->CurrentType())) return;

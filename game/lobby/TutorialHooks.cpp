@@ -29,6 +29,11 @@ void TutorialHooks::OnMerge(bool playerCell) const {
     if (const auto merge = scripted.onMerge) merge(playerCell);
 }
 
+void TutorialHooks::OnCannotPay() const {
+    if (!ScriptedTutorialActive()) return;
+    if (const auto cannot = scripted.cannotPay) cannot();
+}
+
 bool TutorialHooks::GridsTutorialReady() const {
     return grids.isReady && grids.isReady();
 }

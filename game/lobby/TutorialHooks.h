@@ -20,6 +20,7 @@ public:
         std::function<void()> secondTutorialState;  // ...then this
         std::function<void(const engine::Ptr<ACell>&)> onItemStandOnCell;
         std::function<void(bool)> onMerge;  // whether the merge was made on a body slot
+        std::function<void()> cannotPay;    // the hinted purchase was tapped without the coins for it
     };
     // The grids tutorial.
     struct Grids {
@@ -42,6 +43,8 @@ public:
     // An item was put on a cell (or went back to it), told while the first-visit tutorial runs.
     void OnItemStandOnCell(const engine::Ptr<ACell>& cell) const;
     void OnMerge(bool playerCell) const;
+    // The hinted purchase was tapped without the coins for it.
+    void OnCannotPay() const;
     bool GridsTutorialReady() const;
     // The grids tutorial starts and frames a switcher.
     void ShowGridsTutorial(const engine::Vector3& switcherPivot) const;

@@ -107,6 +107,9 @@ void Tutorial::FillHooks() {
     hooks.onMerge = [](bool playerCell) {
         if (const auto t = Instance()) t->OnMerge(playerCell);
     };
+    hooks.cannotPay = [] {
+        if (const auto t = Instance()) t->OnCannotPay();
+    };
 }
 
 // --- purchases ------------------------------------------------------------------------------------
@@ -129,6 +132,14 @@ void Tutorial::SecondTutorialState() {
         MergeDemo();
     else
         BuyHint();
+}
+
+void Tutorial::OnCannotPay() {
+    // A player who follows the hand with too few coins would be kept from the level for good; the
+    // stored step stays, so the next visit asks for the purchase again.
+    if (_ghost) return;  // a demo is running: its own hint leads
+    engine::Debug::Log("Tutorial: the hinted purchase cannot be paid; the start button is shown");
+    StartFightState();
 }
 
 // --- hints ----------------------------------------------------------------------------------------

@@ -47,6 +47,8 @@ public:
     // An item was put on `cell`, or a dragged item went back to it.
     void OnItemStandOnCell(const engine::Ptr<ACell>& cell);
     void OnMerge(bool playerCell);
+    // The hinted purchase cannot be paid: the hint gives way to the start button for this visit.
+    void OnCannotPay();
 
     int TutorState() const { return _tutorState; }
     int BuyCount() const { return _buyCount; }

@@ -77,8 +77,8 @@ TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobby
     PlaysFromAFreshProfile(bot, 1);
 }
 
-// Off while the second visit's tutorial asks for a purchase the first level does not pay for, and
-// keeps the start button hidden meanwhile.
+// Off until the bot gets through a fresh profile's second tutorial visit, where the hinted purchase
+// outprices the first level's pay and the hint gives way to the start button.
 TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
@@ -121,8 +121,7 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest, ::testing::Values(TutorialCase{"Grids", 6, 15, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
-// Off while the second visit's hint asks for a 200-coin purchase the first level does not pay for:
-// the start button stays hidden and a player who follows the hints is stuck.
+// Off for the same second visit as the three-level test above.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FirstRunTutorials, TutorialFollowingTest,
                          ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}, TutorialCase{"FirstRunAndGrids", 0, 15, 2}),
                          [](const auto& test) { return std::string(test.param.name); });

@@ -22,7 +22,7 @@
 namespace gorvane::autoplay::testing {
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0xf21db77ed5576712;
+constexpr std::uint64_t kGoldenHash = 0xa368f6db80b72f0e;
 constexpr std::uint32_t kSeed = 20260101;
 
 // FNV-1a over the text of each value; numbers at a millimetre's grain, so the last bit of a float

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "game/services/ResourceType.h"
 #include "tests/game/lobby/tutorials/TutorialFixture.h"
 
 namespace lobbytest {
@@ -195,6 +196,27 @@ TEST_F(TutorialTest, AMergeDemoWithOneItemWaitsForThePurchaseThatBringsTheSecond
     ASSERT_TRUE(Tut()->Ghost());
     EXPECT_EQ(Tut()->CurrentItem(), CellAt(1)->Item());
     EXPECT_EQ(Tut()->TargetItem(), CellAt(0)->Item());
+}
+
+TEST_F(TutorialTest, AHintedPurchaseThePlayerCannotPayGivesWayToTheStartButtonAndIsAskedForNextVisit) {
+    // Second visit, the first purchase of the visit made, every coin spent after it.
+    engine::PlayerPrefs::SetInt(Tutorial::kStateKey, 3);
+    OpenLobby();
+    Economy().AddCoins(10000, true, true);
+    BuyButton()->UpdateVisibleCost();
+    Wait(0.3f);
+    PressBuy();
+    ASSERT_FALSE(StartShown()) << "the hand asks for the second purchase";
+    ASSERT_TRUE(Economy().SpendDNA(Economy().GetBalance(ResourceType::Dna)));
+    const int stored = Stored(Tutorial::kStateKey);
+
+    Wait(0.3f);
+    PressBuy();
+    EXPECT_TRUE(StartShown()) << "a player following the hand is never kept from the level";
+    Wait(0.7f);
+    EXPECT_EQ(HandAt(), AnchorAt("StartAnchor"));
+    EXPECT_EQ(Stored(Tutorial::kStateKey), stored) << "the next visit asks for the purchase again";
+    EXPECT_FALSE(Tut()->Completed());
 }
 
 }  // namespace
