@@ -132,7 +132,9 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
             return true;
         }
         // A tutorial that shows nothing for long is not waited for.
-        if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return TryStart(problem);
+        // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
+        // would give up on a lobby whose hint is one fade away from the purchase.
+        if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
         if (TryBuy() || TryMerge(finger) || TryEquip(finger)) return true;
     }
     return TryStart(problem);
