@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/Bullet.h"
+#include "game/enemies/SoldierBullets.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/abilities/AbilitySupport.h"
 #include "game/enemies/brain/BrainSwatProvider.h"
@@ -138,18 +139,7 @@ void BrainSwat::Shot() {
 }
 
 engine::Ptr<Characters::Bullet> BrainSwat::TakeBullet() {
-    // Kept and reused: a soldier fires for as long as the fight lasts.
-    std::erase_if(_bulletsPool, [](const engine::Ptr<Characters::Bullet>& b) { return !b; });
-    engine::Ptr<Characters::Bullet> taken;
-    for (const auto& bullet : _bulletsPool)
-        if (!bullet->OnScene()) taken = bullet;
-    if (taken || !_originBullet) return taken;
-    const engine::Transform& spawn = _bulletSpawn ? *_bulletSpawn : transform();
-    taken = engine::Instantiate(_originBullet, spawn.position(), spawn.rotation(), transform().parent());
-    if (!taken) return taken;
-    taken->Init(*this);
-    _bulletsPool.push_back(taken);
-    return taken;
+    return TakeSoldierBullet(_bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(), *this);
 }
 
 void BrainSwat::ReturnToPool(const engine::Ptr<Characters::Bullet>& bullet) {

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/Bullet.h"
+#include "game/enemies/SoldierBullets.h"
 #include "game/enemies/people/EmojiCharacter.h"
 #include "game/enemies/people/behaviours/SwatStates.h"
 #include "game/hero/PlayerHero.h"
@@ -127,17 +128,7 @@ void Swat::Shot() {
 }
 
 engine::Ptr<Characters::Bullet> Swat::TakeBullet() {
-    std::erase_if(_bulletsPool, [](const engine::Ptr<Characters::Bullet>& b) { return !b; });
-    engine::Ptr<Characters::Bullet> taken;
-    for (const auto& bullet : _bulletsPool)
-        if (!bullet->OnScene()) taken = bullet;
-    if (taken || !_originBullet) return taken;
-    const engine::Transform& spawn = _bulletSpawn ? *_bulletSpawn : transform();
-    taken = engine::Instantiate(_originBullet, spawn.position(), spawn.rotation(), transform().parent());
-    if (!taken) return taken;
-    taken->Init(*this);
-    _bulletsPool.push_back(taken);
-    return taken;
+    return TakeSoldierBullet(_bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(), *this);
 }
 
 void Swat::ReturnToPool(const engine::Ptr<Characters::Bullet>& bullet) {
