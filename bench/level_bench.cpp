@@ -57,6 +57,9 @@ fs::path FreshPlayerDir(int row) {
     return dir;
 }
 
+// GORVANE_BENCH_TRACE_ALLOCS=1 prints the call stacks of the allocations counted after warm-up.
+const bool traceAllocations = std::getenv("GORVANE_BENCH_TRACE_ALLOCS") != nullptr;
+
 LevelRun PlayOneLevel(const fs::path& playerDir) {
     engine::EngineConfig cfg;
     cfg.dataDir = GORVANE_DATA_DIR;
@@ -80,9 +83,13 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         const auto manager = Gorvane::Level::LevelManager::Instance();
         const bool inLevel = manager && manager->PlayerHero() && !manager->Ended();
         const std::uint64_t before = bench::AllocationCount();
+        // Only the frames the count takes, and not the bot's own work between them.
+        const bool trace = traceAllocations && inLevel && run.frameNs.size() >= kWarmUpFrames;
+        if (trace) bench::TraceAllocations(true);
         const Clock::time_point start = Clock::now();
         engine.Step(kFrame);
         const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        if (trace) bench::TraceAllocations(false);
         if (!inLevel) {
             if (!run.frameNs.empty()) run.ended = true;
             if (run.ended) break;
@@ -94,6 +101,7 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
             ++counted;
         }
     }
+    if (traceAllocations) bench::PrintTracedAllocations(4096);
     run.gameSeconds = static_cast<double>(run.frameNs.size()) * kFrame;
     run.allocsPerFrame = counted ? static_cast<double>(allocs) / static_cast<double>(counted) : 0.0;
     return run;

@@ -33,7 +33,12 @@ public:
         static_assert(sizeof(M) <= sizeof(_method), "member pointer too large");
         std::memcpy(_method.data(), &method, sizeof(M));
         if constexpr (std::is_base_of_v<Object, C>) _owner = HandleOf(target);
-        _fn = [target, method](A... args) -> R { return (target->*method)(std::forward<A>(args)...); };
+        // Called through the stored target and method: making one allocates nothing.
+        _thunk = [](const void* t, const unsigned char* m, A... args) -> R {
+            M bound;
+            std::memcpy(&bound, m, sizeof(M));
+            return (static_cast<C*>(const_cast<void*>(t))->*bound)(std::forward<A>(args)...);
+        };
     }
 
     template <class F>
@@ -51,10 +56,12 @@ public:
         return d;
     }
 
-    explicit operator bool() const { return static_cast<bool>(_fn); }
+    explicit operator bool() const { return _thunk || static_cast<bool>(_fn); }
 
     // False when bound to an engine object that no longer exists.
-    bool IsLive() const { return _fn && (_owner.IsNull() || detail::Resolve(_owner) != nullptr); }
+    bool IsLive() const {
+        return (_thunk || _fn) && (_owner.IsNull() || detail::Resolve(_owner) != nullptr);
+    }
 
     R operator()(A... args) const {
         if (!IsLive()) {
@@ -63,6 +70,7 @@ public:
             else
                 return R{};
         }
+        if (_thunk) return _thunk(_target, _method.data(), std::forward<A>(args)...);
         return _fn(std::forward<A>(args)...);
     }
 
@@ -79,7 +87,8 @@ private:
     template <class C>
     static ObjectHandle HandleOf(C* target);
 
-    std::function<R(A...)> _fn;
+    std::function<R(A...)> _fn;                                      // a lambda's
+    R (*_thunk)(const void*, const unsigned char*, A...) = nullptr;  // a member function's
     const void* _target = nullptr;
     std::array<unsigned char, 16> _method{};
     std::uint64_t _unique = 0;

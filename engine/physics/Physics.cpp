@@ -40,8 +40,16 @@ bool Accept(const ColliderSlot* s, int layerMask, bool triggers) {
     return (layerMask >> (s->collider->gameObject().layer() & 31)) & 1;
 }
 
-bool ObjectMayHit(const btBroadphaseProxy* proxy, bool triggers) {
-    return triggers || !IsTriggerProxy(proxy);
+// Decided before the narrow phase, which costs far more than this walk: an object none of whose
+// colliders the query would accept is not tested at all.
+bool ObjectMayHit(const btBroadphaseProxy* proxy, bool triggers, int layerMask) {
+    if (!triggers && IsTriggerProxy(proxy)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* body = object ? static_cast<const Body*>(object->getUserPointer()) : nullptr;
+    if (!body) return true;
+    for (const ColliderSlot* s : body->indexed)
+        if (Accept(s, layerMask, triggers)) return true;
+    return false;
 }
 
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
@@ -54,7 +62,7 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     ColliderSlot* slot = nullptr;
     btVector3 normal{0, 0, 0};
     ClosestRay(int m, bool t) : mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!Accept(s, mask, triggers) || r.m_hitFraction >= m_closestHitFraction)
@@ -79,7 +87,7 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
     bool triggers;
     std::vector<Hit> hits;
     AllRays(int m, bool t) : mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!Accept(s, mask, triggers)) return m_closestHitFraction;
@@ -105,7 +113,7 @@ struct ClosestSweep final : btCollisionWorld::ConvexResultCallback {
     ColliderSlot* slot = nullptr;
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
     ClosestSweep(int m, bool t) : mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
         // A hit at the very start is a collider the sphere began inside: casts pass out of those.
@@ -133,7 +141,7 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
     Overlaps(int m, bool t, const btCollisionObject* q) : mask(m), triggers(t), query(q) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (stopAtFirst && count > 0) return false;
-        return proxy->m_clientObject != query && ObjectMayHit(proxy, triggers);
+        return proxy->m_clientObject != query && ObjectMayHit(proxy, triggers, mask);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -203,7 +211,7 @@ struct BufferedRays final : btCollisionWorld::RayResultCallback {
     std::size_t count = 0;
     BufferedRays(int m, bool t, std::span<RaycastHit> o, const Vector3& from, const Query& query)
         : mask(m), triggers(t), out(o), origin(from), q(query) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayHit(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s = SlotAt(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!Accept(s, mask, triggers) || out.empty()) return m_closestHitFraction;

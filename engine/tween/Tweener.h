@@ -17,7 +17,7 @@
 // - Tweens::ToAlpha tweens only a colour's alpha, reading the rest of the colour on every update
 //   so other writers of r, g, b are not overwritten.
 // - Tween cores are pooled: once the pool is warm, transform shortcuts allocate nothing; a generic
-//   tween allocates only to hold its getter and setter.
+//   tween allocates only when its own getter or setter is too big for std::function's small buffer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +28,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Handle.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
 #include "engine/tween/Tween.h"
@@ -59,8 +60,9 @@ struct TweenCold {
     float param[4] = {0, 0, 0, 0};  // form parameters (vibrato, elasticity, jump power, ...)
     std::uint32_t seed = 0;         // shakes draw from it
     std::string id;
-    std::function<Vector4()> getter;
-    std::function<void(const Vector4&)> setter;
+    // Inline: a tween's start then costs no allocation beyond what the caller's own getter holds.
+    InlineFunction<Vector4(), 48> getter;
+    InlineFunction<void(const Vector4&), 48> setter;
     TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
     AnimationCurve curve;
     std::vector<Item> items;

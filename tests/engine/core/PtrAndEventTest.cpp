@@ -72,5 +72,48 @@ TEST_F(EventTest, ListenerRemovedDuringInvokeStillSeesThisInvoke) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
 }
 
+// A second base puts a listener's methods at an offset, so a bound method must adjust `this`.
+struct Tally {
+    virtual ~Tally() = default;
+    int tally = 0;
+};
+class Counter : public Tally, public Behaviour {
+public:
+    virtual int Add(int v) { return tally += v; }
+    int Twice(int v) { return tally += 2 * v; }
+};
+class LoudCounter : public Counter {
+public:
+    int Add(int v) override { return tally += 10 * v; }
+};
+struct Plain {  // not an engine object: never goes dead
+    int last = 0;
+    int Keep(int v) { return last = v; }
+};
+
+TEST_F(EventTest, MethodDelegatesCallTheRightOverrideAndCompareByTargetAndMethod) {
+    auto go = GameObject::Create("a");
+    auto loud = go->AddComponent<LoudCounter>();
+    Counter* asBase = loud.get();
+    const Delegate<int(int)> add(asBase, &Counter::Add);
+    const Delegate<int(int)> twice(asBase, &Counter::Twice);
+    EXPECT_EQ(add(1), 10) << "the virtual call reaches the override";
+    EXPECT_EQ(twice(1), 12);
+    const Delegate<int(int)> copy = add;
+    EXPECT_EQ(copy(1), 22);
+    EXPECT_TRUE(add == Delegate<int(int)>(asBase, &Counter::Add));
+    EXPECT_FALSE(add == twice);
+    Plain plain;
+    const Delegate<int(int)> keep(&plain, &Plain::Keep);
+    EXPECT_TRUE(keep.IsLive());
+    EXPECT_EQ(keep(7), 7);
+    EXPECT_FALSE(Delegate<int(int)>{}) << "an empty delegate is false";
+    EXPECT_TRUE(static_cast<bool>(add));
+    DestroyImmediate(go.get());
+    EXPECT_FALSE(add.IsLive());
+    EXPECT_EQ(add(1), 0) << "a dead target gives the default value";
+    EXPECT_TRUE(static_cast<bool>(add)) << "still bound, only dead";
+}
+
 }  // namespace
 }  // namespace engine

@@ -256,5 +256,41 @@ TEST_F(ContactTest, ATriggerFollowsItsScaleAndTouchesNothingWhileScaledToNothing
     EXPECT_EQ(_log.Problems(), 0);
 }
 
+TEST_F(ContactTest, ASphereTriggerScaledEachStepEntersOnceStaysAndLeavesWhenItShrinksAway) {
+    // A blast that swells and fades, rescaled every step: the ball sits 3 from its centre.
+    auto ball = Ball("ball", {0, 0, 3}, 0.25f);
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    ball->AddComponent<ContactLog>(&log);
+    auto blast = GameObject::Create("blast");
+    blast->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    struct Stage {
+        float scale;
+        int enters, exits;
+        const char* why;
+    };
+    const Stage stages[] = {
+        {1.0f, 0, 0, "radius 1: short of the ball"},
+        {2.0f, 0, 0, "radius 2: still short"},
+        {2.9f, 1, 0, "reaches the ball"},
+        {3.5f, 1, 0, "growing further is a stay"},
+        {4.0f, 1, 0, "and so is more"},
+        {2.0f, 1, 1, "shrunk away without vanishing: an exit, no stale touch left behind"},
+        {1.0f, 1, 1, "smaller still: nothing new"},
+        {3.0f, 2, 1, "grown back: a second entry"},
+        {0.5f, 2, 2, "and a second exit"},
+    };
+    for (const Stage& s : stages) {
+        // Three steps at each size, each step a new scale, as a tween gives.
+        for (int i = 0; i < 3; ++i) {
+            blast->transform().SetLocalScale(Vector3(s.scale + 0.001f * static_cast<float>(i)));
+            Fixed();
+        }
+        EXPECT_EQ(Count(log, "ball.TriggerEnter:blast"), s.enters) << s.why;
+        EXPECT_EQ(Count(log, "ball.TriggerExit:blast"), s.exits) << s.why;
+    }
+    EXPECT_GE(Count(log, "ball.TriggerStay:blast"), 6);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 }  // namespace
 }  // namespace engine::testing

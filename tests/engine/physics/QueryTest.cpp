@@ -269,5 +269,46 @@ TEST_F(QueryTest, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::LayerToName(4), "Water");
 }
 
+TEST_F(QueryTest, ABodyWithCollidersOnSeveralLayersIsFoundByTheLayerOfTheColliderAsked) {
+    // One body, two colliders: a box on layer 12 at its root and a sphere on layer 13 beside it.
+    auto body = Box("body", {0, 10, 0}, {1, 1, 1}, 12);
+    body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto side = GameObject::Create("side");
+    side->SetLayer(13);
+    side->transform().SetParent(Ptr<Transform>(&body->transform()));
+    side->transform().SetLocalPosition({3, 0, 0});
+    side->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Fixed();
+    struct Case {
+        int mask;
+        const char* expected;  // nullptr: nothing found
+    };
+    const Case cases[] = {
+        {1 << 12, "body"}, {1 << 13, "side"}, {(1 << 12) | (1 << 13), "body"}, {1 << 14, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        // A sphere over both colliders, and a ray through both from the body's side.
+        const auto found = Physics::OverlapSphere({1.5f, 10, 0}, 2.5f, c.mask);
+        RaycastHit hit;
+        const bool ray = Physics::Raycast(Vector3{-5, 10, 0}, Vec3::right, hit, 20, c.mask);
+        if (!c.expected) {
+            EXPECT_TRUE(found.empty());
+            EXPECT_FALSE(ray);
+            continue;
+        }
+        ASSERT_FALSE(found.empty());
+        bool listed = false;
+        for (const auto& f : found)
+            listed = listed || f->gameObject().name() == c.expected;
+        EXPECT_TRUE(listed);
+        ASSERT_TRUE(ray);
+        EXPECT_EQ(hit.collider->gameObject().name(), c.expected);
+    }
+    // A collider moved to another layer after it was placed is found by its new one.
+    side->SetLayer(14);
+    EXPECT_FALSE(Physics::OverlapSphere({3, 10, 0}, 0.6f, 1 << 14).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({3, 10, 0}, 0.6f, 1 << 13).empty());
+}
+
 }  // namespace
 }  // namespace engine::testing
