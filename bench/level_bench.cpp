@@ -2,16 +2,21 @@
 // engine on one core. Reports the 99th percentile of the level's frames against the 60 Hz budget,
 // the game seconds played per wall second, and the heap allocations per frame after a warm-up.
 //
-// The level is the heaviest of the data: GORVANE_BENCH_LEVEL names another row of the level table.
+// The level is the heaviest of the data: GORVANE_BENCH_LEVEL names another, by its row of the level
+// table or its template ("LVL_4_Boss"); any other value stops the program with an error.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay/AutoplayBot.h"
@@ -22,6 +27,7 @@
 #include "engine/platform/Tessik.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/phaser/LevelTable.h"
 #include "game/GameTypes.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/LevelManager.h"
@@ -107,10 +113,28 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
     return run;
 }
 
+// The row GORVANE_BENCH_LEVEL names: a row number of the level table, or a template by its resources
+// path or its last part ("LVL_4_Boss"). None for anything else.
+std::optional<int> LevelRow(std::string_view value) {
+    const auto table = HyperFramework::Phaser::LevelTable::Build();
+    const int rows = static_cast<int>(table.size());
+    int row = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), row);
+    if (error == std::errc() && end == value.data() + value.size())
+        return row >= 0 && row < rows ? std::optional<int>(row) : std::nullopt;
+    for (int i = 0; i < rows; ++i) {
+        const std::string_view link = table[static_cast<std::size_t>(i)].LevelLink;
+        const std::string_view last = link.substr(link.rfind('/') + 1);
+        if (value == link || value == last) return i;
+    }
+    return std::nullopt;
+}
+
+int g_row = kHeaviestRow;
+
 void BM_LevelPlayed(benchmark::State& state) {
     engine::Debug::SetEcho(false);
-    const char* env = std::getenv("GORVANE_BENCH_LEVEL");
-    const int row = env ? std::atoi(env) : kHeaviestRow;
+    const int row = g_row;
     LevelRun run;
     for (auto _ : state) {
         state.PauseTiming();
@@ -144,6 +168,17 @@ BENCHMARK(BM_LevelPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* env = std::getenv("GORVANE_BENCH_LEVEL")) {
+        const std::optional<int> row = LevelRow(env);
+        if (!row) {
+            std::fprintf(stderr,
+                         "level_bench: GORVANE_BENCH_LEVEL=%s is neither a row number from 0 to %zu nor a "
+                         "level template of the table (such as LVL_4_Boss)\n",
+                         env, HyperFramework::Phaser::LevelTable::Build().size() - 1);
+            return 2;
+        }
+        g_row = *row;
+    }
     bench::Against("level-frame", "BM_LevelPlayed", "p99_ns", kBudgetNs);
     bench::Against("level-realtime-factor", "BM_LevelPlayed", "game_ns_per_wall_s", 1e9);
     bench::Allocs("level-frame", "BM_LevelPlayed", "allocs");
