@@ -68,7 +68,12 @@ public:
         const bool repeated = std::any_of(runs.begin(), runs.end(),
                                           [](const Run& r) { return r.run_type == Run::RT_Aggregate; });
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
+            if (r.error_occurred) {
+                // Shown with its reason, and the program fails: a skipped benchmark is no figure.
+                failed = true;
+                shown.push_back(r);
+                continue;
+            }
             if (r.run_type == Run::RT_Iteration) {
                 Measured& m = measured[r.run_name.str()];
                 m.ns.push_back(r.GetAdjustedRealTime() * TimeUnitToNs(r.time_unit));
@@ -97,6 +102,7 @@ public:
         return it == measured.end() ? nullptr : &it->second;
     }
     std::map<std::string, Measured> measured;
+    bool failed = false;
 };
 
 // Ratios of the repetitions taken pairwise, in run order; empty when the counts differ.
@@ -184,7 +190,7 @@ int RunAndReport(int argc, char** argv) {
         if (!m || !m->counters.count(r.counter)) continue;
         std::printf("ROW allocs %s %.2f\n", r.row.c_str(), Median(m->counters.at(r.counter)));
     }
-    return 0;
+    return reporter.failed ? 1 : 0;
 }
 
 }  // namespace bench
