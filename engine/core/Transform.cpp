@@ -11,7 +11,16 @@
 namespace engine {
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_positionKnown) {
+        if (_parent) {
+            _parent->position();  // the parent keeps its own first, as Forget relies on
+            _worldPosition = _parent->TransformPoint(_localPosition);
+        } else {
+            _worldPosition = _localPosition;
+        }
+        _positionKnown = true;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -19,7 +28,17 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!_rotationKnown) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _rotationKnown = true;
+    }
+    return _worldRotation;
+}
+
+void Transform::ForgetSubtree() {
+    _positionKnown = _rotationKnown = false;
+    for (Transform* c : _children)
+        c->Forget();
 }
 
 void Transform::SetRotation(const Quaternion& q) {

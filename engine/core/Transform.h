@@ -9,7 +9,7 @@
 namespace engine {
 
 // Position, rotation and scale in a parent-child tree. World values are derived from the chain of
-// parents on demand.
+// parents on demand and kept until this transform or an ancestor changes.
 class Transform final : public Component {
 public:
     Vector3 position() const;
@@ -89,9 +89,16 @@ private:
     friend class World;
     friend class GameObject;
     void Moved() {
+        Forget();
         if (_watchedBelow) [[unlikely]]
             MarkLayoutChanged();
     }
+    // Drops the kept world values here and below. A transform keeps one only while its parent keeps
+    // one too, so the walk stops at the first transform that keeps none.
+    void Forget() {
+        if (_positionKnown || _rotationKnown) ForgetSubtree();
+    }
+    void ForgetSubtree();
     // Adds `n` (negative: removes) to the watched count of this transform and its ancestors.
     void CountWatched(std::int64_t n);
 
@@ -103,6 +110,11 @@ private:
     std::uint32_t _watches = 0;       // Watch(true) calls on this transform still standing
     std::uint32_t _watchedBelow = 0;  // the same summed over this subtree
     std::uint64_t _layoutStamp = 0;
+    // World values as position() and rotation() last derived them, bit for bit.
+    mutable Vector3 _worldPosition{0, 0, 0};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable bool _positionKnown = false;
+    mutable bool _rotationKnown = false;
 };
 
 }  // namespace engine

@@ -225,6 +225,7 @@ void World::AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle sce
            "attach a tree built outside every scene");
     if (parent) {
         root._transform->_parent = parent;
+        root._transform->Forget();
         parent->_children.push_back(root._transform);
         if (const std::uint32_t watched = root._transform->_watchedBelow) {
             parent->CountWatched(watched);
@@ -513,6 +514,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
         s.erase(std::remove(s.begin(), s.end(), &root.transform()), s.end());
         if (const std::uint32_t watched = root.transform()._watchedBelow) p->CountWatched(-std::int64_t{watched});
         root.transform()._parent = nullptr;
+        root.transform().Forget();
     }
     // Children first, so no freed parent is ever reachable.
     for (std::size_t i = tree.size(); i-- > 0;) {
@@ -530,6 +532,7 @@ void World::DestroyGameObjectNow(GameObject& root) {
             if (auto it = std::find(s.rbegin(), s.rend(), &t); it != s.rend()) s.erase(std::next(it).base());
             if (t._watchedBelow) p->CountWatched(-std::int64_t{t._watchedBelow});
             t._parent = nullptr;
+            t.Forget();
         }
         for (auto it = go._components.rbegin(); it != go._components.rend(); ++it) {
             // Woken again by such a move, a behaviour may be back in a hook list.

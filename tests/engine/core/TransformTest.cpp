@@ -60,5 +60,64 @@ TEST_F(TransformTest, DeactivatingParentHidesChildInHierarchy) {
     EXPECT_TRUE(child->activeInHierarchy());
 }
 
+// World values derived afresh from the chain, the way an uncached transform gives them.
+Vector3 FreshPosition(const Transform& t) {
+    return t.parentRaw() ? t.parentRaw()->TransformPoint(t.localPosition()) : t.localPosition();
+}
+Quaternion FreshRotation(const Transform& t) {
+    return t.parentRaw() ? FreshRotation(*t.parentRaw()) * t.localRotation() : t.localRotation();
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    // A chain root > mid > leaf, plus a second root to move the middle under.
+    auto root = GameObject::Create("root");
+    auto mid = GameObject::Create("mid");
+    auto leaf = GameObject::Create("leaf");
+    auto other = GameObject::Create("other");
+    Transform& r = root->transform();
+    Transform& m = mid->transform();
+    Transform& l = leaf->transform();
+    Transform& o = other->transform();
+    m.SetParent(&r, false);
+    l.SetParent(&m, false);
+    m.SetLocalPosition({1, 0, 0});
+    l.SetLocalPosition({0, 2, 0});
+    o.SetPosition({0, 0, 50});
+    struct Change {
+        const char* what;
+        void (*apply)(Transform& r, Transform& m, Transform& l, Transform& o);
+    };
+    const Change changes[] = {
+        {"root moved", [](Transform& r, Transform&, Transform&, Transform&) { r.SetPosition({5, 0, 0}); }},
+        {"root turned",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetRotation(AngleAxis(90.0f, Vec3::up)); }},
+        {"root scaled", [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale({2, 3, 4}); }},
+        {"middle turned",
+         [](Transform&, Transform& m, Transform&, Transform&) {
+             m.SetLocalRotation(AngleAxis(45.0f, Vec3::right));
+         }},
+        {"middle moved under another root, keeping its world pose",
+         [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(&o, true); }},
+        {"that root moved", [](Transform&, Transform&, Transform&, Transform& o) { o.Translate({0, 1, 0}); }},
+        {"middle put back without keeping its pose",
+         [](Transform& r, Transform& m, Transform&, Transform&) { m.SetParent(&r, false); }},
+        {"leaf made a root", [](Transform&, Transform&, Transform& l, Transform&) { l.SetParent(nullptr, true); }},
+        {"leaf under the middle again",
+         [](Transform&, Transform& m, Transform& l, Transform&) { l.SetParent(&m, false); }},
+        {"middle's children detached",
+         [](Transform&, Transform& m, Transform&, Transform&) { m.DetachChildren(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        // Read every level first, so each has something kept that the change must drop.
+        (void)l.position(), (void)l.rotation(), (void)m.position(), (void)r.rotation();
+        c.apply(r, m, l, o);
+        for (const Transform* t : {&r, &m, &l, &o}) {
+            EXPECT_EQ(t->position(), FreshPosition(*t)) << t->gameObject().name();
+            EXPECT_EQ(t->rotation(), FreshRotation(*t)) << t->gameObject().name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
