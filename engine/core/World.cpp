@@ -316,10 +316,16 @@ void World::RefreshActive(GameObject& go, bool parentActive) {
     }
     // Children see the new state; a child list may change under callbacks, so walk a copy.
     if (go.transform().childCount() == 0) return;
-    const std::vector<Transform*> children = go.transform().children();
-    for (Transform* child : children) {
+    // The copy is this call's range at the end of one kept list: nested calls push and pop above it.
+    const std::size_t base = _activeScratch.size();
+    const std::vector<Transform*>& children = go.transform().children();
+    _activeScratch.insert(_activeScratch.end(), children.begin(), children.end());
+    const std::size_t end = _activeScratch.size();
+    for (std::size_t i = base; i < end; ++i) {
+        Transform* child = _activeScratch[i];
         if (child->parentRaw() == &go.transform()) RefreshActive(child->gameObject(), go._activeInHierarchy);
     }
+    _activeScratch.resize(base);
 }
 
 // --- hook lists -----------------------------------------------------------------------------------

@@ -207,6 +207,7 @@ private:
     int _notifying = 0;  // notifications running: watch lists stay as they are
     std::uint64_t _layoutStamp = 0;
     std::vector<Transform*> _layoutScratch;  // MarkLayoutChanged's walk, kept so it allocates once
+    std::vector<Transform*> _activeScratch;  // RefreshActive's child lists, one range per nesting level
     SceneHandle _activeScene = 2;
     bool _tearingDown = false;
 };
