@@ -1,0 +1,156 @@
+// Paths a level takes every frame allocate nothing once warm. Every allocation of this program goes
+// through the counting operator new below, so a change that brings one back fails here.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/tween/Tweener.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+std::atomic<long> g_news{0};
+}
+
+void* operator new(std::size_t size) {
+    g_news.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace engine {
+namespace {
+
+class Pinged : public Behaviour {
+public:
+    void Ping(int v) { sum += v; }
+    int sum = 0;
+};
+
+class SteadyAllocationTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterPhysicsTypes();
+    }
+    // Allocations made while `run` runs.
+    template <class F>
+    static long Count(F&& run) {
+        const long before = g_news.load();
+        run();
+        return g_news.load() - before;
+    }
+};
+
+TEST_F(SteadyAllocationTest, TheCounterSeesAnAllocation) {
+    // Without this the zeros below would prove nothing. Kept, so the compiler cannot drop the new.
+    std::vector<std::unique_ptr<int>> kept;
+    kept.reserve(2);
+    EXPECT_EQ(Count([&] { kept.push_back(std::make_unique<int>(1)); }), 1);
+    EXPECT_EQ(Count([&] { kept.push_back(std::make_unique<int>(2)); }), 1);
+    EXPECT_EQ(*kept[0] + *kept[1], 3);
+}
+
+TEST_F(SteadyAllocationTest, TweensStartAndRunWithoutAllocating) {
+    float value = 0;
+    auto go = GameObject::Create("faded");
+    const auto start = [&] {
+        Tweens::To(
+            go.get(), [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.1f);
+    };
+    // The first tweens fill the pool and the update lists.
+    for (int i = 0; i < 8; ++i)
+        start();
+    Step(12);
+    const long n = Count([&] {
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i < 8; ++i)
+                start();
+            Step(12);  // past their end, so they go back to the pool
+        }
+    });
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(SteadyAllocationTest, MethodDelegatesAreMadeAndCalledWithoutAllocating) {
+    auto go = GameObject::Create("listener");
+    auto pinged = go->AddComponent<Pinged>();
+    const long n = Count([&] {
+        for (int i = 0; i < 16; ++i) {
+            const Delegate<void(int)> d(pinged.get(), &Pinged::Ping);
+            d(1);
+        }
+    });
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(pinged->sum, 16);
+}
+
+TEST_F(SteadyAllocationTest, ASphereTriggerRescaledEveryStepAndSphereQueriesDoNotAllocate) {
+    auto ball = GameObject::Create("ball");
+    ball->transform().SetPosition({0, 0, 2});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    ball->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto blast = GameObject::Create("blast");
+    blast->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    float scale = 1;
+    const auto step = [&] {
+        scale += 0.01f;
+        blast->transform().SetLocalScale(Vector3(scale));
+        Step(1, 0.02f);
+    };
+    for (int i = 0; i < 20; ++i)
+        step();
+    Ptr<Collider> found[4];
+    const long n = Count([&] {
+        for (int i = 0; i < 50; ++i) {
+            step();
+            (void)Physics::OverlapSphereNonAlloc({0, 0, 0}, 3.0f, found);
+        }
+    });
+    EXPECT_EQ(n, 0);
+    EXPECT_GT(scale, 1.5f);
+}
+
+TEST_F(SteadyAllocationTest, SwitchingATreeOffAndOnDoesNotAllocate) {
+    // A pooled bullet's shape: a root with two levels of children and nothing else on them.
+    auto root = GameObject::Create("root");
+    std::vector<Ptr<GameObject>> parts;
+    for (int i = 0; i < 3; ++i) {
+        auto child = GameObject::Create("child");
+        child->transform().SetParent(Ptr<Transform>(&root->transform()));
+        auto leaf = GameObject::Create("leaf");
+        leaf->transform().SetParent(Ptr<Transform>(&child->transform()));
+        parts.push_back(leaf);
+    }
+    root->SetActive(false);
+    root->SetActive(true);
+    Step();
+    const long n = Count([&] {
+        for (int i = 0; i < 10; ++i) {
+            root->SetActive(false);
+            root->SetActive(true);
+        }
+    });
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(parts.back()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace engine
