@@ -1,6 +1,8 @@
 #include "engine/scene/Instantiate.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,21 +15,42 @@ namespace engine {
 
 namespace {
 
+// Source to copy, filled while the tree is built and then sorted once: one buffer for the whole
+// tree instead of a hash node per object and component.
 class TreeMap final : public CloneMap {
 public:
+    TreeMap() { _map.reserve(64); }
     ObjectHandle Map(ObjectHandle source) const override {
-        auto it = _map.find(source);
-        return it == _map.end() ? source : it->second;
+        const ObjectHandle* copy = Find(source);
+        return copy ? *copy : source;
     }
     // Only copies: a source the tree left out has none.
     ObjectHandle CopyOf(ObjectHandle source) const {
-        auto it = _map.find(source);
-        return it == _map.end() ? ObjectHandle{} : it->second;
+        const ObjectHandle* copy = Find(source);
+        return copy ? *copy : ObjectHandle{};
     }
-    void Add(const Object& from, const Object& to) { _map.emplace(from.handle(), to.handle()); }
+    void Add(const Object& from, const Object& to) { _map.push_back({Key(from.handle()), to.handle()}); }
+    // Called once the tree is built, before the first look-up.
+    void Seal() {
+        std::sort(_map.begin(), _map.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+        _sealed = true;
+    }
 
 private:
-    std::unordered_map<ObjectHandle, ObjectHandle> _map;
+    struct Entry {
+        std::uint64_t key;
+        ObjectHandle copy;
+    };
+    static std::uint64_t Key(ObjectHandle h) { return (std::uint64_t{h.index} << 32) | h.generation; }
+    const ObjectHandle* Find(ObjectHandle source) const {
+        assert(_sealed && "TreeMap looked up before Seal");
+        const std::uint64_t k = Key(source);
+        auto it = std::lower_bound(_map.begin(), _map.end(), k,
+                                   [](const Entry& e, std::uint64_t key) { return e.key < key; });
+        return it != _map.end() && it->key == k ? &it->copy : nullptr;
+    }
+    std::vector<Entry> _map;
+    bool _sealed = false;
 };
 
 const TypeInfo* ComponentInfo(const Component& c) {
@@ -91,6 +114,7 @@ GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, b
     TreeMap map;
     std::vector<Pair> pairs;
     GameObject& root = CloneTree(*w, *original, nullptr, map, pairs);
+    map.Seal();
     root.SetName(fmt::format("{}(Clone)", original->name()));
     for (const Pair& p : pairs)
         if (p.info->clone) p.info->clone(*p.from, *p.to, map);
@@ -118,6 +142,7 @@ GameObject& CloneUnwoken(const GameObject& original, Transform* parent) {
     TreeMap map;
     std::vector<Pair> pairs;
     GameObject& root = CloneTree(*World::Current(), original, parent, map, pairs);
+    map.Seal();
     for (const Pair& p : pairs)
         if (p.info->clone) p.info->clone(*p.from, *p.to, map);
     return root;

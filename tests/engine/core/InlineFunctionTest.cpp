@@ -11,7 +11,7 @@ namespace {
 
 // Counts how many copies of its state are alive, so a leak or a double destruction shows.
 struct Probe {
-    explicit Probe(int* alive) : alive(alive) { ++*alive; }
+    explicit Probe(int* counter) : alive(counter) { ++*alive; }
     Probe(Probe&& o) noexcept : alive(o.alive) { ++*alive; }
     Probe(const Probe& o) : alive(o.alive) { ++*alive; }
     ~Probe() { --*alive; }
