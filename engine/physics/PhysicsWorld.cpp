@@ -145,6 +145,49 @@ Impl::Impl(const PhysicsSettings& settings)
     events.reserve(256);
 }
 
+namespace {
+constexpr std::size_t kMaxSpares = 64;
+}
+
+std::unique_ptr<Body> Impl::NewBody() {
+    if (spareBodies.empty()) return std::make_unique<Body>();
+    std::unique_ptr<Body> b = std::move(spareBodies.back());
+    spareBodies.pop_back();
+    return b;
+}
+
+void Impl::Recycle(std::unique_ptr<Body> body) {
+    assert(!body->inWorld && "a body is recycled while still in the world");
+    if (spareBodies.size() >= kMaxSpares) return;
+    std::vector<ColliderSlot*> children = std::move(body->children);
+    std::vector<ColliderSlot*> indexed = std::move(body->indexed);
+    *body = Body{};  // frees its Bullet object and compound
+    children.clear();
+    indexed.clear();
+    body->children = std::move(children);
+    body->indexed = std::move(indexed);
+    spareBodies.push_back(std::move(body));
+}
+
+std::unique_ptr<ColliderSlot> Impl::NewSlot() {
+    if (spareSlots.empty()) return std::make_unique<ColliderSlot>();
+    std::unique_ptr<ColliderSlot> s = std::move(spareSlots.back());
+    spareSlots.pop_back();
+    return s;
+}
+
+void Impl::Recycle(std::unique_ptr<ColliderSlot> slot) {
+    if (spareSlots.size() >= kMaxSpares) return;
+    std::vector<btScalar> vertices = std::move(slot->meshVertices);
+    std::vector<int> indices = std::move(slot->meshIndices);
+    *slot = ColliderSlot{};
+    vertices.clear();
+    indices.clear();
+    slot->meshVertices = std::move(vertices);
+    slot->meshIndices = std::move(indices);
+    spareSlots.push_back(std::move(slot));
+}
+
 Impl::~Impl() {
     for (auto& b : bodies)
         if (b->inWorld) world.removeCollisionObject(b->object.get());
@@ -179,13 +222,16 @@ struct Ops {
         RemoveFromWorld(b);
         auto it =
             std::find_if(im.bodies.begin(), im.bodies.end(), [&](const auto& p) { return p.get() == &b; });
-        if (it != im.bodies.end()) im.bodies.erase(it);
+        if (it == im.bodies.end()) return;
+        std::unique_ptr<Body> gone = std::move(*it);
+        im.bodies.erase(it);
+        im.Recycle(std::move(gone));
     }
 
     // A static or trigger collider on its own Bullet object.
     void MakeLoneBody(ColliderSlot& slot, Rigidbody* rider) {
         Collider& c = *slot.collider;
-        auto body = std::make_unique<Body>();
+        auto body = im.NewBody();
         Body& b = *body;
         b.kind = slot.trigger ? Body::Kind::Trigger : Body::Kind::Static;
         b.rigidbody = slot.trigger ? rider : nullptr;
@@ -342,7 +388,8 @@ struct Ops {
 
     // Moves every registered collider under `root` to whichever body now owns it.
     void RehomeSubtree(Transform& root, const Rigidbody* excluding) {
-        std::vector<ColliderSlot*> moving;
+        std::vector<ColliderSlot*>& moving = im.moving;
+        moving.clear();
         for (auto& s : im.slots) {
             const bool under = s->collider->transform().IsChildOf(root) || &s->collider->transform() == &root;
             // A trigger moved out from under its body still rides it until told otherwise.
@@ -421,7 +468,7 @@ std::size_t PhysicsWorld::contactPairCount() const {
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (Access::slot(c)) return;
-    auto slot = std::make_unique<ColliderSlot>();
+    auto slot = _impl->NewSlot();
     slot->collider = &c;
     slot->handle = c.handle();
     Access::slot(c) = slot.get();
@@ -450,7 +497,11 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     Ops{*this, im}.Detach(*s);
     Access::slot(c) = nullptr;
     auto it = std::find_if(im.slots.begin(), im.slots.end(), [&](const auto& p) { return p.get() == s; });
-    if (it != im.slots.end()) im.slots.erase(it);
+    if (it != im.slots.end()) {
+        std::unique_ptr<ColliderSlot> gone = std::move(*it);
+        im.slots.erase(it);
+        im.Recycle(std::move(gone));
+    }
     if (notify) DispatchEvents();
 }
 
@@ -464,7 +515,7 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (Access::body(rb)) return;
-    auto body = std::make_unique<Body>();
+    auto body = _impl->NewBody();
     Body& b = *body;
     b.kind = Body::Kind::Rigid;
     b.rigidbody = &rb;

@@ -173,6 +173,15 @@ struct Impl {
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step
     std::vector<Collider*> movedRescaled;  // scratch of SyncTransforms: moved colliders with a new scale
+    std::vector<ColliderSlot*> moving;     // scratch of a body's colliders changing hands
+    // Bodies and slots given up, reset but keeping their lists' room: a pooled object switched off
+    // and on again takes them back instead of allocating.
+    std::vector<std::unique_ptr<Body>> spareBodies;
+    std::vector<std::unique_ptr<ColliderSlot>> spareSlots;
+    std::unique_ptr<Body> NewBody();
+    void Recycle(std::unique_ptr<Body> body);
+    std::unique_ptr<ColliderSlot> NewSlot();
+    void Recycle(std::unique_ptr<ColliderSlot> slot);
     int deliverDepth = 0;
     bool dispatching = false;
 };

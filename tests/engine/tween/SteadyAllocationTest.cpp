@@ -152,5 +152,35 @@ TEST_F(SteadyAllocationTest, SwitchingATreeOffAndOnDoesNotAllocate) {
     EXPECT_TRUE(parts.back()->activeInHierarchy());
 }
 
+TEST_F(SteadyAllocationTest, APooledBulletWithABodySwitchedOffAndOnAllocatesNothingOfOurs) {
+    // A rigid body with a collider, a trigger child riding it, and a wall it may touch. Bullet's own
+    // objects come from its allocator, not operator new: what is held here is the engine's part.
+    auto wall = GameObject::Create("wall");
+    wall->transform().SetPosition({0, 0, 3});
+    wall->AddComponent<SphereCollider>()->SetRadius(1.0f);
+    auto bullet = GameObject::Create("bullet");
+    bullet->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    bullet->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto sensor = GameObject::Create("sensor");
+    sensor->transform().SetParent(Ptr<Transform>(&bullet->transform()));
+    auto trigger = sensor->AddComponent<SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.5f);
+    const auto cycle = [&] {
+        bullet->SetActive(false);
+        Step(1, 0.02f);
+        bullet->SetActive(true);
+        Step(1, 0.02f);
+    };
+    for (int i = 0; i < 3; ++i)
+        cycle();
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 10; ++i)
+                      cycle();
+              }),
+              0);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f)) << "the bullet is back in the world";
+}
+
 }  // namespace
 }  // namespace engine
