@@ -74,15 +74,15 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     auto mid = GameObject::Create("mid");
     auto leaf = GameObject::Create("leaf");
     auto other = GameObject::Create("other");
-    Transform& r = root->transform();
-    Transform& m = mid->transform();
-    Transform& l = leaf->transform();
-    Transform& o = other->transform();
-    m.SetParent(&r, false);
-    l.SetParent(&m, false);
-    m.SetLocalPosition({1, 0, 0});
-    l.SetLocalPosition({0, 2, 0});
-    o.SetPosition({0, 0, 50});
+    Transform& rootT = root->transform();
+    Transform& midT = mid->transform();
+    Transform& leafT = leaf->transform();
+    Transform& otherT = other->transform();
+    midT.SetParent(&rootT, false);
+    leafT.SetParent(&midT, false);
+    midT.SetLocalPosition({1, 0, 0});
+    leafT.SetLocalPosition({0, 2, 0});
+    otherT.SetPosition({0, 0, 50});
     struct Change {
         const char* what;
         void (*apply)(Transform& r, Transform& m, Transform& l, Transform& o);
@@ -110,9 +110,9 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         // Read every level first, so each has something kept that the change must drop.
-        (void)l.position(), (void)l.rotation(), (void)m.position(), (void)r.rotation();
-        c.apply(r, m, l, o);
-        for (const Transform* t : {&r, &m, &l, &o}) {
+        (void)leafT.position(), (void)leafT.rotation(), (void)midT.position(), (void)rootT.rotation();
+        c.apply(rootT, midT, leafT, otherT);
+        for (const Transform* t : {&rootT, &midT, &leafT, &otherT}) {
             EXPECT_EQ(t->position(), FreshPosition(*t)) << t->gameObject().name();
             EXPECT_EQ(t->rotation(), FreshRotation(*t)) << t->gameObject().name();
         }

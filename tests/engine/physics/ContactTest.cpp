@@ -258,9 +258,9 @@ TEST_F(ContactTest, ATriggerFollowsItsScaleAndTouchesNothingWhileScaledToNothing
 
 TEST_F(ContactTest, ASphereTriggerScaledEachStepEntersOnceStaysAndLeavesWhenItShrinksAway) {
     // A blast that swells and fades, rescaled every step: the ball sits 3 from its centre.
-    auto ball = Ball("ball", {0, 0, 3}, 0.25f);
-    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
-    ball->AddComponent<ContactLog>(&log);
+    auto target = Ball("ball", {0, 0, 3}, 0.25f);
+    target->GetComponent<Rigidbody>()->SetUseGravity(false);
+    target->AddComponent<ContactLog>(&log);
     auto blast = GameObject::Create("blast");
     blast->AddComponent<SphereCollider>()->SetIsTrigger(true);
     struct Stage {
