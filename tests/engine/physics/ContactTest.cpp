@@ -262,7 +262,9 @@ TEST_F(ContactTest, ASphereTriggerScaledEachStepEntersOnceStaysAndLeavesWhenItSh
     target->GetComponent<Rigidbody>()->SetUseGravity(false);
     target->AddComponent<ContactLog>(&log);
     auto blast = GameObject::Create("blast");
-    blast->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    auto sphere = blast->AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(1.0f);  // so the scale is the radius
     struct Stage {
         float scale;
         int enters, exits;
