@@ -611,22 +611,6 @@ void PhysicsWorld::RescaleTriggers() {
     // Rebuilt in place of the old shape: its contacts go on as stays, not new entries.
     Ops ops{*this, im};
     for (ColliderSlot* s : im.rescaled) {
-        Body& b = *s->body;
-        // A growing or shrinking sphere keeps its object and only takes the new radius; its pairs
-        // drop their cached points, which were measured on the old size.
-        if (b.inWorld && b.children.size() == 1 && b.indexed.size() == 1) {
-            const Vector3 scale = b.transform->lossyScale();
-            if (ResizeSphere(*s, scale)) {
-                b.scale = scale;
-                b.worldPos = b.transform->position();
-                b.worldRot = b.transform->rotation();
-                b.object->setWorldTransform(ColliderPose(*s->collider, b.worldPos, b.worldRot, b.scale));
-                im.world.updateSingleAabb(b.object.get());
-                im.world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-                    b.object->getBroadphaseHandle(), &im.dispatcher);
-                continue;
-            }
-        }
         ops.Detach(*s);
         ops.Attach(*s, nullptr);
     }

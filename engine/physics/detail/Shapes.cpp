@@ -24,17 +24,6 @@ Vector3 ScaledCenter(const Collider& c, const Vector3& scale) {
     return c.shape().center * scale;
 }
 
-bool ResizeSphere(ColliderSlot& slot, const Vector3& scale) {
-    const ColliderShape s = slot.collider->shape();
-    if (s.type != ColliderShape::Type::Sphere || !slot.shape ||
-        slot.shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
-        return false;
-    const float r = s.radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    if (!Positive(r)) return false;
-    static_cast<btSphereShape&>(*slot.shape).setUnscaledRadius(r);
-    return true;
-}
-
 bool BuildShape(ColliderSlot& slot, const Vector3& scale) {
     slot.shape.reset();
     slot.mesh.reset();

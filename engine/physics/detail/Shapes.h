@@ -7,10 +7,6 @@ namespace engine::physics_detail {
 // values (zero or negative size, a mesh without triangles) leave no shape and give false.
 bool BuildShape(ColliderSlot& slot, const Vector3& scale);
 
-// Gives an existing sphere the radius of the given world scale without building a new shape (a
-// scaled trigger, every step). False when the shape is another kind or the radius is unusable.
-bool ResizeSphere(ColliderSlot& slot, const Vector3& scale);
-
 // The one line that tells why the collider collides with nothing.
 void WarnUnusable(const Collider& c);
 
