@@ -19,8 +19,10 @@ namespace gorvane::autoplay::testing {
 class AutoplayTest : public engine::testing::EngineTest {
 protected:
     static constexpr int kLobbyScene = 2;
-    // Generous: a level of the first ones takes about a minute of game time.
-    static constexpr int kFramesPerLevel = 60 * 60 * 4;
+    // As long as the bot itself gives a level and the lobby after it, so that a stuck run ends in the
+    // bot's own line saying what it waited for, not in a cut-off.
+    static constexpr int kFramesPerLevel =
+        static_cast<int>(60 * (AutoplayBot::kLevelLimit + AutoplayBot::kIdleLimit));
 
     void SetUp() override {
         EngineTest::SetUp();
