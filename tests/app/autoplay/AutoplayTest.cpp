@@ -112,7 +112,7 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
     if (c.mechanicalTokens) engine::PlayerPrefs::SetInt("TokenMechanical", c.mechanicalTokens);
     // The lobby visits are what these cases are about: every visit leads to the first level again, so
     // no later level's rooms decide them.
-    WriteRemoteConfig(R"({ "levels_index": "{\"Indexes\":[0,0,0]}" })");
+    WriteRemoteConfig(R"({ "levels_index": "{\"Indexes\":[0,0,0,0,0,0,0,0]}" })");
     // Seed 11 plans no purchase for the first visit: only the tutorial's hint makes one.
     AutoplayBot bot(c.levels, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
     ASSERT_TRUE(Play(bot, c.levels)) << "the bot is still playing level " << bot.LevelsStarted();
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest, ::testing::Values(Tut
                          [](const auto& test) { return std::string(test.param.name); });
 INSTANTIATE_TEST_SUITE_P(FirstRunTutorials, TutorialFollowingTest, ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}),
                          [](const auto& test) { return std::string(test.param.name); });
-// Off while the two tutorials hold each other: the grids tutorial blacks out the lobby and turns the
-// buy button off, and frames a switcher the first-run tutorial keeps locked, so a hero who wears
-// nothing yet can neither buy as the first-run hand asks nor press what the grids hand frames.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FirstRunAndGridsTutorials, TutorialFollowingTest,
-                         ::testing::Values(TutorialCase{"FirstRunAndGrids", 0, 15, 2}),
+// With the grid's price in tokens from the first visit, the grids tutorial waits until the first-run
+// tutorial is over (three visits: the first level pays too little for the second visit's purchases);
+// shown together, they left a hero who wears nothing yet nothing to press.
+INSTANTIATE_TEST_SUITE_P(FirstRunAndGridsTutorials, TutorialFollowingTest,
+                         ::testing::Values(TutorialCase{"FirstRunAndGrids", 0, 15, 4}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A lobby that sends every drag back (its drags paused, as while a screen is up) with a better item
