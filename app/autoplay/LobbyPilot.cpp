@@ -116,12 +116,15 @@ void LobbyPilot::Begin() {
     _offerShown = false;
     _coveredLooks = 0;
     _looksWithoutHint = 0;
+    _dragPending = false;
+    _refused.clear();
 }
 
 bool LobbyPilot::Act(Finger& finger, std::string& problem) {
     if (++_frames <= kSettleFrames || finger.Dragging()) return true;
     if (_frames < _nextAction) return true;
     _nextAction = _frames + kActionGap;
+    NoteOutcome();
     // A celebration or an offer on screen covers the lobby: answered first.
     if (TryDismiss()) return true;
     if (_actions < kMaxActions) {
@@ -186,16 +189,17 @@ bool LobbyPilot::TryHint(Finger& finger) {
         // The ghost flies onto the other item for a merge, else onto the item's body slot.
         if (const auto target = tutorial.TargetItem(); target && !merged) {
             const Cell* to = CellOf(*target);
-            if (!to || to == from) return false;
-            finger.BeginDrag(from->transform().position(), to->transform().position());
+            if (!to || to == from || Refused(*item, *to)) return false;
+            DragOwn(finger, *from, *item, *to, to->transform().position());
             ++_merges;
             return true;
         }
         if (!lobby) return false;
         for (const auto& slot : lobby->PlayerItems())
             if (slot && slot->Type() == item->GetPlayerItemType() &&
-                (slot->EquippedItem() ? slot->CheckSwitch(*item) : slot->CheckItem(*item))) {
-                finger.BeginDrag(from->transform().position(), slot->transform().position());
+                (slot->EquippedItem() ? slot->CheckSwitch(*item) : slot->CheckItem(*item)) &&
+                !Refused(*item, *slot)) {
+                DragOwn(finger, *from, *item, *slot, slot->transform().position());
                 ++_equips;
                 return true;
             }
@@ -256,9 +260,9 @@ bool LobbyPilot::TryMerge(Finger& finger) {
     return ForEachItem([&](const Cell& from, const BodyItem& item) {
         return ForEachItem([&](const Cell& to, const BodyItem& other) {
             if (&to == &from || other.Type() != item.Type() || other.Level() != item.Level() ||
-                !to.CheckMerge(item))
+                !to.CheckMerge(item) || Refused(item, to))
                 return false;
-            finger.BeginDrag(from.transform().position(), to.transform().position());
+            DragOwn(finger, from, item, to, to.transform().position());
             ++_merges;
             return true;
         });
@@ -273,13 +277,35 @@ bool LobbyPilot::TryEquip(Finger& finger) {
             if (!slot || slot->Type() != item.GetPlayerItemType()) continue;
             const auto worn = slot->EquippedItem();
             if (worn && worn->Level() >= item.Level()) continue;
-            if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item))) continue;
-            finger.BeginDrag(from.transform().position(), slot->transform().position());
+            if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item)) || Refused(item, *slot)) continue;
+            DragOwn(finger, from, item, *slot, slot->transform().position());
             ++_equips;
             return true;
         }
         return false;
     });
+}
+
+void LobbyPilot::DragOwn(Finger& finger, const Cell& from, const BodyItem& item, const engine::Object& onto,
+                         const engine::Vector3& to) {
+    finger.BeginDrag(from.transform().position(), to);
+    _pending = {from, item, onto};
+    _dragPending = true;
+}
+
+void LobbyPilot::NoteOutcome() {
+    if (!_dragPending) return;
+    _dragPending = false;
+    // Taken, merged or swapped, the item has left its cell; one still lying there was sent back.
+    if (!_pending.from || !_pending.item || _pending.from->Item() != _pending.item) return;
+    _refused.push_back(_pending);
+    ++_refusedDrags;
+}
+
+bool LobbyPilot::Refused(const BodyItem& item, const engine::Object& onto) const {
+    for (const Drag& drag : _refused)
+        if (drag.item.get() == &item && drag.onto.get() == &onto) return true;
+    return false;
 }
 
 bool LobbyPilot::TryStart(std::string& problem) {

@@ -2,6 +2,19 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+namespace Gorvane::Merge {
+class BodyItem;
+class Cell;
+}  // namespace Gorvane::Merge
 
 namespace gorvane::autoplay {
 
@@ -13,8 +26,8 @@ class Finger;
 // by the seeded policy as they show. The lobby's tutorials are followed as a player follows them: a
 // hand on the buy button is a purchase, a ghost flying from an item is a drag of that item where it
 // goes, a framed grid switcher or present lock is pressed; while the first-run tutorial leads, the
-// pilot does nothing else. One action at a time, with a pause between them for the lobby's own
-// animations.
+// pilot does nothing else. A drag the lobby sends back is not tried again in that visit. One action at
+// a time, with a pause between them for the lobby's own animations.
 class LobbyPilot {
 public:
     // The lobby's start sequence (tentacles and saved items coming back) before the first action.
@@ -45,6 +58,8 @@ public:
     // The lobby's start sequence is over; the pilot acts from the next frame on.
     bool Settled() const { return _frames >= kSettleFrames; }
 
+    // Merge and equip drags the lobby sent back, each remembered for the visit and not tried again.
+    int RefusedDrags() const { return _refusedDrags; }
     int Merges() const { return _merges; }
     int Equips() const { return _equips; }
     int Buys() const { return _buys; }
@@ -65,6 +80,18 @@ private:
     bool TryMerge(Finger& finger);
     bool TryEquip(Finger& finger);
     bool TryStart(std::string& problem);
+    // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
+    void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
+                 const engine::Object& onto, const engine::Vector3& to);
+    // The last own drag left its item where it was: the pair goes on the visit's refused list.
+    void NoteOutcome();
+    bool Refused(const Gorvane::Merge::BodyItem& item, const engine::Object& onto) const;
+
+    struct Drag {
+        engine::Ptr<const Gorvane::Merge::Cell> from;
+        engine::Ptr<const Gorvane::Merge::BodyItem> item;
+        engine::Ptr<const engine::Object> onto;
+    };
 
     std::mt19937 _rng;
     int _frames = 0;
@@ -78,6 +105,10 @@ private:
     int _coveredLooks = 0;
     int _looksWithoutHint = 0;
     int _hintsFollowed = 0;
+    bool _dragPending = false;
+    Drag _pending;
+    std::vector<Drag> _refused;
+    int _refusedDrags = 0;
     int _merges = 0;
     int _equips = 0;
     int _buys = 0;

@@ -73,7 +73,9 @@ engine::Routine GridLockPanel::LeadTutorial() {
         co_await engine::NextFrame{};
     switcher->LockOther();
     switcher->SetTutorialAction([] { TutorialHooks::Instance().HideGridsTutorial(); });
-    while (!TutorialHooks::Instance().GridsTutorialReady())
+    // The first-run tutorial leads first: it keeps the switchers locked and needs the buy button the
+    // grids tutorial turns off, so showing both would leave the player nothing to press.
+    while (!TutorialHooks::Instance().GridsTutorialReady() || TutorialHooks::Instance().ScriptedTutorialActive())
         co_await engine::NextFrame{};
     _tutorial = {};
     if (!switcher) co_return;

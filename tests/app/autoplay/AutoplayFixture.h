@@ -19,8 +19,10 @@ namespace gorvane::autoplay::testing {
 class AutoplayTest : public engine::testing::EngineTest {
 protected:
     static constexpr int kLobbyScene = 2;
-    // Generous: a level of the first ones takes about a minute of game time.
-    static constexpr int kFramesPerLevel = 60 * 60 * 4;
+    // As long as the bot itself gives a level and the lobby after it, so that a stuck run ends in the
+    // bot's own line saying what it waited for, not in a cut-off.
+    static constexpr int kFramesPerLevel =
+        static_cast<int>(60 * (AutoplayBot::kLevelLimit + AutoplayBot::kIdleLimit));
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -31,12 +33,6 @@ protected:
         return HyperFramework::PlayerData::ProfManager::Instance();
     }
 
-    // The lobby of this data sells nothing yet: the first tentacles, which a first purchase gives,
-    // are given here, so the hero has something to fight with.
-    static void GiveFirstTentacles() {
-        if (!engine::PlayerPrefs::HasKey("UPDTentaclesCount")) engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
-    }
-
     // The player's remote configuration file, as a tester would drop it in the data folder.
     void WriteRemoteConfig(const std::string& json) {
         std::ofstream(_persistent.path() / "remote_config.json") << json;
@@ -45,7 +41,6 @@ protected:
     // Boots and lets the bot play until it stops; false when it ran out of frames first.
     bool Play(AutoplayBot& bot, int levels) {
         Profile().Initialize();
-        GiveFirstTentacles();
         TessikApp::init();
         engine::SceneManager::LoadScene(0);
         for (int frame = 0; frame < kFramesPerLevel * levels && !bot.Finished(); ++frame) {

@@ -3,7 +3,13 @@
 #include <filesystem>
 
 #include "engine/core/Objects.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/Cell.h"
+#include "game/lobby/EnemyType.h"
+#include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemsPool.h"
+#include "game/lobby/MergeGrid.h"
+#include "game/lobby/MergeLobbyManager.h"
 #include "game/lobby/MergeGridStateManager.h"
 #include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/services/GameEconomy.h"
@@ -77,8 +83,9 @@ TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobby
     PlaysFromAFreshProfile(bot, 1);
 }
 
-// Off until the bot gets through a fresh profile's second tutorial visit, where the hinted purchase
-// outprices the first level's pay and the hint gives way to the start button.
+// Off while an enemy of LVL_2's second room falls through the floor and the level cannot end; the
+// lobby visits before it are played (see the first-run tutorial case below). With enemies kept on
+// the floor until their wave, the three levels are won in about 13 minutes of game time.
 TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
@@ -100,7 +107,12 @@ class TutorialFollowingTest : public AutoplayTest, public ::testing::WithParamIn
 TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
     const TutorialCase& c = GetParam();
     if (c.storedTutorial) engine::PlayerPrefs::SetInt("MergeTutorial", c.storedTutorial);
+    // A player past the first-run tutorial wears the tentacles its first purchase gave.
+    if (c.storedTutorial > 3) engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
     if (c.mechanicalTokens) engine::PlayerPrefs::SetInt("TokenMechanical", c.mechanicalTokens);
+    // The lobby visits are what these cases are about: every visit leads to the first level again, so
+    // no later level's rooms decide them.
+    WriteRemoteConfig(R"({ "levels_index": "{\"Indexes\":[0,0,0,0,0,0,0,0]}" })");
     // Seed 11 plans no purchase for the first visit: only the tutorial's hint makes one.
     AutoplayBot bot(c.levels, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
     ASSERT_TRUE(Play(bot, c.levels)) << "the bot is still playing level " << bot.LevelsStarted();
@@ -121,10 +133,53 @@ TEST_P(TutorialFollowingTest, TheBotFollowsTheLobbysTutorialsToTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialFollowingTest, ::testing::Values(TutorialCase{"Grids", 6, 15, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
-// Off for the same second visit as the three-level test above.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FirstRunTutorials, TutorialFollowingTest,
-                         ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}, TutorialCase{"FirstRunAndGrids", 0, 15, 2}),
+INSTANTIATE_TEST_SUITE_P(FirstRunTutorials, TutorialFollowingTest, ::testing::Values(TutorialCase{"FirstRun", 0, 0, 2}),
                          [](const auto& test) { return std::string(test.param.name); });
+// With the grid's price in tokens from the first visit, the grids tutorial waits until the first-run
+// tutorial is over (three visits: the first level pays too little for the second visit's purchases);
+// shown together, they left a hero who wears nothing yet nothing to press.
+INSTANTIATE_TEST_SUITE_P(FirstRunAndGridsTutorials, TutorialFollowingTest,
+                         ::testing::Values(TutorialCase{"FirstRunAndGrids", 0, 15, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A lobby that sends every drag back (its drags paused, as while a screen is up) with a better item
+// in the grid than the one worn: the bot drags it once, remembers the refusal for the visit and goes
+// on to the level, instead of spending the visit on the same drag.
+TEST_F(AutoplayTest, ADragTheLobbySendsBackIsTriedOnceInTheVisit) {
+    engine::PlayerPrefs::SetInt("MergeTutorial", 6);
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
+    AutoplayBot bot(1, 11, {.reviveChance = 1.0, .rewardChance = 0.0});
+    Profile().Initialize();
+    TessikApp::init();
+    engine::SceneManager::LoadScene(0);
+    const auto inLobby = [] { return engine::SceneManager::GetActiveScene().buildIndex() == kLobbyScene; };
+    for (int frame = 0; frame < 60 * 30 && !(inLobby() && bot.Lobby().Settled()); ++frame) {
+        bot.BeforeFrame();
+        Step();
+    }
+    ASSERT_TRUE(inLobby() && bot.Lobby().Settled());
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    ASSERT_TRUE(lobby && pool);
+    lobby->SetPause(true);
+    const auto better = pool->CreateItem(EnemyType::None, 1, Gorvane::Merge::GridType::Monster);
+    ASSERT_TRUE(better) << "a second-level tentacles item in the grid";
+    int inGrid = 0;
+    if (const auto grids = Gorvane::Merge::GridsManager::Instance())
+        for (const auto& grid : grids->Grids())
+            for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){}) inGrid += cell && cell->Item();
+
+    for (int frame = 0; frame < 60 * 60 && inLobby() && !bot.Finished(); ++frame) {
+        bot.BeforeFrame();
+        Step();
+    }
+    ASSERT_FALSE(bot.Failed()) << bot.Problem();
+    EXPECT_FALSE(inLobby()) << "the bot went on to the level";
+    EXPECT_GE(bot.Lobby().RefusedDrags(), 1) << "the better tentacles were dragged and sent back";
+    EXPECT_EQ(bot.Lobby().Equips() + bot.Lobby().Merges(), bot.Lobby().RefusedDrags())
+        << "nothing was taken, so every drag was refused";
+    EXPECT_LE(bot.Lobby().RefusedDrags(), 2 * std::max(inGrid, 1)) << "each item went to a target once";
+}
 
 // The repository's data with the first level's template taken away.
 class AutoplayOnBrokenDataTest : public AutoplayTest {
