@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -69,6 +70,7 @@ void Enemy::SetNewHealthValue(float ratio) {
 void Enemy::Spawn() {
     if (_ancor) _ancor->Spawn();
     if (_mainCollider) _mainCollider->SetEnabled(true);
+    HoldBody(false);
 }
 
 void Enemy::TakeDamage(float damage) {
@@ -128,6 +130,22 @@ engine::Vector3 Enemy::GetScale() const {
 void Enemy::OnEnable() {
     Services::OnShowTarget += engine::Delegate<void(engine::Ptr<Enemy>)>(this, &Enemy::CheckTargetCircle);
     if (_mainCollider) _mainCollider->SetEnabled(false);
+    HoldBody(true);
+}
+
+void Enemy::HoldBody(bool hold) {
+    if (hold) {
+        // Enabled again before its spawn: it is still held, and its own setting is the one kept.
+        if (_heldBody) return;
+        _heldBody = GetComponent<engine::Rigidbody>();
+        if (!_heldBody) return;
+        _heldBodyWasKinematic = _heldBody->isKinematic();
+        _heldBody->SetIsKinematic(true);
+        return;
+    }
+    if (!_heldBody) return;
+    _heldBody->SetIsKinematic(_heldBodyWasKinematic);
+    _heldBody = nullptr;
 }
 
 void Enemy::OnDisable() {

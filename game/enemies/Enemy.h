@@ -12,6 +12,7 @@ class Animator;
 class Collider;
 class Material;
 class MeshRenderer;
+class Rigidbody;
 class Routine;
 class SkinnedMeshRenderer;
 }  // namespace engine
@@ -117,6 +118,7 @@ private:
     engine::Routine Flash();
     void SetFlash(float flick, bool clearShake);
     const std::vector<engine::Ptr<engine::Material>>& FlashMaterials();
+    void HoldBody(bool hold);
 
     bool _isBoss = false;
     engine::Ptr<Characters::EnemyBody> _ancor;
@@ -143,6 +145,10 @@ private:
     bool _isUniqueReward = false;
     std::vector<UniqueReward> _uniqueRewards;
     bool _tempHide = false;
+    // While it waits for its wave its collider is off: its body is held where it was placed, or
+    // gravity would carry it through the floor before it ever appears.
+    engine::Ptr<engine::Rigidbody> _heldBody;
+    bool _heldBodyWasKinematic = false;
 
     bool _uniqueLookShown = false;
     std::vector<engine::Ptr<engine::Material>> _flashMaterials;
