@@ -206,17 +206,21 @@ void LevelPilot::Steer(Finger& finger) {
     }
     lean += Avoidance(at) * 1.5f;
 
-    // Leaning without getting anywhere: a wall. Lean off to one side for a moment.
+    // Leaning without getting anywhere: a wall, or a stick that was hidden under the thumb (an intro
+    // takes the screen) and lets go of it. Lift the thumb, then lean off to one side for a moment.
     if (glm::length(lean) > 0.5f) {
         if (++_checkFrames >= kStuckFrames) {
-            if (FlatDistance(at, _checkPosition) < kStuckDistance && _sidestepFrames == 0) {
+            const bool stuck = FlatDistance(at, _checkPosition) < kStuckDistance;
+            _checkFrames = 0;
+            _checkPosition = at;
+            if (stuck && _sidestepFrames == 0) {
                 const bool left = std::bernoulli_distribution(0.5)(_rng);
                 _sidestep = engine::Normalized(engine::Vector3{left ? -lean.z : lean.z, 0, left ? lean.x : -lean.x});
                 _sidestepFrames = kSidestepFrames;
                 _routeAge = kRouteFrames;
+                finger.ReleaseStick();
+                return;
             }
-            _checkFrames = 0;
-            _checkPosition = at;
         }
     } else {
         _checkFrames = 0;
