@@ -120,9 +120,10 @@ engine::Vector3 LevelPilot::NextCorner(const engine::Vector3& from, const engine
         _routeGoal = goal;
         if (!engine::NavMesh::CalculatePath(from, goal, engine::NavMesh::kAllAreas, _path)) _path.ClearCorners();
     }
-    // The first corner far enough ahead to lean toward; straight at the goal without a route.
-    for (const engine::Vector3& corner : _path.corners)
-        if (FlatDistance(corner, from) > kReach * 0.5f) return corner;
+    // The first corner far enough ahead to lean toward; straight at the goal without a route. The
+    // route's first corner is where the hero stood when it was worked out: behind it once it walks.
+    for (std::size_t i = 1; i < _path.corners.size(); ++i)
+        if (FlatDistance(_path.corners[i], from) > kReach * 0.5f) return _path.corners[i];
     return goal;
 }
 
