@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -91,6 +92,16 @@ TEST_F(CoinsPoolTest, AnEnemyBurstMakesTenCoinsAndLaterBurstsReuseThem) {
     }
     pool->GetCoins(5, {0, 0, 0}, nullptr);
     EXPECT_EQ(pool->SpawnedCoins(), first);  // the same ten coins
+}
+
+// A long fight leaves hundreds of coins lying in heaps; a heap must not make every coin touch every
+// other one, which cost the physics a contact per pair and held their memory after the level.
+TEST_F(CoinsPoolTest, CoinsLyingInAHeapDoNotTouchEachOther) {
+    for (int burst = 0; burst < 5; ++burst)
+        pool->GetCoins(1, {4, 0, 2}, nullptr);
+    ASSERT_EQ(pool->SpawnedCoins().size(), 50u);
+    Wait(1.0f);
+    EXPECT_LT(engine::PhysicsWorld::Get().contactPairCount(), 10u);
 }
 
 TEST_F(CoinsPoolTest, ABossBurstGrowsThePoolToThirtyFiveIdleCoins) {
