@@ -83,10 +83,7 @@ TEST_F(FreshProfileTest, TheFirstLevelIsPlayedFromAFreshProfileAndLeavesTheLobby
     PlaysFromAFreshProfile(bot, 1);
 }
 
-// Off while an enemy of LVL_2's second room falls through the floor and the level cannot end; the
-// lobby visits before it are played (see the first-run tutorial case below). With enemies kept on
-// the floor until their wave, the three levels are won in about 13 minutes of game time.
-TEST_F(FreshProfileTest, DISABLED_TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
+TEST_F(FreshProfileTest, TheFirstThreeLevelsArePlayedFromAFreshProfileAndLeaveTheLobbyAndProfileInStep) {
     AutoplayBot bot(3, 7, {.reviveChance = 1.0, .rewardChance = 0.5});
     PlaysFromAFreshProfile(bot, 3);
 }
