@@ -17,6 +17,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelZone.h"
 #include "game/enemies/Enemy.h"
+#include "game/hero/PlayerHero.h"
 #include "engine/core/Transform.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
@@ -62,6 +63,10 @@ std::string WhatIsLeft(const Gorvane::Level::LevelManager& manager) {
                                    at.z, enemy->gameObject().activeInHierarchy() ? "" : " inactive",
                                    enemy->IsNeutralize() ? " felled" : "");
             }
+        }
+        if (const auto hero = manager.PlayerHero()) {
+            const engine::Vector3 at = hero->transform().position();
+            out += fmt::format(" the hero at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
         }
         return out;
     }
