@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
@@ -23,6 +24,15 @@ engine::Ptr<Bullet> TakeSoldierBullet(std::vector<engine::Ptr<Bullet>>& pool, co
     taken->Init(owner);
     pool.push_back(taken);
     return taken;
+}
+
+// Sends a taken bullet from the muzzle at the hero.
+inline void FireSoldierBullet(Bullet& bullet, const engine::Transform& spawn,
+                              const engine::Ptr<MainHero::PlayerHero>& hero) {
+    bullet.transform().SetPosition(spawn.position());
+    bullet.transform().SetRotation(spawn.rotation());
+    bullet.gameObject().SetActive(true);
+    bullet.Shot(hero);
 }
 
 }  // namespace Gorvane::Unit::Characters

@@ -130,12 +130,8 @@ void BrainSwat::Shot() {
     if (!hero || IsDead()) return;
     const engine::Ptr<Characters::Bullet> bullet = TakeBullet();
     if (!bullet) return;
-    const engine::Transform& spawn = _bulletSpawn ? *_bulletSpawn : transform();
-    bullet->transform().SetPosition(spawn.position());
-    bullet->transform().SetRotation(spawn.rotation());
     bullet->SetDamageValue(_damage);
-    bullet->gameObject().SetActive(true);
-    bullet->Shot(hero);
+    FireSoldierBullet(*bullet, _bulletSpawn ? *_bulletSpawn : transform(), hero);
 }
 
 engine::Ptr<Characters::Bullet> BrainSwat::TakeBullet() {

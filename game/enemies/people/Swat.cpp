@@ -120,11 +120,7 @@ void Swat::Death() {
 void Swat::Shot() {
     const auto bullet = TakeBullet();
     if (!bullet) return;
-    const engine::Transform& spawn = _bulletSpawn ? *_bulletSpawn : transform();
-    bullet->transform().SetPosition(spawn.position());
-    bullet->transform().SetRotation(spawn.rotation());
-    bullet->gameObject().SetActive(true);
-    bullet->Shot(_playerHero);
+    FireSoldierBullet(*bullet, _bulletSpawn ? *_bulletSpawn : transform(), _playerHero);
 }
 
 engine::Ptr<Characters::Bullet> Swat::TakeBullet() {
