@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/autoplay/Finger.h"
 #include "engine/core/GameObject.h"
@@ -116,7 +117,7 @@ void LobbyPilot::Begin() {
     _offerShown = false;
     _coveredLooks = 0;
     _looksWithoutHint = 0;
-    _dragPending = false;
+    _pending.reset();
     _refused.clear();
 }
 
@@ -289,16 +290,15 @@ bool LobbyPilot::TryEquip(Finger& finger) {
 void LobbyPilot::DragOwn(Finger& finger, const Cell& from, const BodyItem& item, const engine::Object& onto,
                          const engine::Vector3& to) {
     finger.BeginDrag(from.transform().position(), to);
-    _pending = {from, item, onto};
-    _dragPending = true;
+    _pending = Drag{from, item, onto};
 }
 
 void LobbyPilot::NoteOutcome() {
-    if (!_dragPending) return;
-    _dragPending = false;
+    if (!_pending) return;
+    const Drag drag = *std::exchange(_pending, std::nullopt);
     // Taken, merged or swapped, the item has left its cell; one still lying there was sent back.
-    if (!_pending.from || !_pending.item || _pending.from->Item() != _pending.item) return;
-    _refused.push_back(_pending);
+    if (!drag.from || !drag.item || drag.from->Item() != drag.item) return;
+    _refused.push_back(drag);
     ++_refusedDrags;
 }
 

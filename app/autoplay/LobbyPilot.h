@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,8 +106,7 @@ private:
     int _coveredLooks = 0;
     int _looksWithoutHint = 0;
     int _hintsFollowed = 0;
-    bool _dragPending = false;
-    Drag _pending;
+    std::optional<Drag> _pending;
     std::vector<Drag> _refused;
     int _refusedDrags = 0;
     int _merges = 0;
