@@ -146,7 +146,10 @@ void AutoplayBot::CloseRecord() {
         }
     if (const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>())
         for (const auto& slot : lobby->PlayerItems())
-            _current.worn += slot && slot->EquippedItem();
+            if (const auto worn = slot ? slot->EquippedItem() : nullptr) {
+                ++_current.worn;
+                _current.wornLevels += worn->Level() + 1;
+            }
     _current.items += _current.worn;
     engine::Debug::Log("{}", _current.Line());
     // What a long run watches for leaks by.

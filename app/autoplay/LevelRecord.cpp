@@ -5,8 +5,8 @@
 namespace gorvane::autoplay {
 
 std::string LevelRecord::Line() const {
-    return fmt::format("autoplay: level {}: {} {} in {:.1f} s, coins {}, tokens {}, items {} ({} worn)", number,
-                       levelTemplate, won ? "won" : "lost", seconds, coins, tokens, items, worn);
+    return fmt::format("autoplay: level {}: {} {} in {:.1f} s, coins {}, tokens {}, items {} ({} worn, levels {})",
+                       number, levelTemplate, won ? "won" : "lost", seconds, coins, tokens, items, worn, wornLevels);
 }
 
 }  // namespace gorvane::autoplay

@@ -14,8 +14,11 @@ struct LevelRecord {
     int tokens = 0;
     int items = 0;  // in the grids and on the hero
     int worn = 0;
+    // The worn items' levels as the lobby shows them (from 1), added up: how strong the hero was made.
+    int wornLevels = 0;
 
-    // "autoplay: level 2: Levels/Mix_Geometries/LVL_2 won in 41.3 s, coins 516, tokens 0, items 3 (2 worn)"
+    // "autoplay: level 2: Levels/Mix_Geometries/LVL_2 won in 41.3 s, coins 516, tokens 0, items 3 (2 worn,
+    // levels 3)"
     std::string Line() const;
 };
 

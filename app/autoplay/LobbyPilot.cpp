@@ -1,5 +1,6 @@
 #include "app/autoplay/LobbyPilot.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +18,11 @@
 #include "game/lobby/GidsSwitcher.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/LobbyButton.h"
+#include "game/lobby/GridUpgradePanel.h"
+#include "game/lobby/ItemsPool.h"
 #include "game/lobby/LockItem.h"
 #include "game/lobby/MergeGrid.h"
+#include "game/lobby/MergeGridStateManager.h"
 #include "game/lobby/MergeLobbyManager.h"
 #include "game/lobby/PlayerItemCell.h"
 #include "game/lobby/PlayerItemsManager.h"
@@ -31,12 +35,18 @@
 #include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/lobby/tutorials/HandTutorial.h"
 #include "game/lobby/tutorials/Tutorial.h"
+#include "game/services/GameEconomy.h"
+#include "game/services/GridTokens.h"
 
 namespace gorvane::autoplay {
 
 namespace {
+using Gorvane::Merge::ACell;
 using Gorvane::Merge::BodyItem;
 using Gorvane::Merge::Cell;
+using Gorvane::Merge::GridType;
+using Gorvane::Merge::MergeGrid;
+using Gorvane::Merge::PlayerItemCell;
 
 // An active button on an object of that name, or nothing.
 engine::Ptr<engine::Button> ButtonNamed(std::string_view name) {
@@ -90,6 +100,42 @@ bool ForEachItem(Visit visit) {
     return false;
 }
 
+// Calls `visit(cell, item)` for every item lying in an unlocked cell of `grid`.
+template <class Visit>
+void ForEachItemIn(const MergeGrid& grid, Visit visit) {
+    for (const auto& cell : grid.Cells()) {
+        if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+        if (const auto item = cell->Item()) visit(*cell, *item);
+    }
+}
+
+// The grid the lobby shows, the one its buy button and drags act on.
+engine::Ptr<MergeGrid> ShownGrid() {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    return grids ? grids->GetGrid(grids->CurrentType()) : nullptr;
+}
+
+int ItemsIn(const MergeGrid& grid) {
+    int count = 0;
+    ForEachItemIn(grid, [&](const Cell&, const BodyItem&) { ++count; });
+    return count;
+}
+
+int Tokens(GridType type) {
+    const auto economy = Gorvane::GameEconomy::Instance();
+    const auto tokens = economy ? economy->GridTokens() : nullptr;
+    return tokens ? tokens->GetBalance(type) : 0;
+}
+
+int StateOf(const MergeGrid& grid) {
+    const auto state = grid.StateManager();
+    return state ? state->StateIndex() : 0;
+}
+
+bool Contains(const std::vector<GridType>& list, GridType type) {
+    return std::find(list.begin(), list.end(), type) != list.end();
+}
+
 // The cell an item lies in, among the shown ones.
 const Cell* CellOf(const BodyItem& wanted) {
     const Cell* found = nullptr;
@@ -111,8 +157,12 @@ void LobbyPilot::Begin() {
     _frames = 0;
     _nextAction = kSettleFrames + 1;
     _actions = 0;
-    _buysWanted = std::uniform_int_distribution<int>(0, kMaxBuys)(_rng);
     _buysThisVisit = 0;
+    _pendingBuy.reset();
+    _pendingUpgrade.reset();
+    _buyRefused.clear();
+    _upgradeRefused.clear();
+    _gridVisits.clear();
     _startTaps = 0;
     _offerShown = false;
     _coveredLooks = 0;
@@ -139,7 +189,7 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
         // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
         // would give up on a lobby whose hint is one fade away from the purchase.
         if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
-        if (TryBuy() || TryMerge(finger) || TryEquip(finger)) return true;
+        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch()) return true;
     }
     return TryStart(problem);
 }
@@ -219,7 +269,12 @@ bool LobbyPilot::TutorialLeads() const {
 
 bool LobbyPilot::TapBuy() {
     const auto buy = ButtonNamed(kBuyButton);
-    if (!buy || !Finger::Tap(*buy)) return false;
+    const auto shown = ShownGrid();
+    const auto economy = Gorvane::GameEconomy::Instance();
+    if (!buy || !shown || !economy) return false;
+    const PendingBuy before{shown->Type(), economy->PurchaseCount()};
+    if (!Finger::Tap(*buy)) return false;
+    _pendingBuy = before;
     ++_buysThisVisit;
     ++_buys;
     return true;
@@ -250,41 +305,118 @@ bool LobbyPilot::TryDismiss() {
 
 bool LobbyPilot::TryBuy() {
     const auto items = engine::FindObjectOfType<Gorvane::Merge::PlayerItemsManager>();
-    const bool harmless = items && items->DamageValue() <= 0;
-    // Nothing to fight with: a player buys until something is worn, whatever the plan was.
-    if (_buysThisVisit >= _buysWanted && !harmless) return false;
-    if (_buysThisVisit >= kMaxBuys * 2) return false;
-    return TapBuy();
+    // Nothing to fight with: a player taps the buy button until something is worn, whatever the price
+    // (the button offers a free item for a video when the coins are short).
+    if (items && items->DamageValue() <= 0) return _buysThisVisit < kMaxHarmlessBuys && TapBuy();
+    const auto shown = ShownGrid();
+    return shown && CanBuyIn(*shown) && TapBuy();
+}
+
+bool LobbyPilot::CanBuyIn(const MergeGrid& grid) const {
+    const auto economy = Gorvane::GameEconomy::Instance();
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    return economy && pool && grid.CurrentLevel() >= 0 && !Contains(_buyRefused, grid.Type()) &&
+           pool->CheckEmptyCell(grid.Type()) && economy->CheckDNABalance(economy->GetCurrentCost());
+}
+
+bool LobbyPilot::CanUpgrade(const MergeGrid& grid) const {
+    const auto state = grid.StateManager();
+    return state && state->StateIndex() > 0 && !Contains(_upgradeRefused, grid.Type()) &&
+           Tokens(grid.Type()) >= state->UpgradeCost();
+}
+
+bool LobbyPilot::TryUpgrade() {
+    const auto shown = ShownGrid();
+    if (!shown || !CanUpgrade(*shown)) return false;
+    const auto panel = shown->StateManager()->UpgradePanel();
+    // The button shows once the panel's bar has filled.
+    const auto button = panel ? panel->GetComponentInChildren<engine::Button>(true) : nullptr;
+    const PendingUpgrade before{shown->Type(), StateOf(*shown)};
+    if (!button || !Finger::Press(*button)) return false;
+    _pendingUpgrade = before;
+    return true;
+}
+
+LobbyPilot::MergeMove LobbyPilot::BestMerge(const MergeGrid& grid) const {
+    MergeMove best;
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    if (!pool) return best;
+    const auto consider = [&](const Cell& from, const BodyItem& item, const ACell& onto) {
+        if (&onto == &from || !onto.CheckMerge(item) || !pool->CheckNextItem(item) || Refused(item, onto)) return;
+        // A pair with a worn item goes first of its level: the result is worn at once.
+        const bool better = !best.item || item.Level() > best.item->Level() ||
+                            (item.Level() == best.item->Level() && onto.IsBodySlot() && !best.onto->IsBodySlot());
+        if (better) best = {&from, &item, &onto};
+    };
+    ForEachItemIn(grid, [&](const Cell& from, const BodyItem& item) {
+        ForEachItemIn(grid, [&](const Cell& to, const BodyItem&) { consider(from, item, to); });
+        if (lobby)
+            for (const auto& slot : lobby->PlayerItems())
+                if (slot) consider(from, item, *slot);
+    });
+    return best;
+}
+
+LobbyPilot::EquipMove LobbyPilot::BestEquip(const MergeGrid& grid) const {
+    EquipMove best;
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    if (!lobby) return best;
+    for (const auto& slot : lobby->PlayerItems()) {
+        if (!slot) continue;
+        const auto worn = slot->EquippedItem();
+        ForEachItemIn(grid, [&](const Cell& from, const BodyItem& item) {
+            if (slot->Type() != item.GetPlayerItemType() || (worn && worn->Level() >= item.Level())) return;
+            if (best.item && best.item->Level() >= item.Level()) return;
+            if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item)) || Refused(item, *slot)) return;
+            best = {&from, &item, slot.get()};
+        });
+    }
+    return best;
 }
 
 bool LobbyPilot::TryMerge(Finger& finger) {
-    return ForEachItem([&](const Cell& from, const BodyItem& item) {
-        return ForEachItem([&](const Cell& to, const BodyItem& other) {
-            if (&to == &from || other.Type() != item.Type() || other.Level() != item.Level() ||
-                !to.CheckMerge(item) || Refused(item, to))
-                return false;
-            DragOwn(finger, from, item, to, to.transform().position());
-            ++_merges;
-            return true;
-        });
-    });
+    const auto shown = ShownGrid();
+    if (!shown) return false;
+    const MergeMove move = BestMerge(*shown);
+    if (!move.item) return false;
+    DragOwn(finger, *move.from, *move.item, *move.onto, move.onto->transform().position());
+    ++_merges;
+    return true;
 }
 
 bool LobbyPilot::TryEquip(Finger& finger) {
-    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
-    if (!lobby) return false;
-    return ForEachItem([&](const Cell& from, const BodyItem& item) {
-        for (const auto& slot : lobby->PlayerItems()) {
-            if (!slot || slot->Type() != item.GetPlayerItemType()) continue;
-            const auto worn = slot->EquippedItem();
-            if (worn && worn->Level() >= item.Level()) continue;
-            if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item)) || Refused(item, *slot)) continue;
-            DragOwn(finger, from, item, *slot, slot->transform().position());
-            ++_equips;
-            return true;
-        }
-        return false;
-    });
+    const auto shown = ShownGrid();
+    if (!shown) return false;
+    const EquipMove move = BestEquip(*shown);
+    if (!move.item) return false;
+    DragOwn(finger, *move.from, *move.item, *move.slot, move.slot->transform().position());
+    ++_equips;
+    return true;
+}
+
+bool LobbyPilot::HasWork(const MergeGrid& grid) const {
+    if (StateOf(grid) == 0) return grid.UnlockGridCost() > 0 && Tokens(grid.Type()) >= grid.UnlockGridCost();
+    return CanUpgrade(grid) || BestMerge(grid).item || CanBuyIn(grid) || BestEquip(grid).item;
+}
+
+bool LobbyPilot::TrySwitch() {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    const auto switches = grids ? grids->SwitchManager() : nullptr;
+    if (!switches) return false;
+    for (const auto& switcher : switches->Switchers()) {
+        if (!switcher || switcher->IsActive() || switcher->IsLock() || !switcher->Toggle()) continue;
+        const auto grid = grids->GetGrid(switcher->Type());
+        if (!grid || grid == ShownGrid() || !HasWork(*grid)) continue;
+        if (std::count(_gridVisits.begin(), _gridVisits.end(), grid->Type()) >= kMaxGridVisits) continue;
+        if (!Finger::TapAt(*switcher->Toggle())) continue;
+        _gridVisits.push_back(grid->Type());
+        ++_switches;
+        // The grids scroll over, and a locked grid whose price is there opens a moment after it shows.
+        _nextAction = _frames + static_cast<int>(grids->SwitchDuration() * 60) + kSwitchSettleFrames;
+        return true;
+    }
+    return false;
 }
 
 void LobbyPilot::DragOwn(Finger& finger, const Cell& from, const BodyItem& item, const engine::Object& onto,
@@ -294,6 +426,22 @@ void LobbyPilot::DragOwn(Finger& finger, const Cell& from, const BodyItem& item,
 }
 
 void LobbyPilot::NoteOutcome() {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    if (const auto buy = std::exchange(_pendingBuy, std::nullopt)) {
+        // The item flies into its cell for a while; the purchase itself is counted at once.
+        const auto economy = Gorvane::GameEconomy::Instance();
+        if (!economy || economy->PurchaseCount() <= buy->purchases) {
+            _buyRefused.push_back(buy->grid);
+            ++_refusedBuys;
+        }
+    }
+    if (const auto upgrade = std::exchange(_pendingUpgrade, std::nullopt)) {
+        const auto grid = grids ? grids->GetGrid(upgrade->grid) : nullptr;
+        if (grid && StateOf(*grid) > upgrade->state)
+            ++_upgrades;
+        else
+            _upgradeRefused.push_back(upgrade->grid);
+    }
     if (!_pending) return;
     const Drag drag = *std::exchange(_pending, std::nullopt);
     // Taken, merged or swapped, the item has left its cell; one still lying there was sent back.

@@ -7,36 +7,48 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
+#include "game/lobby/GridType.h"
 
 namespace engine {
 class Object;
 }  // namespace engine
 
 namespace Gorvane::Merge {
+class ACell;
 class BodyItem;
 class Cell;
+class MergeGrid;
+class PlayerItemCell;
 }  // namespace Gorvane::Merge
 
 namespace gorvane::autoplay {
 
 class Finger;
 
-// One visit of the merge lobby as a player makes it: buys a few items when the lobby sells them, drags
-// equal items onto each other to merge them, drags the best item of each body part onto its slot on
-// the hero, then taps the start button. Celebration screens are closed and the reward offer answered
+// One visit of the merge lobby as a player makes it, spending what there is to spend: upgrades the
+// shown grid when its tokens are there, drags equal items onto each other (the highest pair first, the
+// worn item included), buys while the price is covered and the grid has room, drags the best item of
+// each body part onto its slot on the hero, goes to another grid that has something to do (a locked
+// one whose tokens are there opens when shown), then taps the start button. Celebration screens are closed and the reward offer answered
 // by the seeded policy as they show. The lobby's tutorials are followed as a player follows them: a
 // hand on the buy button is a purchase, a ghost flying from an item is a drag of that item where it
 // goes, a framed grid switcher or present lock is pressed; while the first-run tutorial leads, the
-// pilot does nothing else. A drag the lobby sends back is not tried again in that visit. One action at
-// a time, with a pause between them for the lobby's own animations.
+// pilot does nothing else. A drag, purchase or upgrade the lobby refuses is not tried again in that
+// visit. One action at a time, with a pause between them for the lobby's own animations.
 class LobbyPilot {
 public:
     // The lobby's start sequence (tentacles and saved items coming back) before the first action.
     static constexpr int kSettleFrames = 75;
     static constexpr int kActionGap = 20;
-    // A visit that cannot stop merging or equipping is a fault, not a plan.
-    static constexpr int kMaxActions = 60;
-    static constexpr int kMaxBuys = 3;
+    // A visit that cannot stop buying, merging or equipping is a fault, not a plan: a full purse buys
+    // some fifty items and merges as many.
+    static constexpr int kMaxActions = 400;
+    // Taps on the buy button with nothing worn that deals damage, whatever the price.
+    static constexpr int kMaxHarmlessBuys = 6;
+    // Times one grid is switched to in a visit.
+    static constexpr int kMaxGridVisits = 2;
+    // Frames past a grid's scroll (and a shown locked grid's opening) before the next action.
+    static constexpr int kSwitchSettleFrames = 60;
     // Frames a start tap gets to leave the lobby, and taps before it counts as broken.
     static constexpr int kStartWait = 300;
     static constexpr int kMaxStartTaps = 3;
@@ -51,7 +63,7 @@ public:
 
     explicit LobbyPilot(std::uint32_t seed) : _rng(seed) {}
 
-    // A fresh visit: the seeded policy picks how many items to buy.
+    // A fresh visit.
     void Begin();
     // One frame of the visit. False with `problem` set when the lobby leaves no way to a level.
     bool Act(Finger& finger, std::string& problem);
@@ -64,6 +76,12 @@ public:
     int Merges() const { return _merges; }
     int Equips() const { return _equips; }
     int Buys() const { return _buys; }
+    // Taps on the buy button that bought nothing, and upgrade presses that raised nothing.
+    int RefusedBuys() const { return _refusedBuys; }
+    int Upgrades() const { return _upgrades; }
+    int Switches() const { return _switches; }
+    // The start button was tapped in this visit: the lobby is on its way out.
+    bool Leaving() const { return _startTaps > 0; }
     // Actions a tutorial asked for: purchases, drags and presses.
     int HintsFollowed() const { return _hintsFollowed; }
 
@@ -77,16 +95,39 @@ private:
     // The first-run tutorial leads the visit and nothing else is done meanwhile.
     bool TutorialLeads() const;
     bool TapBuy();
+    bool TryUpgrade();
     bool TryBuy();
     bool TryMerge(Finger& finger);
     bool TryEquip(Finger& finger);
+    // Shows another grid with something left to do in it.
+    bool TrySwitch();
+    // Whether this visit would still act on `grid` were it shown.
+    bool HasWork(const Gorvane::Merge::MergeGrid& grid) const;
+    bool CanBuyIn(const Gorvane::Merge::MergeGrid& grid) const;
+    bool CanUpgrade(const Gorvane::Merge::MergeGrid& grid) const;
     bool TryStart(std::string& problem);
     // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
     void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
                  const engine::Object& onto, const engine::Vector3& to);
-    // The last own drag left its item where it was: the pair goes on the visit's refused list.
+    // The last own drag left its item where it was: the pair goes on the visit's refused list. A tap on
+    // the buy button that brought no item, or an upgrade that left the grid's level, is not repeated.
     void NoteOutcome();
     bool Refused(const Gorvane::Merge::BodyItem& item, const engine::Object& onto) const;
+
+    // The best pair to merge in `grid`, the worn items included: the item and where it goes.
+    struct MergeMove {
+        const Gorvane::Merge::Cell* from = nullptr;
+        const Gorvane::Merge::BodyItem* item = nullptr;
+        const Gorvane::Merge::ACell* onto = nullptr;
+    };
+    MergeMove BestMerge(const Gorvane::Merge::MergeGrid& grid) const;
+    // The best move of a grid item onto a body slot.
+    struct EquipMove {
+        const Gorvane::Merge::Cell* from = nullptr;
+        const Gorvane::Merge::BodyItem* item = nullptr;
+        const Gorvane::Merge::PlayerItemCell* slot = nullptr;
+    };
+    EquipMove BestEquip(const Gorvane::Merge::MergeGrid& grid) const;
 
     struct Drag {
         engine::Ptr<const Gorvane::Merge::Cell> from;
@@ -98,8 +139,22 @@ private:
     int _frames = 0;
     int _nextAction = 0;
     int _actions = 0;
-    int _buysWanted = 0;
     int _buysThisVisit = 0;
+    // A tap on the buy button waiting to show: the grid and the lobby's purchase count before it.
+    struct PendingBuy {
+        Gorvane::Merge::GridType grid;
+        int purchases;
+    };
+    std::optional<PendingBuy> _pendingBuy;
+    // An upgrade press waiting to show: the grid and its state before it.
+    struct PendingUpgrade {
+        Gorvane::Merge::GridType grid;
+        int state;
+    };
+    std::optional<PendingUpgrade> _pendingUpgrade;
+    std::vector<Gorvane::Merge::GridType> _buyRefused;
+    std::vector<Gorvane::Merge::GridType> _upgradeRefused;
+    std::vector<Gorvane::Merge::GridType> _gridVisits;
     int _startTaps = 0;
     bool _offerShown = false;
     bool _takeOffer = false;
@@ -112,6 +167,9 @@ private:
     int _merges = 0;
     int _equips = 0;
     int _buys = 0;
+    int _refusedBuys = 0;
+    int _upgrades = 0;
+    int _switches = 0;
 };
 
 }  // namespace gorvane::autoplay
