@@ -1,0 +1,267 @@
+// One lobby visit of the bot, from the moment the lobby has settled to the start tap: what it bought,
+// merged and put on, checked against the lobby it leaves and the profile the lobby saved.
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/Objects.h"
+#include "game/lobby/BodyItem.h"
+#include "game/lobby/Cell.h"
+#include "game/lobby/EnemyType.h"
+#include "game/lobby/GridsManager.h"
+#include "game/lobby/ItemsPool.h"
+#include "game/lobby/MergeGrid.h"
+#include "game/lobby/MergeGridStateManager.h"
+#include "game/lobby/MergeLobbyManager.h"
+#include "game/lobby/MergeSaves.h"
+#include "game/lobby/PlayerItemCell.h"
+#include "game/lobby/TentaclesPurchaseButton.h"
+#include "game/services/GameEconomy.h"
+#include "game/services/GridTokens.h"
+#include "tests/app/autoplay/AutoplayFixture.h"
+
+namespace gorvane::autoplay::testing {
+namespace {
+
+using Gorvane::Merge::BodyItem;
+using Gorvane::Merge::GridType;
+
+class LobbySpendingTest : public AutoplayTest {
+protected:
+    static constexpr int kGameScene = 1;
+
+    // A player past the first-run tutorial who wears the tentacles and has bought `purchases` items.
+    void SetUp() override {
+        AutoplayTest::SetUp();
+        engine::PlayerPrefs::SetInt("MergeTutorial", 6);
+        engine::PlayerPrefs::SetInt("UPDTentaclesCount", 1);
+        engine::PlayerPrefs::SetInt("MergePurchaseCount", 1);
+    }
+
+    static bool InLobby() { return engine::SceneManager::GetActiveScene().buildIndex() == kLobbyScene; }
+
+    // Boots into the lobby and steps until the bot is about to act in it.
+    void ToTheLobby() {
+        Profile().Initialize();
+        TessikApp::init();
+        engine::SceneManager::LoadScene(0);
+        for (int frame = 0; frame < 60 * 30 && !(InLobby() && bot.Lobby().Settled()); ++frame) Frame();
+        ASSERT_TRUE(InLobby() && bot.Lobby().Settled());
+    }
+    // Steps the visit until the bot taps the start button, the lobby still standing.
+    void UntilLeaving() {
+        for (int frame = 0; frame < 60 * 120 && InLobby() && !bot.Lobby().Leaving() && !bot.Finished(); ++frame)
+            Frame();
+        ASSERT_FALSE(bot.Failed()) << bot.Problem();
+        ASSERT_TRUE(InLobby() && bot.Lobby().Leaving()) << "the visit ends in a start tap";
+    }
+    // Then until the level is under way.
+    void UntilTheLevel() {
+        for (int frame = 0; frame < 60 * 30 && InLobby() && !bot.Finished(); ++frame) Frame();
+        ASSERT_FALSE(bot.Failed()) << bot.Problem();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), kGameScene);
+    }
+    void Frame() {
+        bot.BeforeFrame();
+        Step();
+    }
+
+    static Gorvane::GameEconomy& Economy() { return *Gorvane::GameEconomy::Instance(); }
+    static Gorvane::Merge::GridsManager& Grids() { return *Gorvane::Merge::GridsManager::Instance(); }
+    static Gorvane::Merge::MergeLobbyManager& Lobby() {
+        return *engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    }
+
+    // Every item in the grids' open cells, as "grid cell family level".
+    static std::vector<std::string> GridItems() {
+        std::vector<std::string> out;
+        for (const auto& grid : Grids().Grids())
+            for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
+                if (cell && cell->Item() && !cell->GetLockItem())
+                    out.push_back(Gorvane::Merge::GridTypeName(grid->Type()) + " " + std::to_string(cell->Index()) +
+                                  " " + EnemyTypeName(cell->Item()->Type()) + " " +
+                                  std::to_string(cell->Item()->Level()));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The same as the profile holds it.
+    static std::vector<std::string> SavedItems() {
+        std::vector<std::string> out;
+        for (const auto& record : Profile().DataGameProgress.SavedData[UserDataSaved::MergeParts])
+            if (const auto* r = std::any_cast<Gorvane::Merge::GridCellItems>(&record))
+                for (const auto& [grid, cells] : *r)
+                    for (const auto& [index, items] : cells)
+                        for (const auto& [family, level] : items)
+                            out.push_back(Gorvane::Merge::GridTypeName(grid) + " " + std::to_string(index) + " " +
+                                          EnemyTypeName(family) + " " + std::to_string(level));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<std::string> Worn() {
+        std::vector<std::string> out;
+        for (const auto& slot : Lobby().PlayerItems())
+            if (const auto worn = slot ? slot->EquippedItem() : nullptr)
+                out.push_back(EnemyTypeName(worn->Type()) + " " + std::to_string(worn->Level()));
+        return out;
+    }
+    // Pairs of equal items the lobby would still merge, the worn ones included.
+    static int PairsLeft() {
+        const auto pool = Gorvane::Merge::ItemsPool::Instance();
+        std::vector<const BodyItem*> items;
+        for (const auto& grid : Grids().Grids())
+            for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
+                if (cell && cell->Item() && !cell->GetLockItem()) items.push_back(cell->Item().get());
+        int pairs = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t j = i + 1; j < items.size(); ++j)
+                pairs += items[i]->GetGridType() == items[j]->GetGridType() && items[i]->Type() == items[j]->Type() &&
+                         items[i]->Level() == items[j]->Level() && pool->CheckNextItem(*items[i]);
+            for (const auto& slot : Lobby().PlayerItems())
+                pairs += slot && slot->CheckMerge(*items[i]) && pool->CheckNextItem(*items[i]);
+        }
+        return pairs;
+    }
+    // Grid items better than what their slot wears.
+    static int BetterThanWorn() {
+        int better = 0;
+        for (const auto& slot : Lobby().PlayerItems()) {
+            if (!slot) continue;
+            const auto worn = slot->EquippedItem();
+            for (const auto& grid : Grids().Grids())
+                for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
+                    if (const auto item = cell && !cell->GetLockItem() ? cell->Item() : nullptr)
+                        better += item->GetPlayerItemType() == slot->Type() && (!worn || item->Level() > worn->Level());
+        }
+        return better;
+    }
+    static int State(GridType type) {
+        const auto grid = Grids().GetGrid(type);
+        return grid && grid->StateManager() ? grid->StateManager()->StateIndex() : -1;
+    }
+    // Puts top-level items on the three free slots, then fills the Monster grid with lower items no
+    // two of which merge: nothing is left to merge or to put on.
+    static void FillMonsterGrid() {
+        const auto pool = Gorvane::Merge::ItemsPool::Instance();
+        const EnemyType families[] = {EnemyType::Grubnik, EnemyType::Hander, EnemyType::Spider};
+        for (const EnemyType family : families) {
+            const auto top = pool->CreateItem(family, 7, GridType::Monster);
+            ASSERT_TRUE(top);
+            for (const auto& slot : Lobby().PlayerItems())
+                if (slot && slot->Type() == top->GetPlayerItemType()) slot->SetItem(*top, true);
+        }
+        for (int level = 0; pool->CheckEmptyCell(GridType::Monster); ++level)
+            for (const EnemyType family : families)
+                if (pool->CheckEmptyCell(GridType::Monster)) ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
+        ASSERT_EQ(BetterThanWorn(), 0);
+        ASSERT_EQ(PairsLeft(), 0);
+    }
+
+    AutoplayBot bot{1, 11, {.reviveChance = 1.0, .rewardChance = 0.0}};
+};
+
+// With a full purse and tokens for an upgrade and for the second grid, the visit spends as a player
+// would: the Monster grid goes up a level, the second grid opens, items are bought while the price is
+// covered and the grids have room, every equal pair is merged and each slot wears its best item.
+TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
+    constexpr float kCoins = 100000;
+    engine::PlayerPrefs::SetFloat("DNACount", kCoins);
+    engine::PlayerPrefs::SetInt("TokenMonster", 10);
+    engine::PlayerPrefs::SetInt("TokenMechanical", 15);
+    ToTheLobby();
+    ASSERT_EQ(State(GridType::Monster), 1);
+    ASSERT_EQ(State(GridType::Mechanical), 0);
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    // Pairs at two levels and a hands item better than nothing worn.
+    for (const auto& [family, level] : {std::pair{EnemyType::Grubnik, 2}, std::pair{EnemyType::Grubnik, 2},
+                                        std::pair{EnemyType::Spider, 0}, std::pair{EnemyType::Spider, 0},
+                                        std::pair{EnemyType::Hander, 1}})
+        ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
+
+    UntilLeaving();
+    const auto& pilot = bot.Lobby();
+    EXPECT_GE(pilot.Upgrades(), 1);
+    EXPECT_GE(State(GridType::Monster), 2) << "the Monster grid's upgrade was pressed";
+    EXPECT_GE(State(GridType::Mechanical), 1) << "the second grid was shown with its price there and opened";
+    EXPECT_GE(pilot.Switches(), 1);
+    EXPECT_GE(pilot.Buys(), 10);
+    EXPECT_EQ(pilot.RefusedBuys(), 0);
+    EXPECT_GE(pilot.Merges(), 3);
+    EXPECT_EQ(PairsLeft(), 0) << "no pair is left unmerged";
+    EXPECT_EQ(BetterThanWorn(), 0) << "each slot wears the best item there is for it";
+    EXPECT_GE(Worn().size(), 2u);
+    const float price = Economy().GetCurrentCost();
+    bool room = false;
+    for (const auto& grid : Grids().Grids())
+        room = room || (grid && grid->CurrentLevel() >= 0 && pool->CheckEmptyCell(grid->Type()));
+    EXPECT_TRUE(Economy().GetBalance(ResourceType::Dna) < price || !room)
+        << "coins " << Economy().GetBalance(ResourceType::Dna) << " cover the next price " << price
+        << " and a grid has room";
+    EXPECT_LT(Economy().GetBalance(ResourceType::Dna), kCoins);
+
+    // The lobby and the profile in step: the coins, the purchases and every item in its cell.
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DNACount", 0), Economy().GetBalance(ResourceType::Dna));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MergePurchaseCount", 0), Economy().PurchaseCount());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MergePurchaseCount", 0), 1 + pilot.Buys());
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+// No coins to pay the price, no tokens and nothing to merge or put on: the visit changes nothing and
+// goes straight on to the level.
+TEST_F(LobbySpendingTest, AVisitWithNoCoinsChangesNothingAndStartsTheLevel) {
+    ToTheLobby();
+    const auto items = GridItems();
+    const auto worn = Worn();
+    const int purchases = Economy().PurchaseCount();
+    ASSERT_GT(Economy().GetCurrentCost(), 0);
+    ASSERT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 0);
+
+    UntilLeaving();
+    const auto& pilot = bot.Lobby();
+    EXPECT_EQ(pilot.Buys(), 0);
+    EXPECT_EQ(pilot.Merges() + pilot.Equips() + pilot.Upgrades() + pilot.Switches(), 0);
+    EXPECT_EQ(GridItems(), items);
+    EXPECT_EQ(Worn(), worn);
+    EXPECT_EQ(Economy().PurchaseCount(), purchases);
+    EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 0);
+    UntilTheLevel();
+}
+
+// A grid with no free cell is not bought for, however many coins there are: with nothing to merge or
+// put on, the bot leaves the coins and goes on.
+TEST_F(LobbySpendingTest, AFullGridIsNotBoughtFor) {
+    engine::PlayerPrefs::SetFloat("DNACount", 50000);
+    ToTheLobby();
+    FillMonsterGrid();
+    ASSERT_FALSE(Gorvane::Merge::ItemsPool::Instance()->CheckEmptyCell(GridType::Monster));
+    const int purchases = Economy().PurchaseCount();
+
+    UntilLeaving();
+    EXPECT_EQ(bot.Lobby().Buys(), 0) << "no tap on the buy button of a full grid";
+    EXPECT_EQ(bot.Lobby().Merges() + bot.Lobby().Equips(), 0);
+    EXPECT_EQ(Economy().PurchaseCount(), purchases);
+    EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 50000);
+    UntilTheLevel();
+}
+
+// A buy button that takes the tap and buys nothing (blocked, as while a locked grid is shown): the bot
+// taps it once, sees no purchase and does not tap it again in the visit.
+TEST_F(LobbySpendingTest, APurchaseTheLobbyRefusesIsTriedOnce) {
+    engine::PlayerPrefs::SetFloat("DNACount", 50000);
+    ToTheLobby();
+    const auto button = engine::FindObjectOfType<Gorvane::Merge::TentaclesPurchaseButton>();
+    ASSERT_TRUE(button);
+    button->OnBlock(true);
+    const int purchases = Economy().PurchaseCount();
+
+    UntilLeaving();
+    EXPECT_EQ(bot.Lobby().Buys(), 1);
+    EXPECT_EQ(bot.Lobby().RefusedBuys(), 1);
+    EXPECT_EQ(Economy().PurchaseCount(), purchases);
+    EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 50000);
+    UntilTheLevel();
+}
+
+}  // namespace
+}  // namespace gorvane::autoplay::testing
