@@ -115,12 +115,6 @@ engine::Ptr<MergeGrid> ShownGrid() {
     return grids ? grids->GetGrid(grids->CurrentType()) : nullptr;
 }
 
-int ItemsIn(const MergeGrid& grid) {
-    int count = 0;
-    ForEachItemIn(grid, [&](const Cell&, const BodyItem&) { ++count; });
-    return count;
-}
-
 int Tokens(GridType type) {
     const auto economy = Gorvane::GameEconomy::Instance();
     const auto tokens = economy ? economy->GridTokens() : nullptr;
@@ -166,6 +160,7 @@ void LobbyPilot::Begin() {
     _startTaps = 0;
     _offerShown = false;
     _coveredLooks = 0;
+    _screenLooks = 0;
     _looksWithoutHint = 0;
     _pending.reset();
     _refused.clear();
@@ -264,7 +259,11 @@ bool LobbyPilot::TryHint(Finger& finger) {
 
 bool LobbyPilot::TutorialLeads() const {
     const auto tutorial = Gorvane::Merge::Tutorial::Instance();
-    return tutorial && tutorial->gameObject().activeInHierarchy() && !tutorial->Completed();
+    if (tutorial && tutorial->gameObject().activeInHierarchy() && !tutorial->Completed()) return true;
+    // The grids tutorial's overlay leads too: a grid shown away from it would leave its present's lock
+    // waiting where no one sees it.
+    const auto grids = Gorvane::Merge::GridsTutorial::Instance();
+    return grids && grids->IsShow();
 }
 
 bool LobbyPilot::TapBuy() {
@@ -298,8 +297,13 @@ bool LobbyPilot::TryDismiss() {
     }
     for (const auto& button : {ScreenButton<MergeManager>("Screen/Close"),
                                ScreenButton<MergeLevelScreen>("Screen/Close"),
-                               ScreenButton<NewGridScreen>("Content/Close")})
-        if (button && Finger::Tap(*button)) return true;
+                               ScreenButton<NewGridScreen>("Content/Close")}) {
+        if (!button || !button->gameObject().activeInHierarchy()) continue;
+        if (Finger::Tap(*button)) return true;
+        // The screen is up but its button does not take taps yet: the lobby under it is held, so
+        // nothing is done until it closes (a drag now would be sent back and never tried again).
+        if (++_screenLooks < kMaxCoveredLooks) return true;
+    }
     return false;
 }
 

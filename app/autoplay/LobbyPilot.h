@@ -92,7 +92,8 @@ private:
     bool TryGridsTutorial();
     // What a tutorial's hand shows: a purchase or the ghost's drag; true when it acted.
     bool TryHint(Finger& finger);
-    // The first-run tutorial leads the visit and nothing else is done meanwhile.
+    // The first-run tutorial, or the grids tutorial's overlay, leads the visit and nothing else is done
+    // meanwhile.
     bool TutorialLeads() const;
     bool TapBuy();
     bool TryUpgrade();
@@ -159,6 +160,8 @@ private:
     bool _offerShown = false;
     bool _takeOffer = false;
     int _coveredLooks = 0;
+    // Looks at a lobby screen whose close button does not take taps yet.
+    int _screenLooks = 0;
     int _looksWithoutHint = 0;
     int _hintsFollowed = 0;
     std::optional<Drag> _pending;

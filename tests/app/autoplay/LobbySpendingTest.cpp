@@ -11,12 +11,14 @@
 #include "game/lobby/EnemyType.h"
 #include "game/lobby/GridsManager.h"
 #include "game/lobby/ItemsPool.h"
+#include "game/lobby/LockItem.h"
 #include "game/lobby/MergeGrid.h"
 #include "game/lobby/MergeGridStateManager.h"
 #include "game/lobby/MergeLobbyManager.h"
 #include "game/lobby/MergeSaves.h"
 #include "game/lobby/PlayerItemCell.h"
 #include "game/lobby/TentaclesPurchaseButton.h"
+#include "game/lobby/tutorials/GridsTutorial.h"
 #include "game/services/GameEconomy.h"
 #include "game/services/GridTokens.h"
 #include "tests/app/autoplay/AutoplayFixture.h"
@@ -152,7 +154,9 @@ protected:
         }
         for (int level = 0; pool->CheckEmptyCell(GridType::Monster); ++level)
             for (const EnemyType family : families)
-                if (pool->CheckEmptyCell(GridType::Monster)) ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
+                if (pool->CheckEmptyCell(GridType::Monster)) {
+                    ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
+                }
         ASSERT_EQ(BetterThanWorn(), 0);
         ASSERT_EQ(PairsLeft(), 0);
     }
@@ -167,10 +171,10 @@ TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
     constexpr float kCoins = 100000;
     engine::PlayerPrefs::SetFloat("DNACount", kCoins);
     engine::PlayerPrefs::SetInt("TokenMonster", 10);
-    engine::PlayerPrefs::SetInt("TokenMechanical", 15);
+    engine::PlayerPrefs::SetInt("TokenPlants", 20);
     ToTheLobby();
     ASSERT_EQ(State(GridType::Monster), 1);
-    ASSERT_EQ(State(GridType::Mechanical), 0);
+    ASSERT_EQ(State(GridType::Plants), 0);
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
     // Pairs at two levels and a hands item better than nothing worn.
     for (const auto& [family, level] : {std::pair{EnemyType::Grubnik, 2}, std::pair{EnemyType::Grubnik, 2},
@@ -182,13 +186,19 @@ TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
     const auto& pilot = bot.Lobby();
     EXPECT_GE(pilot.Upgrades(), 1);
     EXPECT_GE(State(GridType::Monster), 2) << "the Monster grid's upgrade was pressed";
-    EXPECT_GE(State(GridType::Mechanical), 1) << "the second grid was shown with its price there and opened";
+    EXPECT_GE(State(GridType::Plants), 1) << "a further grid was shown with its price there and opened";
     EXPECT_GE(pilot.Switches(), 1);
     EXPECT_GE(pilot.Buys(), 10);
     EXPECT_EQ(pilot.RefusedBuys(), 0);
     EXPECT_GE(pilot.Merges(), 3);
     EXPECT_EQ(PairsLeft(), 0) << "no pair is left unmerged";
-    EXPECT_EQ(BetterThanWorn(), 0) << "each slot wears the best item there is for it";
+    EXPECT_EQ(BetterThanWorn(), 0) << "each slot wears the best item there is for it: " << ::testing::PrintToString(Worn())
+                                   << " with " << ::testing::PrintToString(GridItems()) << " shown "
+                                   << static_cast<int>(Grids().CurrentType()) << " switches " << pilot.Switches()
+                                   << " equips " << pilot.Equips() << " refused " << pilot.RefusedDrags()
+                                   << " paused " << Lobby().IsPaused() << " tutorial "
+                                   << (Gorvane::Merge::GridsTutorial::Instance() ? Gorvane::Merge::GridsTutorial::Instance()->IsShow() : false)
+                                   << " step " << (Gorvane::Merge::GridsTutorial::Instance() ? Gorvane::Merge::GridsTutorial::Instance()->TutorialStep() : -1);
     EXPECT_GE(Worn().size(), 2u);
     const float price = Economy().GetCurrentCost();
     bool room = false;
