@@ -29,12 +29,14 @@ class Finger;
 // shown grid when its tokens are there, drags equal items onto each other (the highest pair first, the
 // worn item included), buys while the price is covered and the grid has room, drags the best item of
 // each body part onto its slot on the hero, goes to another grid that has something to do (a locked
-// one whose tokens are there opens when shown), then taps the start button. Celebration screens are closed and the reward offer answered
-// by the seeded policy as they show. The lobby's tutorials are followed as a player follows them: a
-// hand on the buy button is a purchase, a ghost flying from an item is a drag of that item where it
-// goes, a framed grid switcher or present lock is pressed; while the first-run tutorial leads, the
-// pilot does nothing else. A drag, purchase or upgrade the lobby refuses is not tried again in that
-// visit. One action at a time, with a pause between them for the lobby's own animations.
+// one whose tokens are there opens when shown), then taps the start button. Celebration screens are
+// closed (waited for while their button does not take taps yet) and the reward offer answered by the
+// seeded policy as they show. The lobby's tutorials are followed as a player follows them: a hand on
+// the buy button is a purchase, a ghost flying from an item is a drag of that item where it goes, a
+// framed grid switcher or present lock is pressed; while the first-run tutorial or the grids
+// tutorial's overlay leads, the pilot does nothing else. A drag, purchase or upgrade the lobby refuses
+// is not tried again in that visit. One action at a time, with a pause between them for the lobby's
+// own animations.
 class LobbyPilot {
 public:
     // The lobby's start sequence (tentacles and saved items coming back) before the first action.
@@ -76,9 +78,11 @@ public:
     int Merges() const { return _merges; }
     int Equips() const { return _equips; }
     int Buys() const { return _buys; }
-    // Taps on the buy button that bought nothing, and upgrade presses that raised nothing.
+    // Taps on the buy button that bought nothing.
     int RefusedBuys() const { return _refusedBuys; }
+    // Upgrade presses that raised their grid.
     int Upgrades() const { return _upgrades; }
+    // Grids shown by the pilot's own choice.
     int Switches() const { return _switches; }
     // The start button was tapped in this visit: the lobby is on its way out.
     bool Leaving() const { return _startTaps > 0; }
