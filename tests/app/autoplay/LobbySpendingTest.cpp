@@ -2,6 +2,8 @@
 // merged and put on, checked against the lobby it leaves and the profile the lobby saved.
 #include <algorithm>
 #include <any>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,24 @@ TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("DNACount", 0), Economy().GetBalance(ResourceType::Dna));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MergePurchaseCount", 0), Economy().PurchaseCount());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MergePurchaseCount", 0), 1 + pilot.Buys());
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+// A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
+// every open grid full and the balance still a number.
+TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
+    engine::PlayerPrefs::SetFloat("DNACount", std::numeric_limits<float>::max());
+    ToTheLobby();
+    UntilLeaving();
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    for (const auto& grid : Grids().Grids())
+        if (grid && grid->CurrentLevel() >= 0) {
+            EXPECT_FALSE(pool->CheckEmptyCell(grid->Type())) << Gorvane::Merge::GridTypeName(grid->Type());
+        }
+    EXPECT_GE(bot.Lobby().Buys(), 10);
+    EXPECT_EQ(PairsLeft(), 0);
+    EXPECT_TRUE(std::isfinite(Economy().GetBalance(ResourceType::Dna)));
     EXPECT_EQ(SavedItems(), GridItems());
     UntilTheLevel();
 }
