@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Impl.h"
+#include "engine/physics/detail/ShapeOverlap.h"
 #include "engine/physics/detail/Shapes.h"
 
 namespace engine {
@@ -88,28 +89,80 @@ float FixedDt() {
 namespace physics_detail {
 
 namespace {
+
+void ClearManifolds(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        manifolds[i]->clearManifold();
+}
+
+// Calls f(shape, world pose, slot) for each shape the object is made of.
+template <class F>
+void ForEachShape(const btCollisionObject& o, const Body& b, F&& f) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (b.indexed.empty() || !shape) return;
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+        f(*shape, o.getWorldTransform(), b.indexed[0]);
+        return;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    const int n = std::min(compound->getNumChildShapes(), static_cast<int>(b.indexed.size()));
+    for (int i = 0; i < n; ++i)
+        f(*compound->getChildShape(i), o.getWorldTransform() * compound->getChildTransform(i),
+          b.indexed[static_cast<std::size_t>(i)]);
+}
+
+bool ShapesOverlapTestable(const btCollisionObject& o, const Body& b) {
+    bool all = true;
+    ForEachShape(o, b, [&](const btCollisionShape& s, const btTransform&, ColliderSlot*) {
+        all = all && OverlapTestable(s);
+    });
+    return all;
+}
+
+// A trigger pair of primitive shapes: tested by overlap, no manifold kept. False leaves the pair to
+// Bullet's narrowphase: a mesh on either side, or shapes that graze, so Bullet decides as it would.
+bool Sense(const btCollisionObject& a, const Body& ba, const btCollisionObject& b, const Body& bb,
+           std::vector<Touch>& touches) {
+    if (!ShapesOverlapTestable(a, ba) || !ShapesOverlapTestable(b, bb)) return false;
+    const std::size_t before = touches.size();
+    bool grazing = false;
+    ForEachShape(a, ba, [&](const btCollisionShape& sa, const btTransform& ta, ColliderSlot* slotA) {
+        ForEachShape(b, bb, [&](const btCollisionShape& sb, const btTransform& tb, ColliderSlot* slotB) {
+            if (grazing || slotA == slotB) return;
+            const Meeting m = ShapesOverlap(sa, ta, sb, tb);
+            grazing = m == Meeting::Grazing;
+            if (m == Meeting::Overlapping) touches.push_back({slotA, slotB});
+        });
+    });
+    if (grazing) touches.resize(before);
+    return !grazing;
+}
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const Body* ba = BodyOf(a);
     const Body* bb = BodyOf(b);
-    const auto& settings = static_cast<Dispatcher&>(dispatcher).settings;
-    if (ba && bb && !settings.LayersCollide(ba->layer, bb->layer)) {
+    auto& d = static_cast<Dispatcher&>(dispatcher);
+    if (ba && bb && !d.settings.LayersCollide(ba->layer, bb->layer)) {
         // Layers that stopped colliding leave no stale contact behind.
-        if (pair.m_algorithm) {
-            btManifoldArray manifolds;
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i)
-                manifolds[i]->clearManifold();
-        }
+        ClearManifolds(pair);
+        return;
+    }
+    if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger) &&
+        Sense(*a, *ba, *b, *bb, d.touches)) {
+        ClearManifolds(pair);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 }  // namespace
 
-Dispatcher::Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& s)
-    : btCollisionDispatcher(config), settings(s) {
+Dispatcher::Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& s, std::vector<Touch>& t)
+    : btCollisionDispatcher(config), settings(s), touches(t) {
     setNearCallback(&NearCallback);
 }
 
@@ -136,12 +189,13 @@ ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex) {
 }
 
 Impl::Impl(const PhysicsSettings& settings)
-    : dispatcher(&config, settings), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, settings, touches), world(&dispatcher, &broadphase, &solver, &config) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(settings.gravity));
     queryObject.setCollisionShape(&querySphere);
     current.reserve(256);
     found.reserve(256);
+    touches.reserve(256);
     events.reserve(256);
 }
 
@@ -622,6 +676,7 @@ void PhysicsWorld::Simulate(float dt) {
     RescaleTriggers();
     if (!im.unusable.empty()) ReportUnusable();
     SyncTransforms();
+    im.touches.clear();
     im.world.stepSimulation(dt, 0, dt);
     WriteBack();
     CollectContacts();
@@ -762,6 +817,24 @@ Vector3 VelocityOf(const Body& b) {
     return FromBt(b.preStepVelocity);
 }
 
+// Fills in who touches whom; `sa` has the lower instance id.
+void Identify(ContactPair& pair, const ColliderSlot& sa, const ColliderSlot& sb, bool trigger) {
+    pair.key = (std::uint64_t(sa.instanceId) << 32) | std::uint32_t(sb.instanceId);
+    pair.a = sa.handle;
+    pair.b = sb.handle;
+    pair.goA = sa.gameObject;
+    pair.goB = sb.gameObject;
+    pair.bodyGoA = BodyObjectOf(*sa.body, sa);
+    pair.bodyGoB = BodyObjectOf(*sb.body, sb);
+    pair.rbA = sa.body->rigidbodyHandle;
+    pair.rbB = sb.body->rigidbodyHandle;
+    pair.trA = sa.transform;
+    pair.trB = sb.transform;
+    pair.trigger = trigger;
+    pair.velocityA = VelocityOf(*sa.body);
+    pair.velocityB = VelocityOf(*sb.body);
+}
+
 }  // namespace
 
 void PhysicsWorld::CollectContacts() {
@@ -793,22 +866,17 @@ void PhysicsWorld::CollectContacts() {
             pair.impulse += pair.normals[idx] * pt.getAppliedImpulse();
         }
         if (pair.contactCount == 0) continue;
-        pair.key = (std::uint64_t(std::min(id0, id1)) << 32) | std::uint32_t(std::max(id0, id1));
-        pair.a = sa->handle;
-        pair.b = sb->handle;
-        pair.goA = sa->gameObject;
-        pair.goB = sb->gameObject;
-        pair.bodyGoA = BodyObjectOf(*sa->body, *sa);
-        pair.bodyGoB = BodyObjectOf(*sb->body, *sb);
-        pair.rbA = sa->body->rigidbodyHandle;
-        pair.rbB = sb->body->rigidbodyHandle;
-        pair.trA = sa->transform;
-        pair.trB = sb->transform;
-        pair.trigger = trigger;
-        pair.velocityA = VelocityOf(*sa->body);
-        pair.velocityB = VelocityOf(*sb->body);
+        Identify(pair, *sa, *sb, trigger);
         im.found.push_back(pair);
     }
+    // Trigger pairs tested by overlap: touching, with no points to tell.
+    for (const Touch& t : im.touches) {
+        const bool swapped = t.a->instanceId > t.b->instanceId;
+        ContactPair& pair = im.found.emplace_back();
+        pair.contactCount = 1;
+        Identify(pair, swapped ? *t.b : *t.a, swapped ? *t.a : *t.b, true);
+    }
+    im.touches.clear();
     std::sort(im.found.begin(), im.found.end(),
               [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
     // One pair may come from several manifolds (compound children against a mesh): merge them.

@@ -122,10 +122,17 @@ struct ContactPair {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// Two colliders found touching without a manifold: a trigger pair tested by overlap alone.
+struct Touch {
+    ColliderSlot* a = nullptr;
+    ColliderSlot* b = nullptr;
+};
+
 class Dispatcher final : public btCollisionDispatcher {
 public:
-    Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& settings);
+    Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& settings, std::vector<Touch>& touches);
     const PhysicsSettings& settings;
+    std::vector<Touch>& touches;  // this step's, filled by the near callback
 };
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -154,6 +161,7 @@ struct Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
+    std::vector<Touch> touches;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
