@@ -191,6 +191,7 @@ ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex) {
 Impl::Impl(const PhysicsSettings& settings)
     : dispatcher(&config, settings, touches), world(&dispatcher, &broadphase, &solver, &config) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(settings.gravity));
     queryObject.setCollisionShape(&querySphere);
     current.reserve(256);
@@ -315,6 +316,9 @@ struct Ops {
                 (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
             if (b.rigidbody) b.object->setActivationState(DISABLE_DEACTIVATION);
         }
+        // Level geometry sleeps: the step neither recomputes its bounds nor tests it against sleeping
+        // bodies. Moved by game code, it wakes for that step.
+        if (!b.rigidbody) b.object->setActivationState(ISLAND_SLEEPING);
         b.object->setCollisionFlags(flags);
         b.object->setFriction(0.6f);
         b.object->setWorldTransform(ColliderPose(c, b.worldPos, b.worldRot, b.scale));
@@ -734,7 +738,11 @@ void PhysicsWorld::SyncTransforms() {
                         std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z))
                         rescaled.push_back(b.children[0]->collider);
                     b.object->setWorldTransform(ColliderPose(*b.children[0]->collider, wp, wq, b.scale));
-                    im.world.updateSingleAabb(b.object.get());
+                    // The step updates the bounds of awake objects.
+                    if (!b.object->isActive()) {
+                        b.object->setActivationState(ACTIVE_TAG);
+                        b.restless = true;
+                    }
                     b.worldPos = wp;
                     b.worldRot = wq;
                 } else {
@@ -759,6 +767,10 @@ void PhysicsWorld::WriteBack() {
     bool nested = false;
     for (auto& bp : im.bodies) {
         Body& b = *bp;
+        if (b.restless) {
+            b.object->setActivationState(ISLAND_SLEEPING);
+            b.restless = false;
+        }
         if (!b.inWorld || b.kind != Body::Kind::Rigid) continue;
         Transform& t = *b.transform;
         btRigidBody* rb = b.rigid();

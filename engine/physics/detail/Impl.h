@@ -84,6 +84,7 @@ struct Body {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCompoundShape> compound;
     bool direct = false;  // a lone collider's shape used without a compound
+    bool restless = false;  // sleeping geometry woken for this step because game code moved it
     bool inWorld = false;
     bool kinematic = false;
     int layer = 0;
