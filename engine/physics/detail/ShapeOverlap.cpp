@@ -133,8 +133,8 @@ float SegmentBoxDistance2(const btVector3& a, const btVector3& b, const btVector
     return best;
 }
 
-// Separating axes of two sharp boxes: the largest separation found along any of them, which is
-// above zero exactly when the boxes are apart.
+// Separating axes of two sharp boxes: the largest separation found along any of them (each axis of
+// unit length), above zero exactly when the boxes are apart.
 float BoxesSeparation(const btTransform& ta, const btVector3& ea, const btTransform& tb, const btVector3& eb) {
     // Edges near parallel give a cross product near zero: the small term keeps those axes harmless.
     constexpr float kParallel = 1e-6f;
@@ -163,9 +163,13 @@ float BoxesSeparation(const btTransform& ta, const btVector3& ea, const btTransf
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            // Parallel edges span no axis; the face axes above cover them.
+            const float length2 = 1 - R[i][j] * R[i][j];
+            if (length2 < 1e-6f) continue;
             const float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
             const float rb = eb[j1] * AR[i][j2] + eb[j2] * AR[i][j1];
-            most = std::max(most, std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - (ra + rb));
+            const float apart = std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) - (ra + rb);
+            most = std::max(most, apart / std::sqrt(length2));
         }
     }
     return most;
