@@ -111,7 +111,10 @@ TEST_F(TriggerOverlapTest, EachChildOfACompoundBodyEntersOnItsOwn) {
         child->transform().SetLocalPosition({x, 0, 0});
         child->AddComponent<SphereCollider>()->SetRadius(0.25f);
     }
-    Fixed(100);
+    Fixed(50);  // the lead is in, the tail some 1.5 units short
+    EXPECT_EQ(Count(log, "zone.TriggerEnter:lead"), 1);
+    EXPECT_EQ(Count(log, "zone.TriggerEnter:tail"), 0);
+    Fixed(50);
     ASSERT_EQ(Count(log, "zone.TriggerEnter:lead"), 1);
     ASSERT_EQ(Count(log, "zone.TriggerEnter:tail"), 1);
     EXPECT_EQ(Count(log, "zone.TriggerExit:lead"), 1);
