@@ -234,5 +234,25 @@ TEST_F(TriggerOverlapTest, ASleepingBodyKeepsItsContactAndStillMeetsGeometryMove
     EXPECT_EQ(Count(log, "ball.CollisionExit:wall"), 0);
 }
 
+TEST_F(TriggerOverlapTest, ABodyGivenItsFirstColliderLaterMeetsWhatItAlreadyOverlaps) {
+    Zone("zone", 'b');
+    Box("crate", {0, 0, 0}, {0.5f, 0.5f, 0.5f})->AddComponent<ContactLog>(&log);
+    auto body = GameObject::Create("body");
+    auto rb = body->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    body->AddComponent<ContactLog>(&log);
+    Fixed(3);
+    EXPECT_TRUE(log.empty()) << "without a collider it touches nothing";
+    body->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Fixed(1);
+    EXPECT_EQ(Count(log, "body.TriggerEnter:zone"), 1);
+    EXPECT_EQ(Count(log, "body.CollisionEnter:crate"), 1);
+    // And without it again, the pairs end.
+    DestroyImmediate(body->GetComponent<SphereCollider>().get());
+    Fixed(1);
+    EXPECT_EQ(Count(log, "zone.TriggerExit:body"), 1);
+    EXPECT_EQ(Count(log, "crate.CollisionExit:body"), 1);
+}
+
 }  // namespace
 }  // namespace engine::testing
