@@ -90,9 +90,9 @@ namespace physics_detail {
 
 namespace {
 
-void ClearManifolds(btBroadphasePair& pair) {
+void ClearManifolds(btBroadphasePair& pair, btManifoldArray& manifolds) {
     if (!pair.m_algorithm) return;
-    btManifoldArray manifolds;
+    manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds);
     for (int i = 0; i < manifolds.size(); ++i)
         manifolds[i]->clearManifold();
@@ -149,12 +149,12 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     auto& d = static_cast<Dispatcher&>(dispatcher);
     if (ba && bb && !d.settings.LayersCollide(ba->layer, bb->layer)) {
         // Layers that stopped colliding leave no stale contact behind.
-        ClearManifolds(pair);
+        ClearManifolds(pair, d.manifolds);
         return;
     }
     if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger) &&
         Sense(*a, *ba, *b, *bb, d.touches)) {
-        ClearManifolds(pair);
+        ClearManifolds(pair, d.manifolds);
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

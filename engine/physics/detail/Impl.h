@@ -134,6 +134,7 @@ public:
     Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& settings, std::vector<Touch>& touches);
     const PhysicsSettings& settings;
     std::vector<Touch>& touches;  // this step's, filled by the near callback
+    btManifoldArray manifolds;    // scratch of the near callback
 };
 
 class PairFilter final : public btOverlapFilterCallback {
