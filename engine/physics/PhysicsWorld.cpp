@@ -168,10 +168,6 @@ Dispatcher::Dispatcher(btCollisionConfiguration* config, const PhysicsSettings& 
 
 bool PairAllowed(const Body& a, const Body& b) {
     if (a.rigidbody && a.rigidbody == b.rigidbody) return false;  // a body never touches its own colliders
-    // A body without a collider touches nothing; given one, it goes back into the world and is paired
-    // afresh.
-    if ((a.kind == Body::Kind::Rigid && a.indexed.empty()) || (b.kind == Body::Kind::Rigid && b.indexed.empty()))
-        return false;
     const bool trigger = a.kind == Body::Kind::Trigger || b.kind == Body::Kind::Trigger;
     if (trigger) return a.hasRigidbody() || b.hasRigidbody();
     return a.dynamic() || b.dynamic();

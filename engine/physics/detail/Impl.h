@@ -153,8 +153,7 @@ inline bool IsTriggerProxy(const btBroadphaseProxy* p) {
     return (p->m_collisionFilterGroup & btBroadphaseProxy::SensorTrigger) != 0;
 }
 
-// Whether two objects may touch at all, before layers: at least one body, no self contacts, no body
-// without a collider.
+// Whether two objects may touch at all, before layers: at least one body, no self contacts.
 bool PairAllowed(const Body& a, const Body& b);
 // The collider of a Bullet object at a compound child index.
 ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex);
