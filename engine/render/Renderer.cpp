@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -41,6 +42,15 @@ std::vector<Ptr<Material>> Renderer::materials() {
         _owned.push_back(m.handle());
     }
     return _materials;
+}
+
+void Renderer::OnDestroy() {
+    // Nobody else owns them: left alone, every enemy of every level kept its tints for the whole run.
+    World* world = World::Current();
+    if (!world) return;
+    for (const ObjectHandle h : _owned)
+        if (Object* copy = world->Resolve(h)) world->DestroyImmediate(*copy);
+    _owned.clear();
 }
 
 float Renderer::EffectiveFloat(int id) const {

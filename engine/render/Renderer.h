@@ -46,6 +46,9 @@ public:
     // World-space box around what is drawn.
     virtual Bounds bounds() const;
 
+    // The copies made by `material()`/`materials()` go with the renderer.
+    void OnDestroy() override;
+
     template <class V>
     void Fields(V& v) {
         v("materials", _materials);

@@ -63,6 +63,7 @@ void CoinsPool::GetBossCoins(int /*count*/, const engine::Vector3& point,
 
 void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero) {
     if (count <= 0) return;
+    MakeRoomFor(count);
     std::erase_if(_coinsPool, [](const engine::Ptr<Coin>& coin) { return !coin; });
     const auto wanted = static_cast<std::size_t>(count);
     if (_coinsPool.size() < wanted) {
@@ -91,6 +92,19 @@ void CoinsPool::Burst(int count, const engine::Vector3& point, engine::Ptr<Unit:
         if (!self) return;
     }
     _coinsPool.erase(_coinsPool.begin(), _coinsPool.begin() + static_cast<std::ptrdiff_t>(spawned));
+}
+
+void CoinsPool::MakeRoomFor(int count) {
+    if (_maxLyingCoins <= 0) return;
+    std::erase_if(_tempCoins, [](const engine::Ptr<Coin>& coin) { return !coin || !coin->OnScene(); });
+    // A burst bigger than the bound still shows whole.
+    const std::size_t room = static_cast<std::size_t>(std::max(_maxLyingCoins, count));
+    const std::size_t wanted = _tempCoins.size() + static_cast<std::size_t>(count);
+    if (wanted <= room) return;
+    const std::size_t recycled = std::min(wanted - room, _tempCoins.size());
+    for (std::size_t i = 0; i < recycled; ++i)
+        ReturnCoins(_tempCoins[i], 0);
+    _tempCoins.erase(_tempCoins.begin(), _tempCoins.begin() + static_cast<std::ptrdiff_t>(recycled));
 }
 
 void CoinsPool::CreateNewCoins(int count) {

@@ -72,10 +72,13 @@ public:
         v("_bossLevelCoinsCount", _bossLevelCoinsCount);
         v("_bodyItemsData", _bodyItemsData);
         v("_originTokens", _originTokens);
+        v("_maxLyingCoins", _maxLyingCoins);
     }
 
 private:
     void Burst(int count, const engine::Vector3& point, engine::Ptr<Unit::MainHero::PlayerHero> hero);
+    // Sends the oldest coins lying since the last zone end back, so `count` more fit under the bound.
+    void MakeRoomFor(int count);
     bool ReadManualCollect();
     // A level's drops are forgotten when it ends without paying them out.
     void ForgetLevelDrops();
@@ -87,6 +90,9 @@ private:
     engine::Ptr<engine::ParticleSystem> _itemsFx;
     int _coinsCount = 10;
     int _bossLevelCoinsCount = 35;
+    // Coins lying at once since the last zone end (0: no bound). The coins only show a reward the
+    // zone pays anyway, and a fight that never ends would otherwise lay out coins without end.
+    int _maxLyingCoins = 0;
     engine::Ptr<Merge::BodyItemsDataPool> _bodyItemsData;
     std::vector<engine::Ptr<Merge::GridToken>> _originTokens;
     std::vector<engine::Ptr<Coin>> _tempCoins;
