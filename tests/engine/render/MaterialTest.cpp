@@ -1,4 +1,8 @@
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/RenderTypes.h"
@@ -86,6 +90,44 @@ TEST_F(MaterialTest, DestroyedMaterialCopyReleases) {
     Destroy(m);
     Step();
     EXPECT_EQ(m, nullptr);
+}
+
+// A run destroys thousands of tinted renderers; their copies must not outlive them.
+TEST_F(MaterialTest, ADestroyedRendererTakesItsCopiesAndLeavesTheSharedOnes) {
+    Ptr<Material> shared = Material::Create("Shared");
+    Ptr<Material> second = Material::Create("Second");
+    const struct {
+        const char* name;
+        bool immediate;
+        bool all;
+    } cases[] = {{"first copy, deferred", false, false},
+                 {"first copy, at once", true, false},
+                 {"every copy, deferred", false, true},
+                 {"every copy, at once", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = World::Current()->liveObjectCount();
+        auto go = GameObject::Create("tinted");
+        auto r = go->AddComponent<MeshRenderer>();
+        auto keeper = GameObject::Create("keeper")->AddComponent<MeshRenderer>();
+        r->SetSharedMaterials({shared, second});
+        keeper->SetSharedMaterials({shared, second});
+        std::vector<Ptr<Material>> copies = c.all ? r->materials() : std::vector<Ptr<Material>>{r->material()};
+        const Ptr<Material> kept = keeper->material();
+        if (c.immediate)
+            DestroyImmediate(go.get());
+        else
+            Destroy(go);
+        Step();
+        for (const auto& copy : copies)
+            EXPECT_EQ(copy, nullptr);
+        EXPECT_TRUE(shared && second && kept);
+        EXPECT_EQ(keeper->sharedMaterial(), kept);
+        Destroy(&keeper->gameObject());
+        Step();
+        EXPECT_EQ(kept, nullptr);
+        EXPECT_EQ(World::Current()->liveObjectCount(), before);
+    }
 }
 
 TEST_F(MaterialTest, RegistrationIsIdempotent) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +26,7 @@
 #include "game/lobby/GridToken.h"
 #include "game/services/GameEconomy.h"
 #include "tests/game/hero/HeroFixture.h"
+#include "tests/support/SetField.h"
 
 namespace {
 
@@ -238,6 +242,210 @@ TEST_F(ZoneEndTest, ALossRightAfterAZoneEndShowsNoneOfItsTexts) {
     UIEventServices::CallOnLevelLose();
     Run(2);
     EXPECT_TRUE(shown.empty());
+}
+
+// Every coin the pool made: its idle ones and whatever still lies or flies.
+std::vector<Ptr<Coin>> AllCoins() {
+    return engine::FindObjectsOfType<Coin>(true);
+}
+
+std::size_t CoinsOut() {
+    const auto all = AllCoins();
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](const Ptr<Coin>& c) { return c->OnScene(); }));
+}
+
+bool IdleOnceEach(const CoinsPool& pool) {
+    std::vector<const Coin*> idle;
+    for (const auto& coin : pool.IdleCoins())
+        idle.push_back(coin.get());
+    std::sort(idle.begin(), idle.end());
+    return std::adjacent_find(idle.begin(), idle.end()) == idle.end();
+}
+
+TEST_F(ZoneEndTest, AZonesCoinsAreBackInThePoolSoonAfterItsEnd) {
+    const Vector3 at = hero->transform().position();
+    for (const Vector3 offset : {Vector3(3, 0, 0), Vector3(-15, 0, 9), Vector3(0, 0, -14), Vector3(12, 0, 12)})
+        pool->GetCoins(1, at + offset, nullptr);
+    pool->GetBossCoins(5, at + Vector3(-6, 0, -6), nullptr);
+    ASSERT_EQ(pool->SpawnedCoins().size(), 75u);
+    Run(1);
+    EndZone(10);
+    Run(2);
+    EXPECT_EQ(CoinsOut(), 0u);
+    EXPECT_EQ(pool->IdleCoins().size(), AllCoins().size());
+    EXPECT_TRUE(IdleOnceEach(*pool));
+    for (const auto& coin : pool->IdleCoins()) {
+        EXPECT_FALSE(coin->gameObject().activeSelf());
+        EXPECT_EQ(coin->transform().parent().get(), &pool->transform());
+    }
+}
+
+// However long a run, the pool holds no more coins than ever lay out at once.
+TEST_F(ZoneEndTest, ALongRunMakesNoMoreCoinsThanLieOutAtOnce) {
+    struct Zone {
+        int kills;
+        bool boss;
+    };
+    const struct {
+        const char* name;
+        std::vector<Zone> zones;
+        std::size_t most;  // coins out at once in the busiest zone
+    } runs[] = {
+        {"even rooms", {{4, false}, {4, false}, {4, false}, {4, false}}, 40},
+        {"one long fight first", {{30, false}, {2, false}, {5, false}, {1, false}}, 300},
+        {"a long fight late", {{1, false}, {3, false}, {25, false}, {3, false}}, 250},
+        {"boss rooms", {{3, true}, {0, true}, {6, false}}, 65},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        UIEventServices::CallOnNextLevel();
+        for (const auto& coin : AllCoins())
+            engine::DestroyImmediate(&coin->gameObject());
+        for (int level = 0; level < 3; ++level) {
+            for (const Zone& zone : run.zones) {
+                for (int k = 0; k < zone.kills; ++k)
+                    pool->GetCoins(1, hero->transform().position() + Vector3(static_cast<float>(k % 7), 0, 4), nullptr);
+                if (zone.boss) pool->GetBossCoins(5, hero->transform().position() + Vector3(0, 0, -5), nullptr);
+                EndZone(1);
+                Run(1.5f);
+                ASSERT_EQ(CoinsOut(), 0u);
+            }
+            UIEventServices::CallOnNextLevel();
+        }
+        EXPECT_EQ(AllCoins().size(), run.most);
+        EXPECT_EQ(pool->IdleCoins().size(), run.most);
+        EXPECT_TRUE(IdleOnceEach(*pool));
+    }
+}
+
+// A fight that never ends lays out no more coins than the bound: the oldest lying ones come back first.
+TEST_F(ZoneEndTest, ANeverEndingFightLaysOutNoMoreCoinsThanTheBound) {
+    const struct {
+        int bound;
+        int kills;
+        bool boss;
+        std::size_t out;  // coins lying at the end of the fight
+    } fights[] = {
+        {0, 40, false, 400},   // no bound
+        {50, 40, false, 50},
+        {50, 3, false, 30},    // under the bound nothing comes back
+        {20, 40, true, 35},    // a boss burst bigger than the bound shows whole
+        {45, 40, true, 45},
+        {1, 5, false, 10},
+    };
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(testing::Message() << "bound " << fight.bound << ", kills " << fight.kills);
+        UIEventServices::CallOnNextLevel();
+        for (const auto& coin : AllCoins())
+            engine::DestroyImmediate(&coin->gameObject());
+        ASSERT_TRUE(engine::testing::SetField(*pool, "_maxLyingCoins", fight.bound));
+        std::vector<Ptr<Coin>> last;
+        for (int k = 0; k < fight.kills; ++k) {
+            pool->GetCoins(1, hero->transform().position() + Vector3(5, 0, static_cast<float>(k % 5)), nullptr);
+            Step(3, 0.01f);
+            last.assign(pool->SpawnedCoins().end() - 10, pool->SpawnedCoins().end());
+            const std::size_t bound = fight.bound > 0 ? static_cast<std::size_t>(std::max(fight.bound, 10)) : 10000;
+            ASSERT_LE(CoinsOut(), bound);
+        }
+        if (fight.boss) {
+            pool->GetBossCoins(5, hero->transform().position(), nullptr);
+            last.assign(pool->SpawnedCoins().end() - 35, pool->SpawnedCoins().end());
+        }
+        EXPECT_EQ(CoinsOut(), fight.out);
+        EXPECT_EQ(pool->SpawnedCoins().size(), fight.out);
+        for (const auto& coin : last)
+            EXPECT_TRUE(coin->OnScene());  // the newest burst is whole
+        // The pool made only what lay out at once.
+        EXPECT_LE(AllCoins().size(), fight.out + 35);
+        EXPECT_TRUE(IdleOnceEach(*pool));
+        // They all still fly home at the zone end.
+        EndZone(1);
+        Run(2.5f);
+        EXPECT_EQ(CoinsOut(), 0u);
+    }
+}
+
+// Whatever cuts a flight short, every coin ends idle in the pool, once, and the next burst reuses them.
+enum class FlightCut { HeroDestroyed, HeroDestroyedAtOnce, NextLevel, LevelLost, SceneUnloaded, EveryWayAtOnce };
+
+class CoinFlightCutTest : public ZoneEndTest, public ::testing::WithParamInterface<FlightCut> {
+protected:
+    void Cut(FlightCut cut) {
+        switch (cut) {
+            case FlightCut::HeroDestroyed: engine::Destroy(&hero->gameObject()); break;
+            case FlightCut::HeroDestroyedAtOnce: engine::DestroyImmediate(&hero->gameObject()); break;
+            case FlightCut::NextLevel: UIEventServices::CallOnNextLevel(); break;
+            case FlightCut::LevelLost: UIEventServices::CallOnLevelLose(); break;
+            case FlightCut::SceneUnloaded: engine::SceneManager::sceneUnloaded().Invoke(engine::Scene()); break;
+            case FlightCut::EveryWayAtOnce:
+                UIEventServices::CallOnLevelLose();
+                UIEventServices::CallOnNextLevel();
+                engine::SceneManager::sceneUnloaded().Invoke(engine::Scene());
+                engine::Destroy(&hero->gameObject());
+                break;
+        }
+    }
+};
+
+TEST_P(CoinFlightCutTest, CoinsInFlightComeHomeWhateverEndsTheirFlight) {
+    // Far enough that the flight takes two seconds.
+    pool->GetCoins(1, hero->transform().position() + Vector3(40, 0, 0), nullptr);
+    pool->GetBossCoins(5, hero->transform().position() + Vector3(-40, 0, 0), nullptr);
+    Step(80, 0.01f);
+    EndZone(5);
+    Step(20, 0.01f);
+    ASSERT_EQ(CoinsOut(), 45u);
+    Cut(GetParam());
+    Step(30, 0.01f);
+    EXPECT_EQ(CoinsOut(), 0u);
+    EXPECT_EQ(pool->IdleCoins().size(), 45u);
+    EXPECT_TRUE(IdleOnceEach(*pool));
+    pool->GetBossCoins(5, {0, 0, 0}, nullptr);
+    pool->GetCoins(1, {0, 0, 0}, nullptr);
+    EXPECT_EQ(AllCoins().size(), 45u);  // none made anew
+    EXPECT_EQ(CoinsOut(), 45u);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CoinFlightCutTest,
+                         ::testing::Values(FlightCut::HeroDestroyed, FlightCut::HeroDestroyedAtOnce,
+                                           FlightCut::NextLevel, FlightCut::LevelLost, FlightCut::SceneUnloaded,
+                                           FlightCut::EveryWayAtOnce));
+
+TEST_F(ZoneEndTest, ACoinReturnedTwiceIsIdleOnce) {
+    const struct {
+        const char* name;
+        std::function<void(CoinsPool&, const Ptr<Coin>&)> twice;
+    } ways[] = {
+        {"returned twice by hand", [](CoinsPool& p, const Ptr<Coin>& c) { p.ReturnCoins(c, 0); p.ReturnCoins(c, 3); }},
+        {"hard return then by hand", [](CoinsPool& p, const Ptr<Coin>& c) { c->HardReturn(); p.ReturnCoins(c, 0); }},
+        {"by hand then both level ends", [](CoinsPool& p, const Ptr<Coin>& c) {
+             p.ReturnCoins(c, 0);
+             UIEventServices::CallOnLevelLose();
+             UIEventServices::CallOnNextLevel();
+         }},
+        {"hard return three times", [](CoinsPool&, const Ptr<Coin>& c) { c->HardReturn(); c->HardReturn(); c->HardReturn(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        UIEventServices::CallOnNextLevel();
+        pool->GetCoins(1, hero->transform().position() + Vector3(30, 0, 0), nullptr);
+        EndZone(1);
+        Step(10, 0.01f);
+        Ptr<Coin> coin;
+        for (const auto& c : AllCoins())
+            if (c->OnScene()) coin = c;
+        ASSERT_TRUE(coin && coin->IsFlying());
+        way.twice(*pool, coin);
+        Step(150, 0.01f);  // the others arrive; the returned one must not arrive again
+        EXPECT_EQ(std::count(pool->IdleCoins().begin(), pool->IdleCoins().end(), coin), 1);
+        EXPECT_TRUE(IdleOnceEach(*pool));
+        EXPECT_EQ(pool->IdleCoins().size(), AllCoins().size());
+        // A boss burst hands out each idle coin once.
+        pool->GetBossCoins(5, {0, 0, 0}, nullptr);
+        EXPECT_EQ(CoinsOut(), 35u);
+    }
 }
 
 TEST_F(ZoneEndTest, AHealthPickupHealsOnceAndAKeyIsTakenOnce) {
