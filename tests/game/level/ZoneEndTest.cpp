@@ -430,7 +430,7 @@ TEST_F(ZoneEndTest, ACoinReturnedTwiceIsIdleOnce) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         UIEventServices::CallOnNextLevel();
-        pool->GetCoins(1, hero->transform().position() + Vector3(30, 0, 0), nullptr);
+        pool->GetCoins(1, hero->transform().position() + Vector3(15, 0, 0), nullptr);
         EndZone(1);
         Step(10, 0.01f);
         Ptr<Coin> coin;
