@@ -7,31 +7,34 @@
 
 namespace engine {
 
-// Multicast event. Adding and removing swap in a new listener list, so an invoke runs the list that
-// was current when it began: listeners may add or remove themselves (or others) while called.
+// Multicast event. An invoke runs the list that was current when it began: listeners may add or
+// remove themselves (or others) while called. The list is edited in place when no invoke is walking it
+// (nor another event copied from this one shares it) and copied only then, so steady adds and removes
+// reuse its storage.
 template <class... A>
 class Event {
 public:
     using Listener = Delegate<void(A...)>;
 
-    void AddListener(Listener l) {
-        auto next = std::make_shared<List>(_list ? *_list : List{});
-        next->push_back(std::move(l));
-        _list = std::move(next);
-    }
+    void AddListener(Listener l) { Writable().push_back(std::move(l)); }
     // Removes the last equal listener, as multicast delegates do; absent listeners are ignored.
     void RemoveListener(const Listener& l) {
         if (!_list) return;
         for (auto it = _list->rbegin(); it != _list->rend(); ++it) {
             if (*it == l) {
-                auto next = std::make_shared<List>(*_list);
-                next->erase(next->begin() + (std::distance(it, _list->rend()) - 1));
-                _list = next->empty() ? nullptr : std::move(next);
+                const auto at = std::distance(it, _list->rend()) - 1;
+                List& list = Writable();
+                list.erase(list.begin() + at);
                 return;
             }
         }
     }
-    void RemoveAllListeners() { _list.reset(); }
+    void RemoveAllListeners() {
+        if (_list && _list.use_count() == 1)
+            _list->clear();
+        else
+            _list.reset();
+    }
     bool Contains(const Listener& l) const {
         if (!_list) return false;
         for (const auto& x : *_list)
@@ -49,9 +52,10 @@ public:
     }
 
     void Invoke(A... args) const {
-        if (!_list) return;
+        if (!_list || _list->empty()) return;
         // A listener may destroy the event's owner (or what the arguments refer to) at once.
         const CallbackScope scope;
+        // Held so an edit during the raise copies instead of changing what is being walked.
         const std::shared_ptr<const List> snapshot = _list;
         for (const auto& l : *snapshot)
             l(args...);
@@ -63,7 +67,15 @@ public:
 
 private:
     using List = std::vector<Listener>;
-    std::shared_ptr<const List> _list;
+    // The list to edit: this event's own, copied first when someone else holds it.
+    List& Writable() {
+        if (!_list)
+            _list = std::make_shared<List>();
+        else if (_list.use_count() > 1)
+            _list = std::make_shared<List>(*_list);
+        return *_list;
+    }
+    std::shared_ptr<List> _list;
 };
 
 }  // namespace engine
