@@ -256,34 +256,37 @@ void World::MarkActive(GameObject& go, bool parentActive, std::vector<GameObject
         MarkActive(child->gameObject(), true, out);
 }
 
-void World::ActivateBuiltTrees(const std::vector<GameObject*>& roots) {
+void World::ActivateBuiltTrees(std::span<GameObject* const> roots) {
     const CallbackScope scope;
-    std::vector<GameObject*> woke;
+    // This call's range at the end of the kept lists: a clone made by an Awake wakes above it.
+    const std::size_t base = _wakeScratch.size();
     for (GameObject* root : roots) {
         const Transform* parent = root->transform().parentRaw();
-        MarkActive(*root, parent ? parent->gameObject()._activeInHierarchy : root->scene() != kNoScene, woke);
+        MarkActive(*root, parent ? parent->gameObject()._activeInHierarchy : root->scene() != kNoScene,
+                   _wakeScratch);
     }
-    std::vector<ObjectHandle> handles;
-    handles.reserve(woke.size());
-    for (GameObject* go : woke)
-        handles.push_back(go->handle());
-    for (std::size_t i = 0; i < woke.size(); ++i) {
-        if (!Resolve(handles[i])) continue;
-        GameObject& go = *woke[i];
+    const std::size_t end = _wakeScratch.size();
+    for (std::size_t i = base; i < end; ++i)
+        _wakeHandles.push_back(_wakeScratch[i]->handle());
+    for (std::size_t i = base; i < end; ++i) {
+        if (!Resolve(_wakeHandles[i])) continue;
+        GameObject& go = *_wakeScratch[i];
         for (std::size_t k = 0; k < go._components.size(); ++k) {
             if (!go._activeInHierarchy) break;
             Component& c = *go._components[k];
             const ObjectHandle ch = c.handle();
             EnsureAwake(c);
-            if (!Resolve(handles[i]) || !go._activeInHierarchy) break;
+            if (!Resolve(_wakeHandles[i]) || !go._activeInHierarchy) break;
             if (!Resolve(ch)) {  // Awake destroyed this component at once; the next took its place
                 --k;
                 continue;
             }
             if (auto* b = AsBehaviour(c); b && b->_enabled && !b->_enableCalled) DoEnable(*b);
         }
-        if (Resolve(handles[i]) && go._activeInHierarchy) NotifyActive(go, true);
+        if (Resolve(_wakeHandles[i]) && go._activeInHierarchy) NotifyActive(go, true);
     }
+    _wakeScratch.resize(base);
+    _wakeHandles.resize(base);
 }
 
 void World::RefreshActive(GameObject& go, bool parentActive) {
@@ -488,16 +491,25 @@ void World::CollectTree(GameObject& go, std::vector<GameObject*>& out) {
 }
 
 void World::DestroyGameObjectNow(GameObject& root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    std::vector<ObjectHandle> handles;
-    handles.reserve(tree.size());
-    for (GameObject* go : tree)
-        handles.push_back(go->handle());
+    // This call's range at the end of the kept lists: an OnDestroy that destroys more nests above it.
+    const std::size_t base = _doomScratch.size();
+    CollectTree(root, _doomScratch);
+    const std::size_t end = _doomScratch.size();
+    for (std::size_t i = base; i < end; ++i)
+        _doomHandles.push_back(_doomScratch[i]->handle());
+    DestroyCollected(root, base, end);
+    _doomScratch.resize(base);
+    _doomHandles.resize(base);
+}
+
+void World::DestroyCollected(GameObject& root, std::size_t base, std::size_t end) {
+    const auto tree = [&](std::size_t i) -> GameObject* { return _doomScratch[base + i]; };
+    const auto handle = [&](std::size_t i) { return _doomHandles[base + i]; };
+    const std::size_t count = end - base;
     // OnDisable for everything that is enabled, then OnDestroy for everything that woke.
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        if (!Resolve(handles[i])) continue;
-        GameObject& go = *tree[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Resolve(handle(i))) continue;
+        GameObject& go = *tree(i);
         const bool wasActive = go._activeInHierarchy;
         go._activeInHierarchy = false;
         for (std::size_t k = 0; k < go._components.size(); ++k)
@@ -505,16 +517,16 @@ void World::DestroyGameObjectNow(GameObject& root) {
                 DoDisable(*b);
         if (wasActive) NotifyActive(go, false);
     }
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        if (!Resolve(handles[i])) continue;
-        GameObject& go = *tree[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Resolve(handle(i))) continue;
+        GameObject& go = *tree(i);
         for (std::size_t k = 0; k < go._components.size(); ++k) {
             Component& c = *go._components[k];
             if (auto* b = AsBehaviour(c); b && c._awoken)
                 CallHook("OnDestroy", *b, [b] { b->OnDestroy(); });
         }
     }
-    if (!Resolve(handles[0])) return;
+    if (!Resolve(handle(0))) return;
     if (Transform* p = root.transform().parentRaw()) {
         auto& s = p->_children;
         s.erase(std::remove(s.begin(), s.end(), &root.transform()), s.end());
@@ -523,9 +535,9 @@ void World::DestroyGameObjectNow(GameObject& root) {
         root.transform().Forget();
     }
     // Children first, so no freed parent is ever reachable.
-    for (std::size_t i = tree.size(); i-- > 0;) {
-        if (!Resolve(handles[i])) continue;
-        GameObject& go = *tree[i];
+    for (std::size_t i = count; i-- > 0;) {
+        if (!Resolve(handle(i))) continue;
+        GameObject& go = *tree(i);
         Transform& t = *go._transform;
         // The tree's own children are gone by now; any left were made or moved here by the callbacks
         // above and would keep a freed parent: they go too.

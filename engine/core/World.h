@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     // ActivateBuiltTrees then marks every object of the trees
     // active before the first Awake, as a loaded scene or a fresh clone wakes.
     void AttachBuiltTree(GameObject& root, Transform* parent, SceneHandle scene);
-    void ActivateBuiltTrees(const std::vector<GameObject*>& roots);
+    void ActivateBuiltTrees(std::span<GameObject* const> roots);
 
     // --- scenes ---
     SceneHandle activeScene() const { return _activeScene; }
@@ -163,6 +164,8 @@ private:
     void Dispatch(int list, const char* phase, void (Behaviour::*hook)());
     void Compact(int list);
     void DestroyGameObjectNow(GameObject& go);
+    // The tree collected at [base, end) of the destroy lists.
+    void DestroyCollected(GameObject& root, std::size_t base, std::size_t end);
     void DestroyComponentNow(Component& c);
     void CollectTree(GameObject& go, std::vector<GameObject*>& out);
     static Behaviour* AsBehaviour(Component& c);
@@ -207,7 +210,13 @@ private:
     int _notifying = 0;  // notifications running: watch lists stay as they are
     std::uint64_t _layoutStamp = 0;
     std::vector<Transform*> _layoutScratch;  // MarkLayoutChanged's walk, kept so it allocates once
-    std::vector<Transform*> _activeScratch;  // RefreshActive's child lists, one range per nesting level
+    // ActivateBuiltTrees' woken objects and their handles, one range per nesting level.
+    std::vector<GameObject*> _wakeScratch;
+    std::vector<ObjectHandle> _wakeHandles;
+    std::vector<Transform*> _activeScratch;
+    // DestroyGameObjectNow's tree and its handles, one range per nesting level.
+    std::vector<GameObject*> _doomScratch;
+    std::vector<ObjectHandle> _doomHandles;  // RefreshActive's child lists, one range per nesting level
     SceneHandle _activeScene = 2;
     bool _tearingDown = false;
 };
