@@ -101,6 +101,37 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
     return go;
 }
 
+// The copy of `original`'s tree, built outside every scene and not woken; `copyOf` receives the
+// copy of a component in it.
+GameObject* Build(World& w, const GameObject& original, const Component* component, ObjectHandle* copyOf) {
+    TreeMap map;
+    std::vector<Pair> pairs;
+    GameObject& root = CloneTree(w, original, nullptr, map, pairs);
+    map.Seal();
+    root.SetName(fmt::format("{}(Clone)", original.name()));
+    for (const Pair& p : pairs)
+        if (p.info->clone) p.info->clone(*p.from, *p.to, map);
+    if (copyOf && component) *copyOf = map.CopyOf(component->handle());
+    return &root;
+}
+
+// Puts a built tree under `parent` (or into the active scene), places it and wakes it.
+GameObject* Wake(World& w, GameObject& root, Transform* parent, const Vector3* position,
+                 const Quaternion* rotation, const Vector3* worldPos, const Quaternion* worldRot) {
+    w.AttachBuiltTree(root, parent, parent ? kNoScene : w.activeScene());
+    if (position) {
+        root.transform().SetPosition(*position);
+        root.transform().SetRotation(*rotation);
+    } else if (worldPos && parent) {
+        root.transform().SetPosition(*worldPos);
+        root.transform().SetRotation(*worldRot);
+    }
+    const ObjectHandle h = root.handle();
+    GameObject* const roots[] = {&root};
+    w.ActivateBuiltTrees(roots);
+    return static_cast<GameObject*>(w.Resolve(h));
+}
+
 // The copy of `original`, placed and woken; `copyOf` receives the copy of a component in it.
 GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, bool worldSpace,
                   const Vector3* position, const Quaternion* rotation, const Component* component,
@@ -110,30 +141,11 @@ GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, b
         Debug::LogError("Instantiate: the object to copy is missing (null or destroyed)");
         return nullptr;
     }
-    Transform* parent = parentPtr.get();
-    TreeMap map;
-    std::vector<Pair> pairs;
-    GameObject& root = CloneTree(*w, *original, nullptr, map, pairs);
-    map.Seal();
-    root.SetName(fmt::format("{}(Clone)", original->name()));
-    for (const Pair& p : pairs)
-        if (p.info->clone) p.info->clone(*p.from, *p.to, map);
-    if (copyOf && component) *copyOf = map.CopyOf(component->handle());
-
+    GameObject* root = Build(*w, *original, component, copyOf);
     const Transform& src = original->transform();
     const Vector3 worldPos = src.position();
     const Quaternion worldRot = src.rotation();
-    w->AttachBuiltTree(root, parent, parent ? kNoScene : w->activeScene());
-    if (position) {
-        root.transform().SetPosition(*position);
-        root.transform().SetRotation(*rotation);
-    } else if (worldSpace && parent) {
-        root.transform().SetPosition(worldPos);
-        root.transform().SetRotation(worldRot);
-    }
-    const ObjectHandle h = root.handle();
-    w->ActivateBuiltTrees({&root});
-    return static_cast<GameObject*>(w->Resolve(h));
+    return Wake(*w, *root, parentPtr.get(), position, rotation, worldSpace ? &worldPos : nullptr, &worldRot);
 }
 
 }  // namespace
@@ -163,7 +175,46 @@ Ptr<GameObject> Instantiate(const Ptr<GameObject>& original, const Vector3& posi
     return Ptr<GameObject>(Clone(original.get(), parent, true, &position, &rotation, nullptr, nullptr));
 }
 
+Ptr<GameObject> BuildCopy(const Ptr<GameObject>& original) {
+    World* w = World::Current();
+    if (!original || !w) {
+        Debug::LogError("BuildCopy: the object to copy is missing (null or destroyed)");
+        return nullptr;
+    }
+    return Ptr<GameObject>(Build(*w, *original, nullptr, nullptr));
+}
+
+bool WakeCopy(const Ptr<GameObject>& copy, const Vector3& position, const Quaternion& rotation,
+              const Ptr<Transform>& parent) {
+    World* w = World::Current();
+    if (!copy || !w) {
+        Debug::LogWarning("WakeCopy: the built copy is gone");
+        return false;
+    }
+    if (copy->scene() != kNoScene || copy->transform().parentRaw()) {
+        Debug::LogWarning("WakeCopy: '{}' is already woken", copy->name());
+        return false;
+    }
+    return Wake(*w, *copy, parent.get(), &position, &rotation, nullptr, nullptr) != nullptr;
+}
+
 namespace detail {
+Component* BuildComponentCopy(const Component* original) {
+    World* w = World::Current();
+    if (!original || !w) {
+        Debug::LogError("BuildCopy: the object to copy is missing (null or destroyed)");
+        return nullptr;
+    }
+    if (!ComponentInfo(*original)) {
+        Debug::LogError("BuildCopy: '{}' has a component of unregistered class {}; nothing is copied",
+                        ObjectPath(original->gameObject()), typeid(*original).name());
+        return nullptr;
+    }
+    ObjectHandle copy{};
+    Build(*w, original->gameObject(), original, &copy);
+    return static_cast<Component*>(w->Resolve(copy));
+}
+
 Component* InstantiateComponent(const Component* original, const Ptr<Transform>& parent, bool worldSpace,
                                 const Vector3* position, const Quaternion* rotation) {
     if (!original) {
