@@ -1,10 +1,12 @@
 #include "game/hero/PlayerHero.h"
 
 #include <any>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
@@ -75,6 +77,35 @@ void PlayerHero::OnDisable() {
     if (!_fakeInit && _moveController) _moveController->RemoveEventListener(MovementListener());
 }
 
+void PlayerHero::OnDestroy() {
+    // Asleep outside every scene, unused spares would outlive the level.
+    for (const auto& spare : _spareDeathTentacles)
+        if (spare) engine::Destroy(&spare->gameObject());
+    _spareDeathTentacles.clear();
+    if (_spareTentaclesManager) engine::Destroy(&_spareTentaclesManager->gameObject());
+    _spareTentaclesManager = nullptr;
+}
+
+void PlayerHero::BuildSpares() {
+    if (_spareTentaclesManager || !_spareDeathTentacles.empty()) return;
+    if (_originTentaclesManager) _spareTentaclesManager = engine::BuildCopy(_originTentaclesManager);
+    if (!_originDeathTentacles) return;
+    for (int i = 0; i < 2; ++i)
+        if (auto spare = engine::BuildCopy(_originDeathTentacles)) _spareDeathTentacles.push_back(std::move(spare));
+}
+
+engine::Ptr<Tentacle::DeathTentacles> PlayerHero::TakeDeathTentacles() {
+    const engine::Transform& at = transform();
+    while (!_spareDeathTentacles.empty()) {
+        const engine::Ptr<Tentacle::DeathTentacles> spare = _spareDeathTentacles.back();
+        _spareDeathTentacles.pop_back();
+        if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
+                                      at.rotation()))
+            return spare;  // null when it destroyed itself as it woke
+    }
+    return engine::Instantiate(_originDeathTentacles, at.position(), at.rotation());
+}
+
 void PlayerHero::Update() {
     _retiredStates.clear();
     if (_currentState) _currentState->OnFrameUpdate();
@@ -87,6 +118,7 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
     _manager = manager;
     _joystick = joystick;
     _scale = transform().localScale();
+    if (!_isReborn) BuildSpares();
 
     if (_manager) {
         _manager->Init(this);
@@ -255,8 +287,7 @@ void PlayerHero::OnPlayerDead() {
 }
 
 void PlayerHero::GameLose() {
-    if (_originDeathTentacles)
-        _deathTentacles = engine::Instantiate(_originDeathTentacles, transform().position(), transform().rotation());
+    if (_originDeathTentacles) _deathTentacles = TakeDeathTentacles();
     if (!_isReborn) return;
     if (_manager)
         _manager->OnSkipReborn();
@@ -348,7 +379,12 @@ void PlayerHero::ReplaceTentaclesManager() {
     const engine::Ptr<Tentacle::TentaclesManager> old = _tentaclesManager;
     if (!_originTentaclesManager || !old) return;
     engine::Transform& at = old->transform();
-    _tentaclesManager = engine::Instantiate(_originTentaclesManager, at.position(), at.rotation(), at.parent());
+    const engine::Ptr<Tentacle::TentaclesManager> spare = std::exchange(_spareTentaclesManager, nullptr);
+    if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
+                                  at.rotation(), at.parent()))
+        _tentaclesManager = spare;
+    else
+        _tentaclesManager = engine::Instantiate(_originTentaclesManager, at.position(), at.rotation(), at.parent());
     old->gameObject().SetActive(false);
 }
 

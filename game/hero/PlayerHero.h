@@ -129,6 +129,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     template <class V>
@@ -155,6 +156,10 @@ private:
     void ApplyPartAnimationOverrides();
     // A fresh tentacles manager from the template in the live one's place; the old one is switched off.
     void ReplaceTentaclesManager();
+    // The copies a revive and the deaths of a level take, built asleep when the level sets the hero
+    // up so the fight wakes them instead of building them.
+    void BuildSpares();
+    engine::Ptr<Tentacle::DeathTentacles> TakeDeathTentacles();
     engine::Routine Invulnerability();
 
     Tolvic::Observer::ChangedEventHandler MovementListener();
@@ -177,6 +182,9 @@ private:
     engine::Ptr<::LookToTarget> _lookToTarget;
     engine::Ptr<Tentacle::DeathTentacles> _originDeathTentacles;
     engine::Ptr<Tentacle::DeathTentacles> _deathTentacles;
+    // One death before the revive and one after it; the one revive's tentacles.
+    std::vector<engine::Ptr<Tentacle::DeathTentacles>> _spareDeathTentacles;
+    engine::Ptr<Tentacle::TentaclesManager> _spareTentaclesManager;
     engine::Ptr<MainHero::PlayerHealth> _playerHealth;
     engine::Ptr<Tentacle::TentaclesManager> _originTentaclesManager;
     engine::Ptr<Level::LevelManager> _manager;

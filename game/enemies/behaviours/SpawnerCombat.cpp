@@ -1,8 +1,11 @@
 #include "game/enemies/behaviours/SpawnerCombat.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
@@ -24,6 +27,28 @@ void SpawnerCombat::Init(engine::Ptr<Enemy> enemy) {
     if (_attackTrigger) _attackTrigger->Init(this);
     _contact.OnLeave();
     _wave = enemy ? enemy->Wave() : nullptr;
+    FillStock();
+}
+
+void SpawnerCombat::FillStock() {
+    if (_stocked || !_originDescendantEnemy) return;
+    _stocked = true;
+    const int count = std::max(0, _spawnDescendantCount) * kStockedBursts;
+    _stock.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (auto minion = engine::BuildCopy(_originDescendantEnemy)) _stock.push_back(std::move(minion));
+}
+
+engine::Ptr<Enemy> SpawnerCombat::TakeMinion() {
+    const engine::Transform& self = transform();
+    while (!_stock.empty()) {
+        const engine::Ptr<Enemy> minion = _stock.back();
+        _stock.pop_back();
+        if (minion && engine::WakeCopy(engine::Ptr<engine::GameObject>(&minion->gameObject()), self.position(),
+                                       self.rotation()))
+            return minion;  // null when it destroyed itself as it woke
+    }
+    return engine::Instantiate(_originDescendantEnemy, self.position(), self.rotation());
 }
 
 void SpawnerCombat::StartBehav(engine::Ptr<MainHero::PlayerHero> hero) {
@@ -63,6 +88,13 @@ void SpawnerCombat::OnDisable() {
     _loop = {};
 }
 
+void SpawnerCombat::OnDestroy() {
+    // Asleep outside every scene, the unthrown minions would outlive the level.
+    for (const auto& minion : _stock)
+        if (minion) engine::Destroy(&minion->gameObject());
+    _stock.clear();
+}
+
 void SpawnerCombat::Update() {
     if (_hero && m_enemy) m_enemy->transform().LookAt(_hero->transform().position());
 }
@@ -82,9 +114,7 @@ engine::Routine SpawnerCombat::SpawnLoop() {
 }
 
 void SpawnerCombat::CreateDescendant() {
-    const engine::Transform& self = transform();
-    const engine::Ptr<Enemy> minion =
-        engine::Instantiate(_originDescendantEnemy, self.position(), self.rotation());
+    const engine::Ptr<Enemy> minion = TakeMinion();
     if (!minion) return;
     engine::Transform& t = minion->transform();
     if (_useCustomScaleForDescendant) t.SetLocalScale(_customScale);

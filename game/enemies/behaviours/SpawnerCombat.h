@@ -27,6 +27,9 @@ class RangedAttackTrigger;
 class SpawnerCombat : public AEnemyBehav {
 public:
     static constexpr float kBurstLead = 0.1f;
+    // Bursts of minions built asleep when the spawner is set up, so a fight wakes them instead of
+    // building each one as it is thrown; past these the minions are built when thrown.
+    static constexpr int kStockedBursts = 3;
 
     SpawnerCombat() : _contact(*this, ContactDamageWindow::DeadHero::SkipAttempt) {}
 
@@ -43,7 +46,11 @@ public:
     bool IsSpawning() const { return _loop.IsRunning(); }
 
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
+
+    // The built minions not thrown yet.
+    std::size_t StockedMinions() const { return _stock.size(); }
 
     template <class V>
     void Fields(V& v) {
@@ -65,6 +72,9 @@ public:
 private:
     engine::Routine SpawnLoop();
     void CreateDescendant();
+    void FillStock();
+    // A stocked minion woken at the spawner, or a new one when the stock is out.
+    engine::Ptr<Enemy> TakeMinion();
     // The minion landed: unless it died on the way it comes out and fights.
     static void Land(const engine::Ptr<Enemy>& minion, const engine::Ptr<MainHero::PlayerHero>& hero);
 
@@ -90,6 +100,8 @@ private:
     ContactDamageWindow _contact;
     bool _dead = false;
     engine::RoutineHandle _loop{};
+    std::vector<engine::Ptr<Enemy>> _stock;
+    bool _stocked = false;
 };
 
 }  // namespace Gorvane::Unit::Characters
