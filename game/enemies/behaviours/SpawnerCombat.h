@@ -49,8 +49,8 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // The built minions not thrown yet.
-    std::size_t StockedMinions() const { return _stock.size(); }
+    // The built minions not thrown yet, asleep outside every scene.
+    const std::vector<engine::Ptr<Enemy>>& Stock() const { return _stock; }
 
     template <class V>
     void Fields(V& v) {

@@ -72,6 +72,66 @@ TEST_F(EventTest, ListenerRemovedDuringInvokeStillSeesThisInvoke) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
 }
 
+// Edits made by a listener during a raise: the raise runs the list it began with, the next raise the
+// edited one. The list is edited in place when nobody walks it, so these are the cases where it must not be.
+TEST_F(EventTest, EditsDuringARaiseTakeEffectFromTheNextRaise) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> firstRaise, secondRaise;
+    };
+    const Case cases[] = {
+        {"removes itself", {"a", "b", "c"}, {"b", "c"}},
+        {"removes the one after it", {"a", "b", "c"}, {"a", "c"}},
+        {"adds a new one", {"a", "b", "c"}, {"a", "b", "c", "d"}},
+        {"removes every listener", {"a", "b", "c"}, {}},
+        {"raises the event again", {"a", "a", "b", "c", "b", "c"}, {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        Event<> e;
+        std::vector<std::string> calls;
+        bool edited = false;
+        const Delegate<void()> b = [&] { calls.push_back("b"); };
+        const Delegate<void()> d = [&] { calls.push_back("d"); };
+        Delegate<void()> a;
+        a = [&, what = std::string(c.what)] {
+            calls.push_back("a");
+            if (edited) return;
+            edited = true;
+            if (what == "removes itself") e -= a;
+            if (what == "removes the one after it") e -= b;
+            if (what == "adds a new one") e += d;
+            if (what == "removes every listener") e.RemoveAllListeners();
+            if (what == "raises the event again") e();
+        };
+        e += a;
+        e += b;
+        e += Delegate<void()>([&] { calls.push_back("c"); });
+        e();
+        EXPECT_EQ(calls, c.firstRaise) << c.what;
+        calls.clear();
+        e();
+        EXPECT_EQ(calls, c.secondRaise) << c.what;
+    }
+}
+
+TEST_F(EventTest, ACopiedEventKeepsItsOwnListeners) {
+    Event<int> e;
+    int sum = 0;
+    const Delegate<void(int)> add = [&](int v) { sum += v; };
+    e += add;
+    Event<int> copy = e;
+    copy += add;
+    e -= add;
+    e(1);
+    EXPECT_EQ(sum, 0) << "the original lost its listener, the copy's add did not reach it";
+    copy(1);
+    EXPECT_EQ(sum, 2) << "the copy kept both";
+    e += add;
+    e(5);
+    EXPECT_EQ(sum, 7);
+    EXPECT_EQ(copy.size(), 2u);
+}
+
 // A second base puts a listener's methods at an offset, so a bound method must adjust `this`.
 struct Tally {
     virtual ~Tally() = default;

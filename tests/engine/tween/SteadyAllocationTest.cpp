@@ -8,11 +8,14 @@
 #include "bench/AllocCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweener.h"
 #include "tests/support/EngineTest.h"
 
@@ -30,6 +33,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterPhysicsTypes();
+        RegisterSceneTypes();
+        RegisterComponent<Pinged>("engine::SteadyAllocationTest::Pinged");
     }
     // Allocations made while `run` runs.
     template <class F>
@@ -82,6 +87,67 @@ TEST_F(SteadyAllocationTest, MethodDelegatesAreMadeAndCalledWithoutAllocating) {
     });
     EXPECT_EQ(n, 0);
     EXPECT_EQ(pinged->sum, 16);
+}
+
+TEST_F(SteadyAllocationTest, ListenersThatComeAndGoBetweenRaisesReuseTheList) {
+    // Enemies subscribe when enabled and leave when they die: the list's storage is kept.
+    Event<int> hit;
+    std::vector<GameObject*> objects;
+    std::vector<Ptr<Pinged>> listeners;
+    for (int i = 0; i < 4; ++i) {
+        objects.push_back(GameObject::Create("listener").get());
+        listeners.push_back(objects.back()->AddComponent<Pinged>());
+    }
+    const auto round = [&] {
+        for (const auto& l : listeners)
+            hit += {l.get(), &Pinged::Ping};
+        hit(1);
+        for (const auto& l : listeners)
+            hit -= {l.get(), &Pinged::Ping};
+        hit(1);
+    };
+    round();
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 10; ++i)
+                      round();
+              }),
+              0);
+    for (const auto& l : listeners)
+        EXPECT_EQ(l->sum, 11);
+    EXPECT_TRUE(hit.empty());
+}
+
+TEST_F(SteadyAllocationTest, WakingABuiltCopyAndDestroyingItAllocateNothingOfTheEngines) {
+    // A minion's shape without components of its own: a root, two parts and a leaf under one.
+    auto original = GameObject::Create("minion");
+    for (int i = 0; i < 2; ++i) {
+        auto part = GameObject::Create("part");
+        part->transform().SetParent(Ptr<Transform>(&original->transform()));
+        GameObject::Create("leaf")->transform().SetParent(Ptr<Transform>(&part->transform()));
+    }
+    original->AddComponent<Pinged>();
+    constexpr int kCopies = 8;
+    std::vector<Ptr<GameObject>> stock;
+    const auto fill = [&] {
+        stock.clear();
+        for (int i = 0; i < kCopies; ++i)
+            stock.push_back(BuildCopy(original));
+    };
+    const auto use = [&] {
+        for (const auto& copy : stock)
+            EXPECT_TRUE(WakeCopy(copy, {1, 0, 0}, Quaternion(1, 0, 0, 0)));
+        Step();
+        for (const auto& copy : stock)
+            Destroy(copy);
+        Step();
+    };
+    // The first round sizes the engine's lists.
+    fill();
+    use();
+    fill();  // building is the part done ahead, outside the count
+    EXPECT_EQ(Count(use), 0);
+    for (const auto& copy : stock)
+        EXPECT_TRUE(copy == nullptr);
 }
 
 TEST_F(SteadyAllocationTest, ASphereTriggerRescaledEveryStepAndSphereQueriesDoNotAllocate) {

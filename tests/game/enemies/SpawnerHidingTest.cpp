@@ -1,5 +1,6 @@
 #include "game/enemies/behaviours/SpawnerCombat.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/Collider.h"
@@ -80,6 +81,33 @@ TEST_F(SpawnerTest, MinionsJumpToTheSpawnPointsInTurnAndTheNextBurstGoesOn) {
         EXPECT_TRUE(minion->MainCollider()->enabled()) << "landed, it can be hit";
         EXPECT_TRUE(minion->BehaviourController()->playerHero() == hero);
     }
+}
+
+TEST_F(SpawnerTest, ThrownMinionsComeFromTheStockAndTheRestGoWithTheSpawner) {
+    Build(3);
+    const std::vector<engine::Ptr<Enemy>> stock = combat->Stock();
+    ASSERT_EQ(stock.size(), 3u * SpawnerCombat::kStockedBursts) << "built when the level set the spawner up";
+    for (const auto& minion : stock) {
+        ASSERT_TRUE(minion);
+        EXPECT_FALSE(minion->gameObject().activeInHierarchy()) << "asleep until thrown";
+    }
+    const auto awake = engine::FindObjectsOfType<Enemy>().size();
+    Start();
+    Watch(1.2f);
+    ASSERT_EQ(landed.size(), 3u);
+    for (const auto& minion : landed)
+        EXPECT_NE(std::find(stock.begin(), stock.end(), minion), stock.end()) << "a stocked minion, not a new one";
+    EXPECT_EQ(combat->Stock().size(), stock.size() - 3);
+    EXPECT_EQ(engine::FindObjectsOfType<Enemy>().size(), awake + 3);
+    engine::Destroy(&spawner->gameObject());
+    Step();
+    for (const auto& minion : stock) {
+        if (std::find(landed.begin(), landed.end(), minion) != landed.end())
+            EXPECT_TRUE(minion) << "a thrown minion fights on";
+        else
+            EXPECT_FALSE(minion) << "an unthrown one does not outlive its spawner";
+    }
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 TEST_F(SpawnerTest, AMinionInTheAirCannotBeHitAndOneKilledThereNeverFights) {
