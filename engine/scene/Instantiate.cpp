@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +21,11 @@ namespace {
 class TreeMap final : public CloneMap {
 public:
     TreeMap() { _map.reserve(64); }
+    // Empty again for the next tree, keeping the buffer.
+    void Clear() {
+        _map.clear();
+        _sealed = false;
+    }
     ObjectHandle Map(ObjectHandle source) const override {
         const ObjectHandle* copy = Find(source);
         return copy ? *copy : source;
@@ -64,6 +70,47 @@ struct Pair {
     const TypeInfo* info;
 };
 
+// The map and pairs of the tree being built, kept from one copy to the next so a copy allocates only its
+// objects. Building calls no game code, so only a copy made while one is built (a clone hook that
+// copies) takes fresh buffers.
+class BuildBuffers {
+public:
+    static BuildBuffers& Instance() {
+        static BuildBuffers buffers;
+        return buffers;
+    }
+    bool busy = false;
+    TreeMap map;
+    std::vector<Pair> pairs;
+};
+
+// Takes the kept buffers when free, or the caller's own.
+class BuffersInUse {
+public:
+    BuffersInUse() : _kept(!BuildBuffers::Instance().busy) {
+        if (!_kept) {
+            _map.emplace();
+            return;
+        }
+        BuildBuffers& b = BuildBuffers::Instance();
+        b.busy = true;
+        b.map.Clear();
+        b.pairs.clear();
+    }
+    ~BuffersInUse() {
+        if (_kept) BuildBuffers::Instance().busy = false;
+    }
+    BuffersInUse(const BuffersInUse&) = delete;
+    BuffersInUse& operator=(const BuffersInUse&) = delete;
+    TreeMap& map() { return _kept ? BuildBuffers::Instance().map : *_map; }
+    std::vector<Pair>& pairs() { return _kept ? BuildBuffers::Instance().pairs : _pairs; }
+
+private:
+    bool _kept;
+    std::optional<TreeMap> _map;
+    std::vector<Pair> _pairs;
+};
+
 GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMap& map,
                       std::vector<Pair>& pairs) {
     GameObject& go = w.CreateGameObject(src.name(), kNoScene);
@@ -104,8 +151,9 @@ GameObject& CloneTree(World& w, const GameObject& src, Transform* parent, TreeMa
 // The copy of `original`'s tree, built outside every scene and not woken; `copyOf` receives the
 // copy of a component in it.
 GameObject* Build(World& w, const GameObject& original, const Component* component, ObjectHandle* copyOf) {
-    TreeMap map;
-    std::vector<Pair> pairs;
+    BuffersInUse buffers;
+    TreeMap& map = buffers.map();
+    std::vector<Pair>& pairs = buffers.pairs();
     GameObject& root = CloneTree(w, original, nullptr, map, pairs);
     map.Seal();
     root.SetName(fmt::format("{}(Clone)", original.name()));
@@ -151,8 +199,9 @@ GameObject* Clone(const GameObject* original, const Ptr<Transform>& parentPtr, b
 }  // namespace
 
 GameObject& CloneUnwoken(const GameObject& original, Transform* parent) {
-    TreeMap map;
-    std::vector<Pair> pairs;
+    BuffersInUse buffers;
+    TreeMap& map = buffers.map();
+    std::vector<Pair>& pairs = buffers.pairs();
     GameObject& root = CloneTree(*World::Current(), original, parent, map, pairs);
     map.Seal();
     for (const Pair& p : pairs)
