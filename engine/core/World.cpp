@@ -58,12 +58,17 @@ void CallbackScope::ReleaseDeferred() {
 }
 
 void World::ReleaseDeferred() {
-    // Destructors may free more; each round takes what the previous one left.
+    // Destructors may free more; each round takes what the previous one left. The two lists trade
+    // buffers, so a frame's frees reuse the storage of the last. A destructor that closes a scope
+    // leaves its frees to this loop.
+    if (_releasing) return;
+    _releasing = true;
     while (!_released.empty()) {
-        std::vector<std::unique_ptr<Object>> batch;
-        batch.swap(_released);
-        batch.clear();
+        _releaseBatch.swap(_released);
+        _releaseBatch.clear();
     }
+    if (_released.capacity() < _releaseBatch.capacity()) _released.swap(_releaseBatch);  // the larger fills next
+    _releasing = false;
     CallbackScope::s_pending = false;
 }
 

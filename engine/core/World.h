@@ -198,6 +198,8 @@ private:
     std::vector<ObjectHandle> _pendingDestroy;
     std::vector<DelayedDestroy> _delayedDestroy;
     std::vector<std::unique_ptr<Object>> _released;  // destroyed at once inside a CallbackScope
+    std::vector<std::unique_ptr<Object>> _releaseBatch;  // the round being freed
+    bool _releasing = false;
     std::vector<std::unique_ptr<System>> _systems;
     std::vector<System*> _systemOrder;
     std::vector<System*> _systemsById;  // by the system class's id

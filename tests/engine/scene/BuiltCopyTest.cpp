@@ -15,10 +15,13 @@ using engine::Quaternion;
 using engine::Resources;
 using engine::Vector3;
 
-// Destroys its own object the moment it wakes.
+// Once armed, destroys its own object the moment it wakes.
 class SelfDestroyer : public engine::Behaviour {
 public:
-    void Awake() override { engine::DestroyImmediate(&gameObject()); }
+    static inline bool armed = false;
+    void Awake() override {
+        if (armed) engine::DestroyImmediate(&gameObject());
+    }
 };
 
 class BuiltCopyTest : public SceneTest {
@@ -114,12 +117,15 @@ TEST_F(BuiltCopyTest, WakeCopyRefusesWhatItCanNotWake) {
 
 TEST_F(BuiltCopyTest, ACopyThatDestroysItselfAsItWakesIsReportedGone) {
     auto original = GameObject::Create("Fragile");
+    SelfDestroyer::armed = false;
     original->AddComponent<SelfDestroyer>();
     original->AddComponent<Probe>();
     const auto copy = engine::BuildCopy(original);
     ASSERT_TRUE(copy);
+    SelfDestroyer::armed = true;
     EXPECT_FALSE(engine::WakeCopy(copy, {}, Quaternion(1, 0, 0, 0)));
     EXPECT_TRUE(copy == nullptr);
+    SelfDestroyer::armed = false;
     Step();
     EXPECT_TRUE(original) << "the original is untouched";
 }

@@ -85,14 +85,14 @@ TEST_F(SpawnerTest, MinionsJumpToTheSpawnPointsInTurnAndTheNextBurstGoesOn) {
 
 TEST_F(SpawnerTest, ThrownMinionsComeFromTheStockAndTheRestGoWithTheSpawner) {
     Build(3);
+    Start();
     const std::vector<engine::Ptr<Enemy>> stock = combat->Stock();
-    ASSERT_EQ(stock.size(), 3u * SpawnerCombat::kStockedBursts) << "built when the level set the spawner up";
+    ASSERT_EQ(stock.size(), 3u * SpawnerCombat::kStockedBursts) << "built when its wave set the spawner up";
     for (const auto& minion : stock) {
         ASSERT_TRUE(minion);
         EXPECT_FALSE(minion->gameObject().activeInHierarchy()) << "asleep until thrown";
     }
     const auto awake = engine::FindObjectsOfType<Enemy>().size();
-    Start();
     Watch(1.2f);
     ASSERT_EQ(landed.size(), 3u);
     for (const auto& minion : landed)
