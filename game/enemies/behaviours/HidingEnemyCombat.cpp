@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
 #include "game/enemies/BehaviourController.h"
@@ -96,18 +97,26 @@ engine::Routine HidingEnemyCombat::Hide() {
     co_await Quarn::Utils::Yielders::Get(_hidingDurtion);
 
     _isHide = false;
-    if (_collider) _collider->SetEnabled(true);
     if (!_activeHidingPoints.empty()) {
         const auto index = static_cast<std::size_t>(_currentIndexHiddingPoint) % _activeHidingPoints.size();
-        if (const auto& point = _activeHidingPoints[index]; point && m_enemy)
-            m_enemy->transform().SetPosition(point->transform().position());
+        if (const auto& point = _activeHidingPoints[index]; point && m_enemy) PopUpAt(point->transform().position());
         _currentIndexHiddingPoint = static_cast<int>((index + 1) % _activeHidingPoints.size());
     }
+    if (_collider) _collider->SetEnabled(true);
     if (animator) animator->SetTrigger("Spawn");
     if (m_enemy && !boss) m_enemy->HideProgressBar(false);
     if (m_enemy && m_enemy->TargetCircle()) m_enemy->TargetCircle()->Enable(true);
     co_await Quarn::Utils::Yielders::Get(_startAttackDelay);
     Attack();
+}
+
+void HidingEnemyCombat::PopUpAt(const engine::Vector3& at) {
+    // The body is placed, not moved: a kinematic body moved through the transform sweeps the whole jump
+    // in one physics step and throws whatever stands at the new point, the hero included.
+    if (const auto body = m_enemy->GetComponent<engine::Rigidbody>())
+        body->SetPosition(at);
+    else
+        m_enemy->transform().SetPosition(at);
 }
 
 void HidingEnemyCombat::Run(engine::Routine routine) {

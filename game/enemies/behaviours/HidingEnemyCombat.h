@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/enemies/behaviours/AEnemyBehav.h"
@@ -70,6 +71,7 @@ private:
     engine::Routine NextShot(float delay, bool nextSeries);
     engine::Routine Hide();
     void Run(engine::Routine routine);
+    void PopUpAt(const engine::Vector3& at);
     void Shot();
     engine::Ptr<Spell::LaserMissle> TakeMissle();
     void Attack();

@@ -222,6 +222,38 @@ TEST_F(TurretTest, TwoSeriesOfThreeShotsFromTwoMuzzlesThenItHidesOutOfReachAndPo
         << "and the next time at the next";
 }
 
+// The turret comes back up five units from where it hid. Its body must arrive there, not sweep there
+// within one step: a sweep that fast throws a hero standing at the new point through the room's wall.
+TEST_F(TurretTest, PoppingUpBesideTheHeroItLeavesTheHeroWhereItStands) {
+    Build();
+    SetField(*combat, "_damage", 0.0f);
+    const engine::Vector3 second = turret->transform().position() + engine::Vector3{-5, 0, 4};
+    // Just past the point, on the turret's way there.
+    const engine::Vector3 stand = second + engine::Vector3{-0.7f, 0, 0.56f};
+    PutHero(stand);
+    StartZone();
+    Fight();
+    float largestStep = 0;
+    engine::Vector3 last = hero->transform().position();
+    const auto step = [&] {
+        Step();
+        const engine::Vector3 now = hero->transform().position();
+        largestStep = std::max(largestStep, engine::Distance(now, last));
+        last = now;
+    };
+    bool poppedThere = false;
+    for (float t = 0; t < 14 && !poppedThere; t += 1.0f / 60) {
+        step();
+        poppedThere = !combat->IsHidden() && engine::Distance(turret->transform().position(), second) < 1e-3f;
+    }
+    ASSERT_TRUE(poppedThere) << "the turret never came up at its second point";
+    for (int i = 0; i < 30; ++i)
+        step();
+    EXPECT_LT(largestStep, 0.5f) << "the hero was flung in a single step";
+    EXPECT_LT(engine::Distance(hero->transform().position(), stand), 1.5f);
+    EXPECT_GT(hero->transform().position().y, -0.1f) << "and it still stands on the floor";
+}
+
 TEST_F(TurretTest, WithOneSeriesBeforeHidingItHidesAfterItsFirstSeries) {
     Build();
     SetField(*combat, "_numberOfShotsBeforeHiding", 1);
