@@ -3,7 +3,9 @@
 // the game seconds played per wall second, and the heap allocations per frame after a warm-up.
 //
 // The level is the heaviest of the data: GORVANE_BENCH_LEVEL names another, by its row of the level
-// table or its template ("LVL_4_Boss"); any other value stops the program with an error.
+// table or its template ("LVL_4_Boss"); any other value stops the program with an error. The "won"
+// counter tells a win at the exit lift from a loss; a level that does not end is reported as an error
+// with what the bot saw. GORVANE_BENCH_ECHO=1 keeps the game's log on the console.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -16,12 +18,14 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "bench/AllocCounter.h"
 #include "bench/BenchTable.h"
+#include "bench/LevelCensus.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Tessik.h"
@@ -30,6 +34,7 @@
 #include "framework/phaser/LevelTable.h"
 #include "game/GameTypes.h"
 #include "game/hero/PlayerHero.h"
+#include "game/level/ExitCondition.h"
 #include "game/level/LevelManager.h"
 #include "game/services/TessikApp.h"
 
@@ -50,6 +55,8 @@ struct LevelRun {
     double gameSeconds = 0;
     double allocsPerFrame = 0;
     bool ended = false;
+    bool won = false;  // left by the exit lift, not by the hero's death
+    std::string problem;  // why the bot gave up on the level, when it did
 };
 
 fs::path FreshPlayerDir(int row) {
@@ -62,6 +69,13 @@ fs::path FreshPlayerDir(int row) {
         << fmt::format(R"({{ "levels_index": "{{\"Indexes\":[{}]}}" }})", row);
     return dir;
 }
+
+// GORVANE_BENCH_CENSUS=N prints what the level holds every N frames of it: the way into a level that
+// takes too long.
+const int censusFrames = [] {
+    const char* value = std::getenv("GORVANE_BENCH_CENSUS");
+    return value ? std::max(0, std::atoi(value)) : 0;
+}();
 
 // GORVANE_BENCH_TRACE_ALLOCS=1 prints the call stacks of the allocations counted after warm-up.
 const bool traceAllocations = std::getenv("GORVANE_BENCH_TRACE_ALLOCS") != nullptr;
@@ -98,16 +112,20 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         if (trace) bench::TraceAllocations(false);
         if (!inLevel) {
             if (!run.frameNs.empty()) run.ended = true;
+            if (run.ended) run.won = manager && manager->Exit() && manager->Exit()->Used();
             if (run.ended) break;
             continue;
         }
         run.frameNs.push_back(ns);
+        if (censusFrames > 0 && run.frameNs.size() % static_cast<std::size_t>(censusFrames) == 0)
+            std::fprintf(stderr, "level_bench: %s\n", bench::LevelCensus().c_str());
         if (run.frameNs.size() > kWarmUpFrames) {
             allocs += bench::AllocationCount() - before;
             ++counted;
         }
     }
     if (traceAllocations) bench::PrintTracedAllocations(4096);
+    if (!run.ended) run.problem = bot.Failed() ? bot.Problem() : fmt::format("no end within {} frames", kMaxFrames);
     run.gameSeconds = static_cast<double>(run.frameNs.size()) * kFrame;
     run.allocsPerFrame = counted ? static_cast<double>(allocs) / static_cast<double>(counted) : 0.0;
     return run;
@@ -133,7 +151,7 @@ std::optional<int> LevelRow(std::string_view value) {
 int g_row = kHeaviestRow;
 
 void BM_LevelPlayed(benchmark::State& state) {
-    engine::Debug::SetEcho(false);
+    engine::Debug::SetEcho(std::getenv("GORVANE_BENCH_ECHO") != nullptr);
     const int row = g_row;
     LevelRun run;
     for (auto _ : state) {
@@ -146,7 +164,9 @@ void BM_LevelPlayed(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (!run.ended || run.frameNs.empty()) {
-        state.SkipWithError("the level did not end within its frames");
+        static std::string message;  // the library keeps only the pointer's text until the report
+        message = fmt::format("the level did not end: {}", run.problem);
+        state.SkipWithError(message.c_str());
         return;
     }
     std::vector<double> sorted = run.frameNs;
@@ -162,6 +182,7 @@ void BM_LevelPlayed(benchmark::State& state) {
     // Game time played in one wall second, in ns: against 1 s the ratio is the real-time factor.
     state.counters["game_ns_per_wall_s"] = run.gameSeconds * 1e9 / (wall / 1e9);
     state.counters["allocs"] = run.allocsPerFrame;
+    state.counters["won"] = run.won ? 1 : 0;
 }
 BENCHMARK(BM_LevelPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
