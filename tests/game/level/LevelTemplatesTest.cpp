@@ -308,11 +308,11 @@ TEST_P(LevelPlayTest, EveryRoomIsClearedInTurnAndTheLiftWinsTheLevel) {
     EXPECT_EQ(bossShown, expected) << name;
 }
 
-// One level of each make: the first ones, a hard one, the rising rooms of the "_Ed" levels, the brain boss's
-// room with its soldiers, the last boss.
+// One level of each make: the first ones, a hard one, the rising rooms of the "_Ed" levels, the spider
+// boss's rooms, the brain boss's room with its soldiers, the last boss.
 INSTANTIATE_TEST_SUITE_P(EachKindOfLevel, LevelPlayTest,
-                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss", "LVL_7", "LVL_44_Ed", "LVL_49_Ed",
-                                           "LVL_50_Boss", "LVL_61_Boss"),
+                         ::testing::Values("LVL_1", "LVL_2", "LVL_3", "LVL_4_Boss", "LVL_7", "LVL_43_Boss",
+                                           "LVL_44_Ed", "LVL_49_Ed", "LVL_50_Boss", "LVL_56_Boss", "LVL_61_Boss"),
                          LevelName);
 
 // In manual mode the level's own triggers between the rooms offer the choice, once per cleared room.
