@@ -11,6 +11,15 @@
 
 namespace engine {
 
+Renderer::~Renderer() {
+    // Nobody else owns them: left alone, every enemy of every level kept its tints for the whole run.
+    // The destructor, not OnDestroy, so a renderer that never woke takes its copies too.
+    World* const world = World::Current();
+    if (!world || world->insideTeardown()) return;
+    for (const ObjectHandle h : _owned)
+        if (Object* const copy = world->Resolve(h)) world->DestroyImmediate(*copy);
+}
+
 void Renderer::SetSharedMaterial(Ptr<Material> m) {
     if (_materials.empty())
         _materials.push_back(m);
@@ -42,15 +51,6 @@ std::vector<Ptr<Material>> Renderer::materials() {
         _owned.push_back(m.handle());
     }
     return _materials;
-}
-
-void Renderer::OnDestroy() {
-    // Nobody else owns them: left alone, every enemy of every level kept its tints for the whole run.
-    World* world = World::Current();
-    if (!world) return;
-    for (const ObjectHandle h : _owned)
-        if (Object* copy = world->Resolve(h)) world->DestroyImmediate(*copy);
-    _owned.clear();
 }
 
 float Renderer::EffectiveFloat(int id) const {

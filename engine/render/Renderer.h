@@ -17,6 +17,9 @@ class Sprite;
 // on first use, leaving the shared assets untouched, as game code expects of per-object tints.
 class Renderer : public Behaviour {
 public:
+    // The copies it made go with it.
+    ~Renderer() override;
+
     Ptr<Material> sharedMaterial() const { return _materials.empty() ? Ptr<Material>{} : _materials.front(); }
     void SetSharedMaterial(Ptr<Material> m);
     const std::vector<Ptr<Material>>& sharedMaterials() const { return _materials; }
@@ -45,9 +48,6 @@ public:
 
     // World-space box around what is drawn.
     virtual Bounds bounds() const;
-
-    // The copies made by `material()`/`materials()` go with the renderer.
-    void OnDestroy() override;
 
     template <class V>
     void Fields(V& v) {

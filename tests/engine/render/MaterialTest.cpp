@@ -1,8 +1,11 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
+#include "engine/render/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/RenderTypes.h"
@@ -164,5 +167,80 @@ TEST_F(MaterialTest, ColourAndFloatTweensWriteTheProperty) {
     EXPECT_NEAR(m->GetFloat("_Dissolve"), 1, 1e-4f);
 }
 
+// Enemies take their own tinted copies when they flash; however the renderer goes, its copies go
+// with it, or every fight leaves them in the asset store for the rest of the run.
+TEST_F(MaterialTest, RendererCopiesGoWithTheRenderer) {
+    struct Way {
+        std::string name;
+        bool inactive;  // never woke: destroyed without ever being enabled
+        std::function<void(const Ptr<GameObject>& root, const Ptr<MeshRenderer>& r)> destroy;
+    };
+    const std::vector<Way> ways = {
+        {"its game object destroyed", false, [](const auto& root, const auto&) { Destroy(root); }},
+        {"the renderer alone destroyed", false, [](const auto&, const auto& r) { Destroy(r); }},
+        {"destroyed at once", false, [](const auto& root, const auto&) { DestroyImmediate(root.get()); }},
+        {"its parent destroyed", false,
+         [](const auto& root, const auto&) { Destroy(root->transform().parent()->gameObject()); }},
+        {"on an object that never woke", true, [](const auto& root, const auto&) { Destroy(root); }},
+        {"a copy destroyed by the game first", false,
+         [](const auto& root, const auto& r) {
+             Destroy(r->sharedMaterials()[1]);
+             Destroy(root);
+         }},
+        {"a copy destroyed at once by the game first", false,
+         [](const auto& root, const auto& r) {
+             DestroyImmediate(r->sharedMaterials()[0].get());
+             Destroy(root);
+         }},
+    };
+    const AssetStore& store = World::Current()->GetSystem<AssetStore>();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const Ptr<Material> body = Material::Create("Body");
+        const Ptr<Material> eyes = Material::Create("Eyes");
+        const std::size_t assets = store.count();
+        const std::size_t objects = World::Current()->liveObjectCount();
+        auto parent = GameObject::Create("Wave");
+        auto go = GameObject::Create("Enemy");
+        go->transform().SetParent(Ptr<Transform>(&parent->transform()));
+        if (way.inactive) go->SetActive(false);
+        auto r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterials({body, eyes});
+        const Ptr<Material> first = r->material();
+        const std::vector<Ptr<Material>> all = r->materials();
+        ASSERT_EQ(store.count(), assets + 2);
+        way.destroy(go, r);
+        if (!way.name.starts_with("its parent")) Destroy(parent);
+        Step(2);
+        EXPECT_EQ(first, nullptr);
+        EXPECT_EQ(all[0], nullptr);
+        EXPECT_EQ(all[1], nullptr);
+        EXPECT_EQ(store.count(), assets);
+        EXPECT_EQ(World::Current()->liveObjectCount(), objects);
+        EXPECT_NE(body, nullptr);
+        EXPECT_NE(eyes, nullptr);
+    }
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+// A copy handed to another renderer is still its maker's: the borrower going leaves it alone.
+TEST_F(MaterialTest, BorrowedCopyStaysWithItsMaker) {
+    const Ptr<Material> shared = Material::Create("Shared");
+    auto maker = GameObject::Create("maker")->AddComponent<MeshRenderer>();
+    auto borrower = GameObject::Create("borrower")->AddComponent<MeshRenderer>();
+    maker->SetSharedMaterial(shared);
+    const Ptr<Material> own = maker->material();
+    borrower->SetSharedMaterial(own);
+    Destroy(borrower->gameObject());
+    Step(2);
+    EXPECT_NE(own, nullptr);
+    EXPECT_EQ(maker->material(), own);
+    Destroy(maker->gameObject());
+    Step(2);
+    EXPECT_EQ(own, nullptr);
+    EXPECT_NE(shared, nullptr);
+}
+
 }  // namespace
+
 }  // namespace engine
