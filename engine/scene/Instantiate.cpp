@@ -248,17 +248,23 @@ bool WakeCopy(const Ptr<GameObject>& copy, const Vector3& position, const Quater
 }
 
 namespace detail {
-Component* BuildComponentCopy(const Component* original) {
-    World* w = World::Current();
-    if (!original || !w) {
-        Debug::LogError("BuildCopy: the object to copy is missing (null or destroyed)");
-        return nullptr;
+// A component can be copied only with its registered class; `who` names the caller in the log.
+static bool Copyable(const Component* original, const char* who) {
+    if (!original || !World::Current()) {
+        Debug::LogError("{}: the object to copy is missing (null or destroyed)", who);
+        return false;
     }
     if (!ComponentInfo(*original)) {
-        Debug::LogError("BuildCopy: '{}' has a component of unregistered class {}; nothing is copied",
+        Debug::LogError("{}: '{}' has a component of unregistered class {}; nothing is copied", who,
                         ObjectPath(original->gameObject()), typeid(*original).name());
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+Component* BuildComponentCopy(const Component* original) {
+    if (!Copyable(original, "BuildCopy")) return nullptr;
+    World* const w = World::Current();
     ObjectHandle copy{};
     Build(*w, original->gameObject(), original, &copy);
     return static_cast<Component*>(w->Resolve(copy));
@@ -266,16 +272,8 @@ Component* BuildComponentCopy(const Component* original) {
 
 Component* InstantiateComponent(const Component* original, const Ptr<Transform>& parent, bool worldSpace,
                                 const Vector3* position, const Quaternion* rotation) {
-    if (!original) {
-        Debug::LogError("Instantiate: the object to copy is missing (null or destroyed)");
-        return nullptr;
-    }
     // The asked-for component cannot be copied: no copy to hand back, so no tree is made for it.
-    if (!ComponentInfo(*original)) {
-        Debug::LogError("Instantiate: '{}' has a component of unregistered class {}; nothing is copied",
-                        ObjectPath(original->gameObject()), typeid(*original).name());
-        return nullptr;
-    }
+    if (!Copyable(original, "Instantiate")) return nullptr;
     ObjectHandle copy{};
     if (!Clone(&original->gameObject(), parent, worldSpace, position, rotation, original, &copy))
         return nullptr;
