@@ -1,5 +1,6 @@
 #include "app/autoplay/LevelPilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -21,6 +22,7 @@
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
 #include "game/level/StartFightTrigger.h"
+#include "game/level/hazards/MovingCylinder.h"
 
 namespace gorvane::autoplay {
 
@@ -50,6 +52,15 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return glm::length(Flat(a - b));
 }
 
+// The point of the ground line from a to b nearest p.
+engine::Vector3 NearestOnLane(const engine::Vector3& p, const engine::Vector3& a, const engine::Vector3& b) {
+    const engine::Vector3 ab = Flat(b - a);
+    const float len2 = glm::dot(ab, ab);
+    if (len2 < 1e-6f) return a;
+    const float t = std::clamp(glm::dot(Flat(p - a), ab) / len2, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
 // Sees every live component of a type without a fresh list each time.
 template <class T, class Keep>
 void Collect(std::vector<engine::Vector3>& out, Keep keep) {
@@ -68,6 +79,7 @@ void Collect(std::vector<engine::Vector3>& out, Keep keep) {
 
 LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
     _hazards.reserve(64);
+    _lanes.reserve(16);
     _path.corners.reserve(64);
 }
 
@@ -76,6 +88,7 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _path.ClearCorners();
     _routeAge = kRouteFrames;
     _hazards.clear();
+    _lanes.clear();
     _hazardAge = kHazardFrames;
     _checkFrames = 0;
     _sidestepFrames = 0;
@@ -134,13 +147,41 @@ void LevelPilot::RefreshHazards() {
     namespace Spell = Gorvane::Unit::Characters::Spell;
     Collect<Spell::DamageTrigger>(_hazards, [](const Spell::DamageTrigger& t) { return !t.Ignore(); });
     Collect<Spell::FireTrigger>(_hazards, [](const Spell::FireTrigger& t) { return t.Burning(); });
+    // A rolling cylinder sweeps its whole lane between two glances: the lane is kept clear, not the
+    // place it happened to be.
+    _lanes.clear();
+    engine::detail::VisitSceneObjects(false, &_lanes, [](void* c, engine::GameObject& go) {
+        auto& lanes = *static_cast<std::vector<Lane>*>(c);
+        const auto cylinder = go.GetComponent<Gorvane::Level::Trap::MovingCylinder>();
+        if (cylinder && cylinder->enabled() && cylinder->StartPoint() && cylinder->EndPoint())
+            lanes.push_back({cylinder->StartPoint()->position(), cylinder->EndPoint()->position()});
+        return true;
+    });
 }
 
-engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero) const {
+engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero, bool fighting) const {
     engine::Vector3 away{0, 0, 0};
     for (const engine::Vector3& hazard : _hazards) {
         const float d = FlatDistance(hero, hazard);
         if (d < kHazardRadius && d > 1e-3f) away += Flat(hero - hazard) / d * (1 - d / kHazardRadius);
+    }
+    // A lane is crossed on the way (it may span a doorway); only in a fight is it a place to stay off.
+    if (!fighting) return away;
+    for (const Lane& lane : _lanes) {
+        const engine::Vector3 near = NearestOnLane(hero, lane.from, lane.to);
+        float d = FlatDistance(hero, near);
+        if (d >= kHazardRadius) continue;
+        // Right on the line: off to the side across it.
+        engine::Vector3 out = Flat(hero - near);
+        if (d < 1e-3f) {
+            const engine::Vector3 along = Flat(lane.to - lane.from);
+            out = {-along.z, 0, along.x};
+            if (glm::length(out) < 1e-3f) continue;
+            out = engine::Normalized(out);
+        } else {
+            out /= d;
+        }
+        away += out * (1 - d / kHazardRadius);
     }
     return away;
 }
@@ -205,7 +246,7 @@ void LevelPilot::Steer(Finger& finger) {
             _hurtFrames = 0;
         }
     }
-    lean += Avoidance(at) * 1.5f;
+    lean += Avoidance(at, fighting) * 1.5f;
 
     // Leaning without getting anywhere: a wall, or a stick that was hidden under the thumb (an intro
     // takes the screen) and lets go of it. Lift the thumb, then lean off to one side for a moment.

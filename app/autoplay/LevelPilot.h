@@ -17,7 +17,7 @@ class Finger;
 
 // Steers the hero with the stick: toward the fight trigger of the next room not yet cleared, then to
 // the lift once every room is; during a fight it stands where the tentacles reach, stepping away from
-// enemies that come too close, from burning or damaging ground, and from wherever it keeps getting hurt.
+// enemies that come too close, from burning or damaging ground and the lanes of rolling traps, and from wherever it keeps getting hurt.
 // The way to a goal follows the navigation mesh, so walls and doorways are walked around.
 class LevelPilot {
 public:
@@ -44,7 +44,7 @@ private:
     bool Goal(engine::Vector3& goal, bool& fighting) const;
     engine::Vector3 NextCorner(const engine::Vector3& from, const engine::Vector3& goal);
     engine::Vector3 FightMove(const engine::Vector3& hero);
-    engine::Vector3 Avoidance(const engine::Vector3& hero) const;
+    engine::Vector3 Avoidance(const engine::Vector3& hero, bool fighting) const;
     void RefreshHazards();
 
     engine::Ptr<Gorvane::Level::LevelManager> _manager;
@@ -53,6 +53,12 @@ private:
     engine::Vector3 _routeGoal{0, 0, 0};
     int _routeAge = kRouteFrames;
     std::vector<engine::Vector3> _hazards;
+    // Ground a moving trap sweeps, as the line between its ends.
+    struct Lane {
+        engine::Vector3 from;
+        engine::Vector3 to;
+    };
+    std::vector<Lane> _lanes;
     int _hazardAge = kHazardFrames;
     // Getting unstuck and out of harm's way: a sideways lean held for a while.
     engine::Vector3 _checkPosition{0, 0, 0};

@@ -2,6 +2,7 @@
 // ahead, and the stick on a screen-sized canvas as the HUD has it, so the bot's thumb moves the hero
 // through the same touches a player's does.
 #include <algorithm>
+#include <cmath>
 
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/LevelPilot.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
+#include "game/level/hazards/MovingCylinder.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace gorvane::autoplay::testing {
@@ -116,6 +118,58 @@ TEST_F(LevelPilotTest, AStickHiddenUnderTheThumbAndShownAgainIsTouchedAfresh) {
     for (int frame = 0; frame < 360 && ToDoor() > 1.5f; ++frame)
         Drive();
     EXPECT_LT(ToDoor(), hidden - 1.0f) << "the hero never moved again once the stick came back";
+}
+
+// In a fight the hero does not stand in the lane a rolling cylinder sweeps, however the lane lies, and
+// a cylinder without both ends is no lane at all.
+TEST_F(LevelPilotTest, InAFightTheHeroStepsOffARollingCylindersLane) {
+    struct Case {
+        const char* what;
+        engine::Vector3 from;
+        engine::Vector3 to;
+        bool bothEnds;
+        float awayAtLeast;
+    };
+    const engine::Vector3 spawn = hero->transform().position();
+    const Case cases[] = {
+        {"along the hero's line", spawn - engine::Vector3{0, 0, 3}, spawn + engine::Vector3{0, 0, 3}, true, 1.5f},
+        {"across it", spawn - engine::Vector3{3, 0, 0}, spawn + engine::Vector3{3, 0, 0}, true, 1.5f},
+        {"ends on one spot beside the hero", spawn + engine::Vector3{0.5f, 0, 0}, spawn + engine::Vector3{0.5f, 0, 0}, true,
+         1.5f},
+        {"one end missing", spawn, spawn, false, 0.0f},
+    };
+    zone->PlayerCatch(hero);
+    Step();
+    ASSERT_TRUE(zone->FightStarted());
+    ASSERT_FALSE(zone->Completed());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero->transform().SetPosition(spawn);
+        Step();
+        auto trap = engine::GameObject::Create("Cylinder");
+        const auto cylinder = trap->AddComponent<Gorvane::Level::Trap::MovingCylinder>();
+        SetField(*cylinder, "_isStatic", true);
+        auto from = engine::GameObject::Create("From");
+        from->transform().SetPosition(c.from);
+        auto to = engine::GameObject::Create("To");
+        to->transform().SetPosition(c.to);
+        SetField(*cylinder, "_startPoint", engine::Ptr<engine::Transform>(&from->transform()));
+        if (c.bothEnds) SetField(*cylinder, "_endPoint", engine::Ptr<engine::Transform>(&to->transform()));
+        pilot.Begin(manager);
+        for (int frame = 0; frame < 180; ++frame)
+            Drive();
+        const engine::Vector3 at = hero->transform().position();
+        const engine::Vector3 ab = c.to - c.from;
+        const float len2 = ab.x * ab.x + ab.z * ab.z;
+        const float t = len2 > 0 ? std::clamp(((at.x - c.from.x) * ab.x + (at.z - c.from.z) * ab.z) / len2, 0.0f, 1.0f) : 0;
+        const engine::Vector3 near = c.from + ab * t;
+        const float away = std::hypot(at.x - near.x, at.z - near.z);
+        EXPECT_GE(away, c.awayAtLeast) << "the hero stood " << away << " m from the lane";
+        engine::Destroy(trap.get());
+        engine::Destroy(from.get());
+        engine::Destroy(to.get());
+        Step();
+    }
 }
 
 }  // namespace
