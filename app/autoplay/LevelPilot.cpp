@@ -23,6 +23,7 @@
 #include "game/level/LevelZoneDoor.h"
 #include "game/level/StartFightTrigger.h"
 #include "game/level/hazards/MovingCylinder.h"
+#include "game/level/hazards/SpikeTrap.h"
 
 namespace gorvane::autoplay {
 
@@ -147,6 +148,8 @@ void LevelPilot::RefreshHazards() {
     namespace Spell = Gorvane::Unit::Characters::Spell;
     Collect<Spell::DamageTrigger>(_hazards, [](const Spell::DamageTrigger& t) { return !t.Ignore(); });
     Collect<Spell::FireTrigger>(_hazards, [](const Spell::FireTrigger& t) { return t.Burning(); });
+    // Spikes come up under whoever stands there, whether or not they are up now.
+    Collect<Gorvane::Level::Trap::SpikeTrap>(_hazards, [](const Gorvane::Level::Trap::SpikeTrap&) { return true; });
     // A rolling cylinder sweeps its whole lane between two glances: the lane is kept clear, not the
     // place it happened to be.
     _lanes.clear();
