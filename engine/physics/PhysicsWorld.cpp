@@ -177,7 +177,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const Body* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
     const Body* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return true;
-    return PairAllowed(*a, *b);
+    return PairAllowed(*a, *b) && settings.LayersCollide(a->layer, b->layer);
 }
 
 ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex) {
@@ -189,7 +189,10 @@ ColliderSlot* SlotAt(const btCollisionObject* object, int childIndex) {
 }
 
 Impl::Impl(const PhysicsSettings& settings)
-    : dispatcher(&config, settings, touches), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, settings, touches),
+      world(&dispatcher, &broadphase, &solver, &config),
+      filter(settings),
+      filteredLayers(settings.collides) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(settings.gravity));
@@ -689,6 +692,9 @@ void PhysicsWorld::Simulate(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
     Impl& im = *_impl;
+    // The layer matrix changed: every pair is filtered again.
+    const bool refilterAll = im.filteredLayers != _settings.collides;
+    im.filteredLayers = _settings.collides;
     // Lone colliders whose object was scaled since their shape was built; rebuilt after the pass,
     // which must not change the body list it walks.
     std::vector<Collider*>& rescaled = im.movedRescaled;
@@ -697,7 +703,11 @@ void PhysicsWorld::SyncTransforms() {
         Body& b = *bp;
         if (!b.inWorld) continue;
         Transform& t = *b.transform;
-        b.layer = t.gameObject().layer();
+        const int layer = t.gameObject().layer();
+        if (layer != b.layer || refilterAll) {
+            b.layer = layer;
+            im.world.refreshBroadphaseProxy(b.object.get());
+        }
         const Vector3 wp = t.position();
         const Quaternion wq = t.rotation();
         if (b.kind == Body::Kind::Rigid) {

@@ -2,6 +2,7 @@
 // Bullet side of the physics world. Only the physics library's own sources include this.
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -137,8 +138,12 @@ public:
     btManifoldArray manifolds;    // scratch of the near callback
 };
 
+// Pairs of layers that do not collide are never made, so the pair cache holds only pairs that can
+// touch; a body whose layer changes, or a change of the layer matrix, has its pairs made afresh.
 class PairFilter final : public btOverlapFilterCallback {
 public:
+    explicit PairFilter(const PhysicsSettings& s) : settings(s) {}
+    const PhysicsSettings& settings;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
@@ -169,6 +174,8 @@ struct Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     PairFilter filter;
+    // The layer matrix the pair cache was filtered with.
+    std::array<std::uint32_t, PhysicsSettings::kLayerCount> filteredLayers{};
     btEmptyShape emptyShape;
     btSphereShape querySphere{1};
     btCollisionObject queryObject;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -177,6 +179,62 @@ TEST_F(ContactTest, ChangingLayerAtRunTimeTakesEffect) {
     soldier->GetComponent<Rigidbody>()->WakeUp();
     Fixed(50);
     EXPECT_LT(soldier->transform().position().y, -1.0f);
+}
+
+// A sleeping ball inside a trigger whose layers start apart and are brought together and parted again, by
+// either side's layer or by the matrix: each meeting enters once, each parting exits once.
+TEST_F(ContactTest, PartingLayersEndsAContactAndBringingThemBackStartsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& mover, GameObject& zone, bool apart)> set;
+    };
+    const Case cases[] = {
+        {"the ball's layer",
+         [](GameObject& mover, GameObject&, bool apart) { mover.SetLayer(apart ? 16 : 0); }},
+        {"the trigger's layer",
+         [](GameObject&, GameObject& zone, bool apart) { zone.SetLayer(apart ? 9 : 0); }},
+        {"the matrix", [](GameObject&, GameObject&, bool apart) { Physics::IgnoreLayerCollision(0, 0, apart); }},
+        {"both layers changed in one frame",
+         [](GameObject& mover, GameObject& zone, bool apart) {
+             mover.SetLayer(apart ? 16 : 18);
+             zone.SetLayer(apart ? 17 : 19);
+         }},
+    };
+    Physics::IgnoreLayerCollision(16, 0);
+    Physics::IgnoreLayerCollision(9, 0);
+    Physics::IgnoreLayerCollision(16, 17);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+        zone->AddComponent<ContactLog>(&log);
+        auto mover = Ball("ball", {0, 0, 0}, 0.25f);
+        mover->GetComponent<Rigidbody>()->SetUseGravity(false);
+        // Apart from the first step on: they meet only once the layers allow it, the ball asleep,
+        // so nothing but the layer change brings the pair back.
+        c.set(*mover, *zone, true);
+        Fixed(1);
+        mover->GetComponent<Rigidbody>()->Sleep();
+        Fixed(3);
+        EXPECT_TRUE(log.empty());
+        c.set(*mover, *zone, false);
+        Fixed(3);
+        EXPECT_EQ(Count(log, "zone.TriggerEnter:ball"), 1);
+        c.set(*mover, *zone, true);
+        Fixed(3);
+        EXPECT_EQ(Count(log, "zone.TriggerExit:ball"), 1);
+        const int staysApart = Count(log, "zone.TriggerStay:ball");
+        Fixed(3);
+        EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), staysApart);
+        c.set(*mover, *zone, false);
+        Fixed(3);
+        EXPECT_EQ(Count(log, "zone.TriggerEnter:ball"), 2);
+        EXPECT_GT(Count(log, "zone.TriggerStay:ball"), staysApart);
+        EXPECT_EQ(Count(log, "zone.TriggerExit:ball"), 1);
+        Physics::IgnoreLayerCollision(0, 0, false);
+        DestroyImmediate(zone.get());
+        DestroyImmediate(mover.get());
+    }
 }
 
 TEST_F(ContactTest, ChildTriggerOfABodyReachesTheBodysObjectToo) {
