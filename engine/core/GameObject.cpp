@@ -46,6 +46,7 @@ Component& GameObject::AddComponentInstance(std::unique_ptr<Component> c, std::u
     ref._typeId = type;
     _components.push_back(std::move(c));
     _types.push_back(type);
+    _hookMask |= hookMask;
     World* w = World::Current();
     assert(w);
     w->OnComponentAdded(ref, handle);

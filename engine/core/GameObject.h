@@ -79,6 +79,8 @@ public:
     Ptr<T> GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // The hooks any of its components overrides: lets a dispatcher pass an object nobody listens on.
+    std::uint32_t hookMask() const { return _hookMask; }
     // Adds a component built elsewhere (the data loader), with the hook mask and the id of its class.
     // The reference is only good while the component lives (its Awake may destroy it): `handle`
     // receives its handle, to check that.
@@ -101,6 +103,7 @@ private:
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<TypeId> _types;  // beside _components: each one's class id, scanned by GetComponent
+    std::uint32_t _hookMask = 0;  // union of its components' hook masks
     SceneHandle _scene = kNoScene;  // meaningful on roots; children take their root's
     int _layer = 0;
     std::string _tag = "Untagged";

@@ -596,6 +596,9 @@ void World::DestroyComponentNow(Component& c) {
     go._types.erase(go._types.begin() + (it - list.begin()));
     std::unique_ptr<Object> owned = std::move(*it);
     list.erase(it);
+    go._hookMask = 0;
+    for (const auto& rest : list)
+        go._hookMask |= rest->hookMask();
     Release(std::move(owned));
 }
 

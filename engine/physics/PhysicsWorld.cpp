@@ -126,7 +126,7 @@ bool ShapesOverlapTestable(const btCollisionObject& o, const Body& b) {
 // Bullet's narrowphase: a mesh on either side, or shapes that graze, so Bullet decides as it would.
 bool Sense(const btCollisionObject& a, const Body& ba, const btCollisionObject& b, const Body& bb,
            std::vector<Touch>& touches) {
-    if (!ShapesOverlapTestable(a, ba) || !ShapesOverlapTestable(b, bb)) return false;
+    if (!ba.primitives || !bb.primitives) return false;
     const std::size_t before = touches.size();
     bool grazing = false;
     ForEachShape(a, ba, [&](const btCollisionShape& sa, const btTransform& ta, ColliderSlot* slotA) {
@@ -199,6 +199,8 @@ Impl::Impl(const PhysicsSettings& settings)
     queryObject.setCollisionShape(&querySphere);
     current.reserve(256);
     found.reserve(256);
+    merged.reserve(256);
+    order.reserve(256);
     touches.reserve(256);
     events.reserve(256);
 }
@@ -312,6 +314,7 @@ struct Ops {
         if (!slot.shape) return;
         b.indexed.push_back(&slot);
         b.object->setCollisionShape(slot.shape.get());
+        b.primitives = ShapesOverlapTestable(*b.object, b);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (b.kind == Body::Kind::Trigger) {
             flags =
@@ -400,6 +403,7 @@ struct Ops {
             }
             rb->setCollisionShape(b.compound.get());
         }
+        b.primitives = ShapesOverlapTestable(*rb, b);
         ApplyRigidSettings(b);
         const btTransform pose(ToBt(q), ToBt(p));
         rb->setWorldTransform(pose);
@@ -899,27 +903,30 @@ void PhysicsWorld::CollectContacts() {
         Identify(pair, swapped ? *t.b : *t.a, swapped ? *t.a : *t.b, true);
     }
     im.touches.clear();
-    std::sort(im.found.begin(), im.found.end(),
-              [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
-    // One pair may come from several manifolds (compound children against a mesh): merge them.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < im.found.size(); ++i) {
-        if (out > 0 && im.found[out - 1].key == im.found[i].key) {
-            ContactPair& into = im.found[out - 1];
-            const ContactPair& from = im.found[i];
-            for (int k = 0; k < from.contactCount && into.contactCount < Collision::kMaxContacts; ++k) {
-                const auto d = static_cast<std::size_t>(into.contactCount++);
-                const auto s = static_cast<std::size_t>(k);
-                into.points[d] = from.points[s];
-                into.normals[d] = from.normals[s];
-                into.separations[d] = from.separations[s];
-            }
-            into.impulse += from.impulse;
-        } else {
-            im.found[out++] = im.found[i];
+    // Sorted by key through a list of keys and places: the pairs themselves are large to move. One
+    // pair may come from several manifolds (compound children against a mesh): merged in found order.
+    im.order.clear();
+    for (std::size_t i = 0; i < im.found.size(); ++i)
+        im.order.emplace_back(im.found[i].key, static_cast<std::uint32_t>(i));
+    std::sort(im.order.begin(), im.order.end());
+    im.merged.clear();
+    for (const auto& [key, index] : im.order) {
+        const ContactPair& from = im.found[index];
+        if (im.merged.empty() || im.merged.back().key != key) {
+            im.merged.push_back(from);
+            continue;
         }
+        ContactPair& into = im.merged.back();
+        for (int k = 0; k < from.contactCount && into.contactCount < Collision::kMaxContacts; ++k) {
+            const auto d = static_cast<std::size_t>(into.contactCount++);
+            const auto s = static_cast<std::size_t>(k);
+            into.points[d] = from.points[s];
+            into.normals[d] = from.normals[s];
+            into.separations[d] = from.separations[s];
+        }
+        into.impulse += from.impulse;
     }
-    im.found.resize(out);
+    im.found.swap(im.merged);
 
     // Old against new, both sorted: enters, stays and exits in key order.
     std::size_t i = 0, j = 0;
@@ -978,9 +985,7 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
     bool anyone = false;
     for (ObjectHandle target : targets) {
         const auto* go = static_cast<const GameObject*>(w->Resolve(target));
-        if (!go || !go->activeInHierarchy()) continue;
-        for (const auto& c : go->components())
-            anyone = anyone || (c->hookMask() & bit);
+        anyone = anyone || (go && go->activeInHierarchy() && (go->hookMask() & bit));
     }
     if (!anyone) return;
     Collision collision;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -85,6 +86,7 @@ struct Body {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCompoundShape> compound;
     bool direct = false;  // a lone collider's shape used without a compound
+    bool primitives = true;  // every shape can be tested by overlap alone (no mesh), as last built
     bool restless = false;  // sleeping geometry woken for this step because game code moved it
     bool inWorld = false;
     bool kinematic = false;
@@ -185,6 +187,8 @@ struct Impl {
 
     // Contacts: those of the last step (sorted by key), this step's as they are found, events to send.
     std::vector<ContactPair> current, found;
+    std::vector<ContactPair> merged;                       // scratch: found, sorted and merged
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // scratch: found's keys and places
     std::vector<std::pair<ContactEvent, ContactPair>> events;
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report

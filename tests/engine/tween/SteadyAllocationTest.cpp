@@ -28,6 +28,13 @@ public:
     int sum = 0;
 };
 
+class Sensed : public Behaviour {
+public:
+    void OnTriggerStay(Ptr<Collider>) override { ++stays; }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    int stays = 0;
+};
+
 class SteadyAllocationTest : public testing::EngineTest {
 protected:
     void SetUp() override {
@@ -35,6 +42,7 @@ protected:
         RegisterPhysicsTypes();
         RegisterSceneTypes();
         RegisterComponent<Pinged>("engine::SteadyAllocationTest::Pinged");
+        RegisterComponent<Sensed>("engine::SteadyAllocationTest::Sensed");
     }
     // Allocations made while `run` runs.
     template <class F>
@@ -228,6 +236,55 @@ TEST_F(SteadyAllocationTest, APooledBulletWithABodySwitchedOffAndOnAllocatesNoth
               }),
               0);
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f)) << "the bullet is back in the world";
+}
+
+TEST_F(SteadyAllocationTest, ACrowdInTriggersTouchingStepAfterStepAllocatesNothing) {
+    // A pile of minions in two overlapping trigger zones, each minion sensing the others, one of them
+    // switching to a layer that the zones ignore and back: every step sorts, merges and delivers
+    // dozens of stays, and the layer change makes the pile's pairs afresh.
+    Physics::IgnoreLayerCollision(16, 0);
+    std::vector<Ptr<Sensed>> listeners;
+    for (int z = 0; z < 2; ++z) {
+        auto zone = GameObject::Create("zone");
+        zone->transform().SetPosition({static_cast<float>(z), 0, 0});
+        auto box = zone->AddComponent<SphereCollider>();
+        box->SetRadius(4);
+        box->SetIsTrigger(true);
+        listeners.push_back(zone->AddComponent<Sensed>());
+    }
+    std::vector<Ptr<GameObject>> crowd;
+    for (int i = 0; i < 12; ++i) {
+        auto minion = GameObject::Create("minion");
+        minion->transform().SetPosition({0.3f * static_cast<float>(i % 4), 0.3f * static_cast<float>(i / 4), 0});
+        minion->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        minion->AddComponent<Rigidbody>()->SetUseGravity(false);
+        auto reach = GameObject::Create("reach");
+        reach->transform().SetParent(Ptr<Transform>(&minion->transform()), false);
+        auto sphere = reach->AddComponent<SphereCollider>();
+        sphere->SetRadius(1.5f);
+        sphere->SetIsTrigger(true);
+        listeners.push_back(minion->AddComponent<Sensed>());
+        crowd.push_back(minion);
+    }
+    int frame = 0;
+    const auto step = [&] {
+        crowd.front()->SetLayer(++frame % 2 ? 16 : 0);
+        Step(1, 0.02f);
+    };
+    for (int i = 0; i < 30; ++i)
+        step();
+    int before = 0;
+    for (const auto& l : listeners)
+        before += l->stays;
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 30; ++i)
+                      step();
+              }),
+              0);
+    int after = 0;
+    for (const auto& l : listeners)
+        after += l->stays;
+    EXPECT_GT(after - before, 30 * 24) << "the pile kept touching";
 }
 
 }  // namespace
