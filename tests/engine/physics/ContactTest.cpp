@@ -237,6 +237,32 @@ TEST_F(ContactTest, PartingLayersEndsAContactAndBringingThemBackStartsIt) {
     }
 }
 
+// Whether anyone on an object listens follows its components as they come and go mid-contact: a
+// listener added hears the stays from the next step, one destroyed leaves the others still hearing.
+TEST_F(ContactTest, ListenersAddedAndRemovedMidContactAreHeardFromTheNextStep) {
+    auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+    auto mover = Ball("ball", {0, 0, 0}, 0.25f);
+    mover->GetComponent<Rigidbody>()->SetUseGravity(false);
+    Fixed(3);
+    EXPECT_TRUE(log.empty());
+    auto first = zone->AddComponent<ContactLog>(&log);
+    Fixed(2);
+    EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), 2);
+    auto second = zone->AddComponent<ContactLog>(&log);
+    Fixed(2);
+    EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), 6);
+    DestroyImmediate(first.get());
+    Fixed(2);
+    EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), 8);
+    DestroyImmediate(second.get());
+    Fixed(2);
+    EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), 8);
+    // The ball's side had no listener all along; one added now hears it too.
+    mover->AddComponent<ContactLog>(&log);
+    Fixed(1);
+    EXPECT_EQ(Count(log, "ball.TriggerStay:zone"), 1);
+}
+
 TEST_F(ContactTest, ChildTriggerOfABodyReachesTheBodysObjectToo) {
     auto hero = Ball("hero", {0, 0, 0}, 0.25f);
     hero->GetComponent<Rigidbody>()->SetUseGravity(false);
