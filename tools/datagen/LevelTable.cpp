@@ -112,71 +112,71 @@ level LVL_10 Normal choice
     doctor 1
     cylinder 1
     firepipe 1
+    wave Ranged Flamer
     wave Turret Ranged
-    wave Flamer Turret
   room 20x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 3
-    wave Turret Flamer
-    wave Splitting Turret
+    wave Ranged Turret
+    wave Leaper Turret
   room 24x20 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave Melee Flamer
-    wave MonsterReward Ranged Melee Flamer
+    wave Turret Leaper
+    wave MonsterReward Splitting*2 Turret
 level LVL_11 Normal choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
     wave Laser Turret
-    wave Ranged Laser
+    wave Ranged Turret
   room 24x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Ranged Laser
     wave Leaper Ranged
+    wave Ranged Laser
   room 20x24 health reward 2/1
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Laser Flamer
-    wave MonsterReward Turret Laser Flamer
+    wave Ranged Laser
+    wave MonsterReward Ranged*2 Laser
 level LVL_12 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
     wave Melee Crystal
-    wave Flamer Melee
+    wave Melee Crystal
   room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Laser Ranged
-    wave Turret Laser
+    wave Turret Crystal
+    wave Turret Crystal
   room 24x24 reward 2/1 health
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Flamer Crystal
-    wave MechanicalReward Turret Flamer Crystal
+    wave Crystal Turret
+    wave MechanicalReward Crystal*2 Ranged
 level LVL_13_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
     spiketrap 1
     firepipe 1
-    wave Melee Laser
-    wave Crystal Melee Laser
+    wave Laser Melee
+    wave Melee*2 Laser
   boss 24x26 reward 3/1 health items Monster:Hander,Spider tokens Plants:6 replayitems Monster:Grubnik replaytokens Plants:3
     firepipe 1
     wave Boss
@@ -205,22 +205,22 @@ level LVL_16 Normal choice
     doctor 1
     cylinder 1
     firepipe 1
-    wave Charger Spawner FloorBreaker
-    wave Charger*2 FloorBreaker
+    wave FloorBreaker*2 Charger
+    wave Spawner FloorBreaker*2
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Turret Leaper FloorBreaker
-    wave Turret Leaper FloorBreaker
+    wave Charger Crystal Splitting
+    wave Crystal*2 Charger
   room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Charger Splitting Crystal
-    wave Charger*2 Splitting Crystal
+    wave Charger*2 Leaper
+    wave Turret*2 Charger*2
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
@@ -238,31 +238,31 @@ level LVL_18 Hard choice
     spiketrap 1
     laser 1
     patrol 3
-    wave IceMage Brawler Crystal Flamer
-    wave IceMage Brawler Crystal Flamer
+    wave IceMage Crystal Brawler
+    wave Brawler*2 Flamer
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     guard 4
-    wave Crystal Spawner Brawler Laser
-    wave Crystal*2 Brawler Laser
+    wave Flamer*2 Spawner
+    wave Flamer*3
   room 16x18 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Crystal IceMage Flamer Leaper
-    wave Crystal IceMage Flamer Leaper
-    wave MechanicalReward Crystal*2 IceMage Flamer Leaper
+    wave Brawler*2 Crystal
+    wave FloorBreaker*2 Flamer
+    wave MechanicalReward Flamer*2 FloorBreaker Crystal
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave IceMage Brawler Charger
-    wave IceMage*2 Brawler Charger
+    wave IceMage*2 Brawler
+    wave Charger*2 Brawler*2
   boss 24x26 reward 3/1 health items Mechanical:Speaker,Minigun tokens Mechanical:15 replayitems Mechanical:Rocket replaytokens Mechanical:5
     firepipe 1
     wave SpiderBoss
@@ -284,42 +284,42 @@ level LVL_21 Normal choice
     cylinder 1
     firepipe 1
     wave RunnerSpider IceMage Spawner
-    wave RunnerSpider*2 IceMage
+    wave IceMage*2 RunnerSpider
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave RunnerSpider FloorBreaker Splitting
-    wave RunnerSpider FloorBreaker Splitting
+    wave ToxicMarker*2 Brawler
+    wave Brawler*2 Leaper
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Leaper Laser Brawler
-    wave MechanicalReward Leaper*2 Laser Brawler
+    wave FloorBreaker*2 Crystal
+    wave MechanicalReward Crystal*2 ToxicMarker*2
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     spiketrap 1
     firepipe 1
     wave WebSpider BiteSpider Ranged
-    wave WebSpider BiteSpider Ranged
+    wave WebSpider*2 BiteSpider
   room 20x24 health reward 1/1 fight
     doctor 1
     cylinder 1
     laser 1
     patrol 3
-    wave Crystal Charger Spawner
-    wave Crystal*2 Charger
+    wave Melee*2 ToxicMarker
+    wave Melee*2 Spawner
   room 24x24 health reward 2/1 key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave BiteSpider RunnerSpider Laser
-    wave BiteSpider*2 RunnerSpider Laser
+    wave Brawler IceMage BiteSpider
+    wave IceMage*2 Brawler*2
 level LVL_23 Hard choice
   room 20x24 health reward 2/1 alpharoof
     doctor 1
@@ -328,8 +328,8 @@ level LVL_23 Hard choice
     firepipe 1
     laser 1
     patrol 3
-    wave WebSpider ToxicThrower Crystal Brawler
-    wave WebSpider ToxicThrower Crystal Brawler
+    wave Brawler*2 WebSpider ToxicThrower
+    wave WebSpider*2 Brawler Crystal
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -337,17 +337,17 @@ level LVL_23 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave ToxicThrower BiteSpider Crystal Spawner
-    wave ToxicThrower*2 BiteSpider Crystal
-    wave BiteSpider*2 Crystal ToxicThrower
+    wave Laser*2 IceMage Leaper
+    wave BiteSpider*2 Leaper Laser
+    wave Laser*2 BiteSpider Leaper
   room 16x18 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Leaper BiteSpider WebSpider Laser
-    wave Leaper BiteSpider WebSpider Laser
-    wave MechanicalReward Leaper*2 BiteSpider WebSpider Laser
+    wave Leaper*2 Turret Flamer
+    wave Leaper*2 Turret FloorBreaker
+    wave MechanicalReward FloorBreaker*2 Flamer*2 Leaper
 level LVL_24 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -356,16 +356,16 @@ level LVL_24 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Spawner ToxicMarker Laser Melee
-    wave ToxicMarker*2 Laser Melee
+    wave ToxicMarker*2 Melee Laser
+    wave Laser*2 Spawner ToxicMarker
   room 16x18 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Flamer Crystal ToxicThrower IceMage
-    wave Flamer Crystal ToxicThrower IceMage
-    wave Flamer Crystal ToxicThrower IceMage
+    wave BiteSpider*2 Melee ToxicThrower
+    wave Melee*2 BiteSpider ToxicThrower
+    wave WebSpider*2 BiteSpider Melee
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -373,23 +373,23 @@ level LVL_24 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Laser WebSpider ToxicMarker FloorBreaker
-    wave Laser WebSpider ToxicMarker FloorBreaker
-    wave MechanicalReward Laser*2 WebSpider ToxicMarker FloorBreaker
+    wave ToxicMarker*2 Turret Melee
+    wave Turret*2 ToxicMarker Melee
+    wave MechanicalReward Melee*2 ToxicMarker*2 Turret
 level LVL_25_Boss Boss choice
   room 16x18 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave BiteSpider Turret Crystal
-    wave BiteSpider Turret Crystal
+    wave BiteSpider*2 Crystal
+    wave Crystal*2 BiteSpider
   room 20x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     patrol 3
-    wave BiteSpider Brawler IceMage
-    wave BiteSpider*2 Brawler IceMage
+    wave Flamer*2 RunnerSpider
+    wave Flamer*2 Ranged*2
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     firepipe 1
     doctor 1
@@ -423,22 +423,22 @@ level LVL_28 Normal choice
     doctor 1
     cylinder 1
     spike 1
-    wave Shooter Leaper WebSpider
-    wave Shooter Leaper WebSpider
+    wave Leaper*2 Shooter
+    wave WebSpider*2 Leaper
   room 24x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave Shooter FloorBreaker Spawner
-    wave Shooter*2 FloorBreaker
+    wave BiteSpider*2 Melee
+    wave Melee*2 Spawner
   room 16x18 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Brawler RunnerSpider FloorBreaker
-    wave Brawler*2 RunnerSpider FloorBreaker
+    wave ToxicThrower*2 Shooter
+    wave Brawler*2 ToxicThrower*2
 level LVL_29 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -447,16 +447,16 @@ level LVL_29 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Charger Crystal Splitting RunnerSpider
-    wave Charger Crystal Splitting RunnerSpider
+    wave Splitting*2 Crystal RunnerSpider
+    wave Charger*2 RunnerSpider Crystal
   room 16x18 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave WebSpider Splitting Laser Ranged
-    wave WebSpider Splitting Laser Ranged
-    wave WebSpider Splitting Laser Ranged
+    wave Flamer*2 Shooter Charger
+    wave Shooter*2 Flamer Charger
+    wave Brawler*2 Shooter Charger
   room 20x20 reward 3/2 health roof
     doctor 1
     cylinder 1
@@ -464,9 +464,9 @@ level LVL_29 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Charger Shooter ToxicMarker Laser
-    wave Charger Shooter ToxicMarker Laser
-    wave MechanicalReward Charger*2 Shooter ToxicMarker Laser
+    wave Leaper*2 ToxicMarker Spawner
+    wave Melee*2 ToxicMarker*2
+    wave MechanicalReward Melee*2 ToxicMarker*2 Leaper
 level LVL_30 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -475,17 +475,17 @@ level LVL_30 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Crystal FloorBreaker Shooter ToxicThrower ToxicMarker
-    wave Crystal FloorBreaker Shooter ToxicThrower ToxicMarker
+    wave Shooter*2 ToxicMarker FloorBreaker
+    wave FloorBreaker*2 Crystal ToxicThrower
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave BiteSpider Laser Melee Flamer IceMage
-    wave BiteSpider Laser Melee Flamer IceMage
-    wave BiteSpider Laser Melee Flamer IceMage
+    wave ToxicThrower*2 Charger BiteSpider
+    wave RunnerSpider*2 Charger ToxicThrower
+    wave Spawner ToxicThrower*2 RunnerSpider
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -493,23 +493,23 @@ level LVL_30 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave RunnerSpider ToxicMarker Charger BiteSpider FloorBreaker
-    wave RunnerSpider ToxicMarker Charger BiteSpider FloorBreaker
-    wave MechanicalReward RunnerSpider*2 ToxicMarker Charger BiteSpider FloorBreaker
+    wave Turret*2 WebSpider ToxicThrower
+    wave Turret*2 ToxicMarker WebSpider
+    wave MechanicalReward ToxicThrower*2 WebSpider Turret ToxicMarker
 level LVL_31_Boss Boss choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
     cylinder 1
     firepipe 1
-    wave Charger Spawner Flamer Leaper
-    wave Charger*2 Flamer Leaper
+    wave Flamer*2 Charger Leaper
+    wave Leaper*2 Spawner Flamer
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Flamer IceMage ToxicThrower Shooter
-    wave Flamer*2 IceMage ToxicThrower Shooter
+    wave Flamer*2 Brawler ToxicMarker
+    wave Brawler*2 ToxicMarker*2 ToxicThrower
   boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:8 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     firepipe 1
     doctor 1
@@ -518,26 +518,26 @@ level LVL_32 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     cylinder 1
-    wave BiteSpider ToxicThrower Ranged
+    wave ToxicThrower*2 Ranged
   room 20x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave IceMage BiteSpider ToxicThrower
-    wave UniqueReward IceMage BiteSpider ToxicThrower
+    wave Melee*2 Turret
+    wave UniqueReward Melee*2 Turret
 level LVL_33 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave Shooter FloorBreaker Laser
+    wave FloorBreaker*2 Shooter
   room 24x24 reward 1/1 fight roof
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave RunnerSpider Turret WebSpider
-    wave UniqueReward RunnerSpider Turret WebSpider
+    wave FloorBreaker*2 BiteSpider
+    wave UniqueReward BiteSpider*2 FloorBreaker
 level LVL_34 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -547,8 +547,8 @@ level LVL_34 Hard choice
     firepipe 1
     patrol 4
     guard 4
-    wave Spawner ToxicThrower WebSpider Laser Flamer
-    wave ToxicThrower*2 WebSpider Laser Flamer
+    wave Spawner ToxicThrower*2 WebSpider Laser
+    wave WebSpider*2 Laser*2 Flamer
   room 20x20 reward 2/1 fight health
     doctor 1
     cylinder 1
@@ -556,18 +556,18 @@ level LVL_34 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave RunnerSpider WebSpider Brawler ToxicMarker Ranged
-    wave RunnerSpider WebSpider Brawler ToxicMarker Ranged
-    wave RunnerSpider WebSpider Brawler ToxicMarker Ranged
+    wave BiteSpider*2 ToxicMarker WebSpider Splitting
+    wave BiteSpider*2 WebSpider Spawner ToxicMarker
+    wave BiteSpider*2 WebSpider*2 Splitting
   room 20x20 reward 3/2 health key
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave BiteSpider Splitting Spawner ToxicMarker WebSpider
-    wave BiteSpider*2 Splitting ToxicMarker WebSpider
-    wave Splitting*2 ToxicMarker*2 WebSpider BiteSpider
+    wave Charger*2 WebSpider Shooter ToxicMarker
+    wave WebSpider*2 RunnerSpider Shooter Charger
+    wave Charger*2 Shooter*2 WebSpider RunnerSpider
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
     doctor 1
@@ -576,8 +576,8 @@ level LVL_35 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave WebSpider FloorBreaker Charger Melee Shooter
-    wave WebSpider FloorBreaker Charger Melee Shooter
+    wave Melee*2 FloorBreaker WebSpider Charger
+    wave Melee*2 FloorBreaker WebSpider Shooter
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -585,18 +585,18 @@ level LVL_35 Hard choice
     firepipe 1
     spike 1
     guard 4
-    wave Brawler WebSpider Melee Crystal RunnerSpider
-    wave Brawler WebSpider Melee Crystal RunnerSpider
-    wave Brawler WebSpider Melee Crystal RunnerSpider
+    wave FloorBreaker*2 ToxicThrower ToxicMarker WebSpider
+    wave WebSpider*2 FloorBreaker ToxicThrower Laser
+    wave ToxicThrower*2 ToxicMarker Laser FloorBreaker
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     patrol 4
-    wave WebSpider ToxicThrower FloorBreaker Charger RunnerSpider
-    wave WebSpider ToxicThrower FloorBreaker Charger RunnerSpider
-    wave UniqueReward WebSpider*2 ToxicThrower FloorBreaker Charger RunnerSpider
+    wave BiteSpider*2 Crystal Shooter Laser
+    wave BiteSpider*2 ToxicMarker Crystal Shooter
+    wave UniqueReward Shooter*2 ToxicMarker*2 BiteSpider Laser
 level LVL_36 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -605,8 +605,8 @@ level LVL_36 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave ToxicMarker RunnerSpider Ranged IceMage BiteSpider
-    wave ToxicMarker RunnerSpider Ranged IceMage BiteSpider
+    wave BiteSpider*2 RunnerSpider ToxicMarker Ranged
+    wave Ranged*2 ToxicMarker IceMage BiteSpider
   room 24x20 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -614,9 +614,9 @@ level LVL_36 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Shooter Brawler FloorBreaker Leaper BiteSpider
-    wave Shooter Brawler FloorBreaker Leaper BiteSpider
-    wave Shooter Brawler FloorBreaker Leaper BiteSpider
+    wave BiteSpider*2 ToxicMarker Spawner Laser
+    wave Shooter*2 BiteSpider*2 ToxicMarker
+    wave BiteSpider*2 Shooter*2 Laser
   room 20x24 reward 3/2 health
     doctor 1
     cylinder 1
@@ -625,23 +625,23 @@ level LVL_36 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave FloorBreaker IceMage RunnerSpider ToxicThrower ToxicMarker
-    wave FloorBreaker IceMage RunnerSpider ToxicThrower ToxicMarker
-    wave UniqueReward FloorBreaker*2 IceMage RunnerSpider ToxicThrower ToxicMarker
+    wave IceMage*2 RunnerSpider FloorBreaker Laser
+    wave ToxicThrower*2 Laser RunnerSpider FloorBreaker
+    wave UniqueReward ToxicThrower*2 Laser*2 FloorBreaker IceMage
 level LVL_37_Boss Boss choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave BiteSpider WebSpider Brawler Flamer
-    wave BiteSpider WebSpider Brawler Flamer
+    wave Brawler*2 WebSpider Flamer
+    wave WebSpider*2 BiteSpider Brawler
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave Laser RunnerSpider Turret Splitting
-    wave Laser*2 RunnerSpider Turret Splitting
+    wave Turret*2 Laser WebSpider
+    wave IceMage*2 WebSpider*2 Turret
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     firepipe 2
     doctor 1
@@ -650,59 +650,59 @@ level LVL_38 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave FloorBreaker ToxicMarker Charger
+    wave ToxicMarker*2 FloorBreaker
   room 24x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
     laser 1
     patrol 4
-    wave BiteSpider ToxicMarker Crystal
-    wave UniqueReward BiteSpider ToxicMarker Crystal
+    wave IceMage*2 WebSpider
+    wave UniqueReward Spawner WebSpider*2
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave ToxicMarker Crystal BiteSpider
+    wave Crystal*2 ToxicMarker
   room 16x18 reward 1/1 fight
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Ranged Spawner Turret
-    wave UniqueReward Ranged*2 Turret
+    wave Laser*2 Crystal
+    wave UniqueReward Laser*2 BiteSpider
 level LVL_40 Easy choice
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave WebSpider*2 RunnerSpider Splitting
+    wave RunnerSpider*2 WebSpider*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Flamer*2 BiteSpider RunnerSpider
-    wave BiteSpider*2 RunnerSpider Flamer
+    wave BiteSpider*2 Shooter*2
+    wave Spawner BiteSpider*3
 level LVL_41 Normal choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Crystal ToxicMarker WebSpider Brawler
-    wave Crystal ToxicMarker WebSpider Brawler
+    wave Brawler*2 WebSpider Crystal
+    wave Crystal*2 WebSpider ToxicMarker
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Crystal IceMage WebSpider Splitting
-    wave Crystal IceMage WebSpider Splitting
+    wave IceMage*2 Brawler Crystal
+    wave Crystal*2 IceMage Brawler
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     firepipe 1
     patrol 4
-    wave Crystal WebSpider ToxicThrower Flamer
-    wave UniqueReward Crystal*2 WebSpider ToxicThrower Flamer
+    wave FloorBreaker*2 IceMage ToxicMarker
+    wave UniqueReward ToxicMarker*2 FloorBreaker*2 BiteSpider
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
     doctor 1
@@ -711,8 +711,8 @@ level LVL_42 Hard choice alcove
     firepipe 1
     spike 1
     guard 4
-    wave ToxicThrower Spawner Crystal Shooter ToxicMarker
-    wave ToxicThrower*2 Crystal Shooter ToxicMarker
+    wave ToxicMarker*2 Crystal ToxicThrower Shooter
+    wave Shooter*2 Spawner ToxicMarker Crystal
   room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -721,9 +721,9 @@ level LVL_42 Hard choice alcove
     laser 1
     patrol 4
     guard 4
-    wave Shooter IceMage Ranged RunnerSpider ToxicMarker
-    wave Shooter IceMage Ranged RunnerSpider ToxicMarker
-    wave Shooter IceMage Ranged RunnerSpider ToxicMarker
+    wave Shooter*2 FloorBreaker RunnerSpider BiteSpider
+    wave IceMage*2 Shooter BiteSpider RunnerSpider
+    wave BiteSpider*2 Shooter FloorBreaker RunnerSpider
   room 24x24 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -732,23 +732,23 @@ level LVL_42 Hard choice alcove
     firepipe 1
     patrol 4
     guard 4
-    wave Shooter WebSpider Turret IceMage Charger
-    wave Shooter WebSpider Turret IceMage Charger
-    wave UniqueReward Shooter*2 WebSpider Turret IceMage Charger
+    wave Charger*2 Spawner ToxicMarker Shooter
+    wave ToxicMarker*2 FloorBreaker*2 Shooter
+    wave UniqueReward ToxicMarker*2 Shooter*2 FloorBreaker*2
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Ranged Shooter BiteSpider Laser
-    wave Ranged Shooter BiteSpider Laser
+    wave Shooter*2 Ranged*2 BiteSpider
+    wave Shooter*2 BiteSpider*2 Laser
   room 24x24 reward 1/1 fight health
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave IceMage WebSpider Leaper Shooter
-    wave IceMage*2 WebSpider Leaper Shooter
+    wave Splitting*2 Laser*2 BiteSpider
+    wave BiteSpider*2 RunnerSpider*2 Splitting*2
   boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:10 replayitems Mechanical:Speaker replaytokens Necromancy:4
     firepipe 2
     doctor 1
@@ -758,55 +758,55 @@ level LVL_44_Ed Normal hoist
     doctor 1
     spiketrap 1
     firepipe 1
-    wave FloorBreaker ToxicThrower Turret IceMage
-    wave FloorBreaker ToxicThrower Turret IceMage
+    wave IceMage*2 Turret*2 FloorBreaker
+    wave Turret*2 IceMage*2 ToxicThrower
   room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
     guard 4
-    wave FloorBreaker BiteSpider Turret Flamer
-    wave FloorBreaker BiteSpider Turret Flamer
+    wave IceMage*2 Melee*2 Shooter
+    wave Melee*2 Shooter*2 IceMage
   room 20x20 health reward 2/1
     spiketrap 1
     spike 1
     guard 4
-    wave Laser ToxicThrower Shooter Crystal
-    wave UniqueReward Laser*2 ToxicThrower Shooter Crystal
+    wave FloorBreaker*2 Shooter*2 Laser
+    wave UniqueReward Laser*2 Shooter*2 ToxicMarker*2
 level LVL_45_Ed Normal hoist
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave IceMage*2 Laser RunnerSpider ToxicThrower
-    wave Laser*2 RunnerSpider ToxicThrower IceMage
+    wave IceMage*2 ToxicThrower*2 RunnerSpider
+    wave RunnerSpider*2 IceMage*2 Laser
   room 20x20 health reward 1/1 fight
     spiketrap 1
     laser 1
     guard 4
-    wave Brawler*2 Spawner Turret ToxicMarker
-    wave Turret*2 ToxicMarker*2 Brawler
+    wave ToxicMarker*2 Charger*2 Crystal
+    wave Crystal*2 Splitting*2 ToxicMarker
   room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
     guard 4
-    wave Shooter*2 Laser Brawler ToxicMarker
-    wave UniqueReward Laser*2 Brawler*2 ToxicMarker Shooter
+    wave Ranged*2 Flamer*2 ToxicMarker
+    wave UniqueReward WebSpider*2 Ranged*2 ToxicMarker*2
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave Turret*2 Shooter Laser
+    wave Shooter*2 Turret*2
   room 24x20 reward 1/1 fight
     cylinder 1
     firepipe 1
-    wave ToxicMarker*2 WebSpider IceMage
-    wave WebSpider*2 IceMage ToxicMarker
+    wave BiteSpider*2 Ranged*2
+    wave IceMage*2 Ranged*2
   room 20x24 reward 2/1 key
     spiketrap 1
     laser 1
     guard 4
-    wave Laser*2 Ranged Shooter
-    wave Ranged*2 Shooter Laser
+    wave ToxicThrower*2 Shooter*2
+    wave Shooter*2 WebSpider*2
 level LVL_47_Ed Hard hoist alcove
   room 24x20 health reward 2/1 alpharoof
     doctor 1
@@ -815,8 +815,8 @@ level LVL_47_Ed Hard hoist alcove
     spike 1
     firepipe 1
     patrol 4
-    wave Charger*2 BiteSpider WebSpider IceMage ToxicMarker
-    wave BiteSpider*2 WebSpider IceMage ToxicMarker Charger
+    wave ToxicMarker*2 WebSpider*2 BiteSpider IceMage
+    wave ToxicMarker*2 BiteSpider*2 WebSpider Charger
   room 20x24 health reward 2/1 fight
     cylinder 1
     spiketrap 1
@@ -824,9 +824,9 @@ level LVL_47_Ed Hard hoist alcove
     spike 1
     guard 4
     guard 4
-    wave Melee*2 Brawler Flamer Charger IceMage
-    wave Brawler*2 Flamer Charger IceMage Melee
-    wave Flamer*2 Charger IceMage Melee Brawler
+    wave Melee*2 Brawler*2 ToxicThrower RunnerSpider
+    wave RunnerSpider*2 Brawler*2 ToxicThrower Melee
+    wave Brawler*2 Melee*2 RunnerSpider ToxicThrower
   room 24x24 reward 3/2 health
     cylinder 1
     spiketrap 1
@@ -834,9 +834,9 @@ level LVL_47_Ed Hard hoist alcove
     laser 1
     guard 4
     guard 4
-    wave RunnerSpider*2 Turret Laser IceMage Charger
-    wave Turret*2 Laser IceMage Charger RunnerSpider
-    wave NecromancyReward Laser*2 IceMage*2 Charger RunnerSpider Turret
+    wave Shooter*2 ToxicThrower*2 WebSpider BiteSpider
+    wave WebSpider*2 Shooter*2 Turret BiteSpider
+    wave NecromancyReward WebSpider*2 ToxicThrower*2 Shooter*2 BiteSpider
 level LVL_48_Ed Hard hoist
   room 20x24 health reward 2/1
     doctor 1
@@ -846,8 +846,8 @@ level LVL_48_Ed Hard hoist
     firepipe 1
     guard 4
     patrol 4
-    wave ToxicThrower*2 IceMage FloorBreaker Spawner BiteSpider
-    wave IceMage*2 FloorBreaker*2 BiteSpider ToxicThrower
+    wave Spawner IceMage*2 FloorBreaker*2 ToxicThrower
+    wave BiteSpider*2 FloorBreaker*2 IceMage*2
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
@@ -855,17 +855,17 @@ level LVL_48_Ed Hard hoist
     spike 1
     guard 4
     guard 4
-    wave Brawler*2 Laser Turret Shooter Charger
-    wave Laser*2 Turret Shooter Charger Brawler
-    wave Turret*2 Shooter Charger Brawler Laser
+    wave BiteSpider*2 ToxicThrower*2 Spawner Charger
+    wave BiteSpider*2 ToxicThrower*2 Crystal*2
+    wave Charger*2 BiteSpider*2 Crystal*2
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave Ranged*2 Charger Spawner Brawler Shooter
-    wave Charger*2 Brawler*2 Shooter Ranged
-    wave NecromancyReward Shooter*2 Ranged*2 Charger*2 Brawler
+    wave Laser*2 Brawler*2 RunnerSpider Turret
+    wave RunnerSpider*2 Brawler*2 Turret BiteSpider
+    wave NecromancyReward Brawler*2 BiteSpider*2 RunnerSpider*2 Turret
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -875,39 +875,39 @@ level LVL_49_Ed Hard hoist
     firepipe 1
     patrol 4
     guard 4
-    wave Laser*2 WebSpider Brawler Charger Flamer
-    wave WebSpider*2 Brawler Charger Flamer Laser
+    wave Laser*2 Charger*2 Flamer WebSpider
+    wave Laser*2 Charger*2 Flamer WebSpider
   room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     guard 4
-    wave IceMage*2 Brawler Shooter BiteSpider Splitting
-    wave Brawler*2 Shooter BiteSpider Splitting IceMage
-    wave Shooter*2 BiteSpider Splitting IceMage Brawler
+    wave Laser*2 BiteSpider*2 Shooter FloorBreaker
+    wave FloorBreaker*2 Shooter*2 ToxicMarker Laser
+    wave ToxicMarker*2 Laser*2 BiteSpider FloorBreaker
   room 20x20 reward 3/2 health key roof
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave Shooter*2 Laser RunnerSpider Flamer FloorBreaker
-    wave Laser*2 RunnerSpider Flamer FloorBreaker Shooter
-    wave RunnerSpider*2 Flamer*2 FloorBreaker Shooter Laser
+    wave RunnerSpider*2 ToxicMarker*2 BiteSpider WebSpider
+    wave ToxicThrower*2 WebSpider*2 BiteSpider ToxicMarker
+    wave ToxicThrower*2 RunnerSpider*2 BiteSpider*2 WebSpider
 level LVL_50_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave ToxicMarker*2 Crystal Melee BiteSpider
-    wave Crystal*2 Melee BiteSpider ToxicMarker
+    wave Crystal*2 Melee*2 ToxicMarker
+    wave ToxicMarker*2 Melee*2 Crystal
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave ToxicThrower*2 Ranged ToxicMarker Shooter
-    wave Ranged*2 ToxicMarker*2 Shooter ToxicThrower
+    wave WebSpider*2 RunnerSpider*2 IceMage
+    wave IceMage*2 Leaper*2 RunnerSpider*2
   boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
@@ -916,48 +916,48 @@ level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave ToxicMarker*2 Turret Ranged
+    wave Ranged*2 Turret*2
   room 24x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Charger*2 WebSpider FloorBreaker
-    wave NecromancyReward WebSpider*2 FloorBreaker Charger
+    wave Shooter*2 Ranged*2
+    wave NecromancyReward Ranged*2 Shooter*2
 level LVL_52 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Ranged*2 Charger RunnerSpider FloorBreaker
-    wave Charger*2 RunnerSpider FloorBreaker Ranged
+    wave Ranged*2 FloorBreaker*2 Charger
+    wave Ranged*2 FloorBreaker*2 RunnerSpider
   room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Spawner IceMage*2 BiteSpider ToxicThrower
-    wave BiteSpider*2 ToxicThrower*2 IceMage
+    wave BiteSpider*2 Shooter*2 Charger
+    wave Charger*2 BiteSpider*2 Spawner
   room 24x24 health reward 2/1 key
     doctor 1
     cylinder 1
     laser 1
     guard 4
-    wave BiteSpider*2 WebSpider Melee Shooter
-    wave WebSpider*2 Melee*2 Shooter BiteSpider
+    wave WebSpider*2 Turret*2 Laser
+    wave Spawner Laser*3 Turret*2
 level LVL_53 Easy choice
   room 20x24 reward 1/1
     doctor 2
     spiketrap 1
-    wave ToxicMarker*2 ToxicThrower RunnerSpider
+    wave RunnerSpider*2 ToxicMarker*2
   room 24x24 reward 1/1 fight key roof
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave BiteSpider*2 FloorBreaker Splitting
-    wave FloorBreaker*2 Splitting BiteSpider
-    wave NecromancyReward Splitting*2 BiteSpider FloorBreaker
+    wave IceMage*2 Splitting*2
+    wave IceMage*2 BiteSpider*2
+    wave NecromancyReward BiteSpider*2 IceMage*2
 level LVL_54 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -967,8 +967,8 @@ level LVL_54 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave IceMage*2 BiteSpider Leaper RunnerSpider ToxicMarker
-    wave BiteSpider*2 Leaper RunnerSpider ToxicMarker IceMage
+    wave ToxicMarker*2 IceMage*2 Leaper BiteSpider
+    wave Leaper*2 ToxicMarker*2 RunnerSpider IceMage
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -976,9 +976,9 @@ level LVL_54 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Brawler*2 Shooter Charger Melee ToxicMarker
-    wave Shooter*2 Charger Melee ToxicMarker Brawler
-    wave Charger*2 Melee ToxicMarker Brawler Shooter
+    wave Shooter*2 Spawner Splitting*2 Melee
+    wave Splitting*2 Melee*2 Shooter*2
+    wave Shooter*2 Splitting*2 Melee*2
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -986,36 +986,36 @@ level LVL_54 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave WebSpider*2 Shooter Splitting Spawner Melee
-    wave Shooter*2 Splitting*2 Melee WebSpider
-    wave Melee*2 WebSpider*2 Shooter Splitting
-    wave NecromancyReward Shooter*2 Splitting*2 Melee*2 WebSpider
+    wave Brawler*2 Shooter*2 Laser ToxicMarker
+    wave Shooter*2 IceMage*2 Brawler ToxicMarker
+    wave Brawler*2 IceMage*2 Shooter ToxicMarker
+    wave NecromancyReward ToxicMarker*2 Brawler*2 IceMage*2 Shooter
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
     spiketrap 1
-    wave Laser*2 Charger Flamer
+    wave Charger*2 Flamer*2
   room 20x20 reward 1/1 fight health
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave FloorBreaker*2 WebSpider Turret
-    wave WebSpider*2 Turret FloorBreaker
+    wave Turret*2 Flamer*2
+    wave WebSpider*2 Flamer*2
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
     doctor 1
     spiketrap 1
     laser 1
-    wave IceMage*2 ToxicMarker Spawner WebSpider
-    wave ToxicMarker*2 WebSpider*2 IceMage
+    wave ToxicMarker*3 WebSpider*2 Spawner
+    wave IceMage*2 WebSpider*2 ToxicMarker*2
   room 24x20 reward 1/1 fight health key
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave ToxicThrower*2 BiteSpider Brawler WebSpider
-    wave BiteSpider*2 Brawler*2 WebSpider ToxicThrower
+    wave WebSpider*2 Brawler*2 Leaper*2
+    wave IceMage*3 WebSpider*2 Leaper*2
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
@@ -1024,14 +1024,14 @@ level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave WebSpider*2 Leaper Crystal
+    wave WebSpider*2 Leaper*2
   room 20x24 reward 1/1 fight roof
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave Spawner BiteSpider*2 ToxicThrower
-    wave NecromancyReward ToxicThrower*2 BiteSpider*2
+    wave Shooter*2 FloorBreaker*2
+    wave NecromancyReward BiteSpider*2 Shooter*2
 level LVL_58 Hard choice
   room 20x24 health reward 2/1
     doctor 1
@@ -1041,8 +1041,8 @@ level LVL_58 Hard choice
     spike 1
     patrol 4
     guard 4
-    wave ToxicThrower*2 BiteSpider Ranged WebSpider Crystal
-    wave BiteSpider*2 Ranged WebSpider Crystal ToxicThrower
+    wave Ranged*2 WebSpider*2 ToxicThrower*2 Crystal
+    wave Ranged*2 WebSpider*2 ToxicThrower*2 Crystal
   room 24x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -1051,9 +1051,9 @@ level LVL_58 Hard choice
     laser 1
     patrol 4
     guard 4
-    wave Crystal*2 RunnerSpider Turret ToxicMarker Laser
-    wave RunnerSpider*2 Turret ToxicMarker Laser Crystal
-    wave Turret*2 ToxicMarker Laser Crystal RunnerSpider
+    wave FloorBreaker*2 IceMage*2 ToxicThrower*2 BiteSpider
+    wave BiteSpider*2 FloorBreaker*2 Charger*2 ToxicThrower
+    wave ToxicThrower*2 FloorBreaker*2 BiteSpider*2 IceMage
   room 20x20 reward 3/2 health key
     doctor 1
     spiketrap 1
@@ -1061,57 +1061,57 @@ level LVL_58 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave IceMage*2 ToxicThrower BiteSpider Charger FloorBreaker
-    wave ToxicThrower*2 BiteSpider Charger FloorBreaker IceMage
-    wave BiteSpider*2 Charger*2 FloorBreaker IceMage ToxicThrower
+    wave ToxicMarker*2 RunnerSpider*2 Shooter*2 Splitting
+    wave Shooter*2 Flamer*2 Splitting*2 RunnerSpider
+    wave Flamer*2 RunnerSpider*2 Shooter*2 ToxicMarker*2
 level LVL_59 Normal choice
   room 24x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Spawner Flamer*2 WebSpider RunnerSpider
-    wave WebSpider*2 RunnerSpider*2 Flamer
+    wave Flamer*2 RunnerSpider*2 WebSpider*2
+    wave WebSpider*3 Flamer*2 Spawner
   room 20x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave BiteSpider*2 FloorBreaker Shooter IceMage
-    wave FloorBreaker*2 Shooter IceMage BiteSpider
+    wave Turret*3 Spawner Charger*2
+    wave Charger*3 WebSpider*3
   room 20x20 health reward 2/1
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Melee*2 Brawler ToxicThrower Splitting
-    wave Brawler*2 ToxicThrower Splitting Melee
-    wave NecromancyReward ToxicThrower*2 Splitting*2 Melee Brawler
+    wave ToxicThrower*2 BiteSpider*2 FloorBreaker*2
+    wave ToxicThrower*2 ToxicMarker*2 BiteSpider*2
+    wave NecromancyReward FloorBreaker*3 ToxicThrower*2 BiteSpider*2
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave IceMage*2 Spawner Melee*2
+    wave Spawner Melee*4
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Shooter*2 IceMage*2 Ranged
-    wave NecromancyReward Ranged*2 Shooter*2 IceMage
+    wave ToxicThrower*3 FloorBreaker*2
+    wave NecromancyReward FloorBreaker*3 ToxicThrower*2
 level LVL_61_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Crystal*2 Ranged*2 Melee WebSpider
-    wave Melee*2 WebSpider*2 Crystal Ranged
+    wave Crystal*2 Melee*2 WebSpider*2
+    wave Crystal*2 WebSpider*2 Ranged*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave BiteSpider*2 Melee*2 Leaper WebSpider
-    wave Leaper*2 WebSpider*2 BiteSpider*2 Melee
+    wave Charger*2 WebSpider*2 Flamer*2
+    wave Charger*3 WebSpider*2 ToxicMarker*2
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
