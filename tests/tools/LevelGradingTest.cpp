@@ -134,6 +134,18 @@ Faults CrowdedSpawners(const std::vector<LevelRow>& rows) {
     return faults;
 }
 
+// The kinds that stand and shoot come one of each to a wave, so that their fire never walls a room in.
+Faults StandingShootersStacked(const std::vector<LevelRow>& rows) {
+    Faults faults;
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.rooms.size(); ++i)
+            for (const auto& wave : row.rooms[i].waves)
+                for (const auto& [kind, count] : wave.enemies)
+                    if ((kind == "Turret" || kind == "Crystal" || kind == "Spawner") && count > 1)
+                        faults.push_back(Where(row, i) + ": " + std::to_string(count) + " of " + kind);
+    return faults;
+}
+
 // A row brings at most two fighting kinds the table has not shown before (reward carriers and bosses
 // are the same fights in another coat or the boss room's own).
 Faults KindsBroughtInAtOnce(const std::vector<LevelRow>& rows) {
@@ -188,6 +200,8 @@ const Check kChecks[] = {
      "level LVL_1 Hard\n room 20x20\n  wave Spawner\n  wave Melee Spawner\n", "LVL_1 room 1: spawners in 2 waves"},
     {"spawner and turret", CrowdedSpawners,
      "level LVL_1 Hard\n room 20x20\n  wave Spawner\n  wave Turret\n", "LVL_1 room 1: a spawner under a turret"},
+    {"standing shooters", StandingShootersStacked,
+     "level LVL_1 Hard\n room 20x20\n  wave Turret Melee\n  wave Crystal*2 Melee\n", "LVL_1 room 1: 2 of Crystal"},
     {"new kinds", KindsBroughtInAtOnce,
      "level LVL_1 Easy\n room 20x20\n  wave Melee UniqueReward\nlevel LVL_2 Easy\n room 20x20\n  wave Ranged Leaper\n"
      "  wave Turret\n",

@@ -169,7 +169,7 @@ level LVL_12 Normal choice alcove
     spike 1
     guard 4
     wave Crystal Turret
-    wave MechanicalReward Crystal*2 Ranged
+    wave MechanicalReward Crystal Ranged*2
 level LVL_13_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
@@ -213,14 +213,14 @@ level LVL_16 Normal choice
     laser 1
     patrol 3
     wave Charger Crystal Splitting
-    wave Crystal*2 Charger
+    wave Crystal Charger*2
   room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
     spike 1
     guard 4
     wave Charger*2 Leaper
-    wave Turret*2 Charger*2
+    wave Turret Charger*3
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
@@ -248,7 +248,7 @@ level LVL_18 Hard choice
     guard 4
     wave Flamer*2 Spawner
     wave Flamer*3
-  room 16x18 reward 3/2 health
+  room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
@@ -298,7 +298,7 @@ level LVL_21 Normal choice
     spike 1
     guard 4
     wave FloorBreaker*2 Crystal
-    wave MechanicalReward Crystal*2 ToxicMarker*2
+    wave MechanicalReward Crystal ToxicMarker*3
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -340,7 +340,7 @@ level LVL_23 Hard choice
     wave Laser*2 IceMage Leaper
     wave BiteSpider*2 Leaper Laser
     wave Laser*2 BiteSpider Leaper
-  room 16x18 reward 3/2 health
+  room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
@@ -358,7 +358,7 @@ level LVL_24 Hard choice
     guard 4
     wave ToxicMarker*2 Melee Laser
     wave Laser*2 Spawner ToxicMarker
-  room 16x18 health reward 2/1 fight
+  room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
@@ -374,15 +374,15 @@ level LVL_24 Hard choice
     firepipe 1
     guard 4
     wave ToxicMarker*2 Turret Melee
-    wave Turret*2 ToxicMarker Melee
-    wave MechanicalReward Melee*2 ToxicMarker*2 Turret
+    wave Turret ToxicMarker*2 Melee
+    wave MechanicalReward ToxicMarker*2 Turret Melee*2
 level LVL_25_Boss Boss choice
   room 16x18 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
     wave BiteSpider*2 Crystal
-    wave Crystal*2 BiteSpider
+    wave Crystal BiteSpider*2
   room 20x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
@@ -449,7 +449,7 @@ level LVL_29 Hard choice
     guard 4
     wave Splitting*2 Crystal RunnerSpider
     wave Charger*2 RunnerSpider Crystal
-  room 16x18 health reward 2/1 fight
+  room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
@@ -493,9 +493,9 @@ level LVL_30 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Turret*2 WebSpider ToxicThrower
-    wave Turret*2 ToxicMarker WebSpider
-    wave MechanicalReward ToxicThrower*2 WebSpider Turret ToxicMarker
+    wave Turret WebSpider*2 ToxicThrower
+    wave ToxicMarker*2 WebSpider Turret
+    wave MechanicalReward WebSpider*2 Turret ToxicMarker ToxicThrower
 level LVL_31_Boss Boss choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
@@ -640,8 +640,8 @@ level LVL_37_Boss Boss choice alcove
     spiketrap 1
     firepipe 1
     guard 4
-    wave Turret*2 Laser WebSpider
-    wave IceMage*2 WebSpider*2 Turret
+    wave Turret Laser*2 WebSpider
+    wave WebSpider*2 Turret IceMage*2
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     firepipe 2
     doctor 1
@@ -662,7 +662,7 @@ level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Crystal*2 ToxicMarker
+    wave Crystal ToxicMarker*2
   room 16x18 reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -688,14 +688,14 @@ level LVL_41 Normal choice
     cylinder 1
     firepipe 1
     wave Brawler*2 WebSpider Crystal
-    wave Crystal*2 WebSpider ToxicMarker
+    wave Crystal WebSpider*2 ToxicMarker
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
     wave IceMage*2 Brawler Crystal
-    wave Crystal*2 IceMage Brawler
+    wave Crystal IceMage*2 Brawler
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
@@ -758,8 +758,8 @@ level LVL_44_Ed Normal hoist
     doctor 1
     spiketrap 1
     firepipe 1
-    wave IceMage*2 Turret*2 FloorBreaker
-    wave Turret*2 IceMage*2 ToxicThrower
+    wave IceMage*2 Turret FloorBreaker*2
+    wave IceMage*2 ToxicThrower*2 Turret
   room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
@@ -784,7 +784,7 @@ level LVL_45_Ed Normal hoist
     laser 1
     guard 4
     wave ToxicMarker*2 Charger*2 Crystal
-    wave Crystal*2 Splitting*2 ToxicMarker
+    wave Crystal Splitting*2 ToxicMarker*2
   room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
@@ -795,7 +795,7 @@ level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave Shooter*2 Turret*2
+    wave Shooter*3 Turret
   room 24x20 reward 1/1 fight
     cylinder 1
     firepipe 1
@@ -856,8 +856,8 @@ level LVL_48_Ed Hard hoist
     guard 4
     guard 4
     wave BiteSpider*2 ToxicThrower*2 Spawner Charger
-    wave BiteSpider*2 ToxicThrower*2 Crystal*2
-    wave Charger*2 BiteSpider*2 Crystal*2
+    wave BiteSpider*3 ToxicThrower*2 Crystal
+    wave BiteSpider*3 Crystal Charger*2
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
@@ -899,8 +899,8 @@ level LVL_50_Boss Boss choice
     doctor 1
     cylinder 1
     spike 1
-    wave Crystal*2 Melee*2 ToxicMarker
-    wave ToxicMarker*2 Melee*2 Crystal
+    wave Crystal Melee*2 ToxicMarker*2
+    wave Melee*2 Crystal ToxicMarker*2
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
@@ -916,7 +916,7 @@ level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Ranged*2 Turret*2
+    wave Ranged*3 Turret
   room 24x20 reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -943,8 +943,8 @@ level LVL_52 Normal choice alcove
     cylinder 1
     laser 1
     guard 4
-    wave WebSpider*2 Turret*2 Laser
-    wave Spawner Laser*3 Turret*2
+    wave WebSpider*2 Turret Laser*2
+    wave Laser*4 Turret Spawner
 level LVL_53 Easy choice
   room 20x24 reward 1/1
     doctor 2
@@ -1000,8 +1000,8 @@ level LVL_55 Easy choice
     cylinder 1
     firepipe 1
     guard 4
-    wave Turret*2 Flamer*2
-    wave WebSpider*2 Flamer*2
+    wave Turret Flamer*3
+    wave Flamer*2 WebSpider*2
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
     doctor 1
@@ -1015,7 +1015,7 @@ level LVL_56_Boss Boss choice
     spike 1
     patrol 4
     wave WebSpider*2 Brawler*2 Leaper*2
-    wave IceMage*3 WebSpider*2 Leaper*2
+    wave IceMage*2 WebSpider*3 Leaper*2
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
@@ -1076,8 +1076,8 @@ level LVL_59 Normal choice
     cylinder 1
     spike 1
     guard 4
-    wave Turret*3 Spawner Charger*2
-    wave Charger*3 WebSpider*3
+    wave Turret Spawner Charger*4
+    wave WebSpider*3 Charger*3
   room 20x20 health reward 2/1
     doctor 1
     spiketrap 1
@@ -1085,7 +1085,7 @@ level LVL_59 Normal choice
     patrol 4
     wave ToxicThrower*2 BiteSpider*2 FloorBreaker*2
     wave ToxicThrower*2 ToxicMarker*2 BiteSpider*2
-    wave NecromancyReward FloorBreaker*3 ToxicThrower*2 BiteSpider*2
+    wave NecromancyReward FloorBreaker*2 ToxicThrower*3 BiteSpider*2
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
@@ -1096,22 +1096,22 @@ level LVL_60 Easy choice
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicThrower*3 FloorBreaker*2
-    wave NecromancyReward FloorBreaker*3 ToxicThrower*2
+    wave ToxicThrower*2 FloorBreaker*3
+    wave NecromancyReward FloorBreaker*2 ToxicThrower*3
 level LVL_61_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Crystal*2 Melee*2 WebSpider*2
-    wave Crystal*2 WebSpider*2 Ranged*2
+    wave Crystal Melee*2 WebSpider*3
+    wave WebSpider*3 Ranged*2 Crystal
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
     wave Charger*2 WebSpider*2 Flamer*2
-    wave Charger*3 WebSpider*2 ToxicMarker*2
+    wave Charger*2 WebSpider*3 ToxicMarker*2
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
