@@ -277,8 +277,9 @@ TEST(LevelTokensTest, TheEarlyLevelsPayTheFirstGridsUpgradesAndTheSecondGridFoll
     const int mechanical = GridPrice("Mechanical", true);
     EXPECT_GE(TokensPaid(table, "Mechanical", 30), mechanical) << "the second grid opened and upgraded";
     EXPECT_GT(TokensPaid(table, "Mechanical", 9), 0) << "the second grid is in sight soon after";
-    for (const char* grid : {"Plants", "Necromancy"})
-        EXPECT_GT(TokensPaid(table, grid, table.size()), GridPrice(grid, false) / 2) << grid;
+    EXPECT_GE(TokensPaid(table, "Plants", table.size()), GridPrice("Plants", true)) << "the third within the first pass";
+    EXPECT_GT(TokensPaid(table, "Necromancy", table.size()), GridPrice("Necromancy", true) / 2)
+        << "the last one half-way, the rest from replays";
 }
 
 TEST(LevelTokensTest, CarriersAndBossRoomsAreCountedWithTheirNumbers) {

@@ -510,7 +510,7 @@ level LVL_31_Boss Boss choice
     guard 4
     wave Flamer*2 Brawler ToxicMarker
     wave Brawler*2 ToxicMarker*2 ToxicThrower
-  boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:8 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
+  boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:12 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     firepipe 1
     doctor 1
     wave SpiderBoss Melee*2
@@ -596,7 +596,7 @@ level LVL_35 Hard choice
     patrol 4
     wave BiteSpider*2 Crystal Shooter Laser
     wave BiteSpider*2 ToxicMarker Crystal Shooter
-    wave UniqueReward Shooter*2 ToxicMarker*2 BiteSpider Laser
+    wave UniqueReward*2 Shooter*2 ToxicMarker*2 BiteSpider Laser
 level LVL_36 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -627,7 +627,7 @@ level LVL_36 Hard choice
     patrol 4
     wave IceMage*2 RunnerSpider FloorBreaker Laser
     wave ToxicThrower*2 Laser RunnerSpider FloorBreaker
-    wave UniqueReward ToxicThrower*2 Laser*2 FloorBreaker IceMage
+    wave UniqueReward*2 ToxicThrower*2 Laser*2 FloorBreaker IceMage
 level LVL_37_Boss Boss choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -642,7 +642,7 @@ level LVL_37_Boss Boss choice alcove
     guard 4
     wave Turret Laser*2 WebSpider
     wave WebSpider*2 Turret IceMage*2
-  boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
+  boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:12 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     firepipe 2
     doctor 1
     wave Boss Melee*2
@@ -734,7 +734,7 @@ level LVL_42 Hard choice alcove
     guard 4
     wave Charger*2 Spawner ToxicMarker Shooter
     wave ToxicMarker*2 FloorBreaker*2 Shooter
-    wave UniqueReward ToxicMarker*2 Shooter*2 FloorBreaker*2
+    wave UniqueReward*2 ToxicMarker*2 Shooter*2 FloorBreaker*2
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
@@ -749,7 +749,7 @@ level LVL_43_Boss Boss choice
     patrol 4
     wave Splitting*2 Laser*2 BiteSpider
     wave BiteSpider*2 RunnerSpider*2 Splitting*2
-  boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:10 replayitems Mechanical:Speaker replaytokens Necromancy:4
+  boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:14 replayitems Mechanical:Speaker replaytokens Necromancy:4
     firepipe 2
     doctor 1
     wave SpiderBoss Melee*2
@@ -836,7 +836,7 @@ level LVL_47_Ed Hard hoist alcove
     guard 4
     wave Shooter*2 ToxicThrower*2 WebSpider BiteSpider
     wave WebSpider*2 Shooter*2 Turret BiteSpider
-    wave NecromancyReward WebSpider*2 ToxicThrower*2 Shooter*2 BiteSpider
+    wave NecromancyReward*2 WebSpider*2 ToxicThrower*2 Shooter*2 BiteSpider
 level LVL_48_Ed Hard hoist
   room 20x24 health reward 2/1
     doctor 1
@@ -865,7 +865,7 @@ level LVL_48_Ed Hard hoist
     guard 4
     wave Laser*2 Brawler*2 RunnerSpider Turret
     wave RunnerSpider*2 Brawler*2 Turret BiteSpider
-    wave NecromancyReward Brawler*2 BiteSpider*2 RunnerSpider*2 Turret
+    wave NecromancyReward*2 Brawler*2 BiteSpider*2 RunnerSpider*2 Turret
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -908,7 +908,7 @@ level LVL_50_Boss Boss choice
     patrol 4
     wave WebSpider*2 RunnerSpider*2 IceMage
     wave IceMage*2 Leaper*2 RunnerSpider*2
-  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4 brain
+  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:14 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
     wave BrainBoss
@@ -989,7 +989,7 @@ level LVL_54 Hard choice
     wave Brawler*2 Shooter*2 Laser ToxicMarker
     wave Shooter*2 IceMage*2 Brawler ToxicMarker
     wave Brawler*2 IceMage*2 Shooter ToxicMarker
-    wave NecromancyReward ToxicMarker*2 Brawler*2 IceMage*2 Shooter
+    wave NecromancyReward*2 ToxicMarker*2 Brawler*2 IceMage*2 Shooter
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
@@ -1016,7 +1016,7 @@ level LVL_56_Boss Boss choice
     patrol 4
     wave WebSpider*2 Brawler*2 Leaper*2
     wave IceMage*2 WebSpider*3 Leaper*2
-  boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
+  boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:16 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
     wave SpiderBoss Splitting Leaper
@@ -1112,7 +1112,7 @@ level LVL_61_Boss Boss choice
     patrol 4
     wave Charger*2 WebSpider*2 Flamer*2
     wave Charger*2 WebSpider*3 ToxicMarker*2
-  boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
+  boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:16 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
     wave Boss Splitting Leaper
