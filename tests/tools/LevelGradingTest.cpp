@@ -146,8 +146,9 @@ Faults StandingShootersStacked(const std::vector<LevelRow>& rows) {
     return faults;
 }
 
-// A row brings at most two fighting kinds the table has not shown before (reward carriers and bosses
-// are the same fights in another coat or the boss room's own).
+// A row brings at most two fighting kinds the table has not shown before, and only an Easy or Normal
+// row: a Hard row mixes the kinds already met (reward carriers and bosses are the same fights in
+// another coat or the boss room's own).
 Faults KindsBroughtInAtOnce(const std::vector<LevelRow>& rows) {
     Faults faults;
     std::set<std::string> seen;
@@ -158,6 +159,7 @@ Faults KindsBroughtInAtOnce(const std::vector<LevelRow>& rows) {
                 for (const auto& [kind, count] : wave.enemies)
                     if (!seen.count(kind) && !kind.ends_with("Boss") && !RewardCarrier(kind)) fresh.insert(kind);
         if (fresh.size() > 2) faults.push_back(row.name + " brings " + std::to_string(fresh.size()) + " kinds");
+        if (!fresh.empty() && row.difficulty == "Hard") faults.push_back(row.name + " brings " + *fresh.begin());
         for (const auto& room : row.rooms)
             for (const auto& wave : room.waves)
                 for (const auto& [kind, count] : wave.enemies)
@@ -206,6 +208,9 @@ const Check kChecks[] = {
      "level LVL_1 Easy\n room 20x20\n  wave Melee UniqueReward\nlevel LVL_2 Easy\n room 20x20\n  wave Ranged Leaper\n"
      "  wave Turret\n",
      "LVL_2 brings 3 kinds"},
+    {"new kinds on a Hard row", KindsBroughtInAtOnce,
+     "level LVL_1 Easy\n room 20x20\n  wave Melee\nlevel LVL_2 Hard\n room 20x20\n  wave Melee Ranged\n",
+     "LVL_2 brings Ranged"},
     {"hoist rows", HoistRowsAsNamed, "level LVL_1 Easy\n room 20x20\n  wave Melee\nlevel LVL_2_Ed Hard\n room 20x20\n"
                                      "  wave Melee\n",
      "LVL_2_Ed"},

@@ -224,13 +224,13 @@ level LVL_16 Normal choice
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
-    wave Brawler Spawner
+    wave Brawler IceMage
   room 20x24 reward 1/1 fight key roof
     doctor 1
     spiketrap 1
     firepipe 1
-    wave Ranged Flamer
-    wave MechanicalReward Ranged Flamer
+    wave Leaper Flamer
+    wave MechanicalReward Leaper Flamer
 level LVL_18 Hard choice
   room 20x24 health reward 2/1
     doctor 1
@@ -238,24 +238,24 @@ level LVL_18 Hard choice
     spiketrap 1
     laser 1
     patrol 3
-    wave IceMage Crystal Brawler
-    wave Brawler*2 Flamer
+    wave Crystal Spawner Flamer
+    wave Crystal IceMage Flamer
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     guard 4
-    wave Flamer*2 Spawner
-    wave Flamer*3
+    wave Laser*2 Charger
+    wave Crystal IceMage*2
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Brawler*2 Crystal
-    wave FloorBreaker*2 Flamer
-    wave MechanicalReward Flamer*2 FloorBreaker Crystal
+    wave FloorBreaker*2 Brawler
+    wave Crystal Leaper*2
+    wave MechanicalReward FloorBreaker*2 Leaper Crystal
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
