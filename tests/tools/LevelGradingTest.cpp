@@ -113,8 +113,8 @@ Faults RampBreaks(const std::vector<LevelRow>& rows) {
     return faults;
 }
 
-// Spawners keep throwing minions while they live: one spawner wave a room at most, and no turret
-// covering it in the first half of the table.
+// Spawners keep throwing minions while they live: none in a row's first room, where the player
+// settles in, one spawner wave a room at most, and no turret covering it in the first half of the table.
 Faults CrowdedSpawners(const std::vector<LevelRow>& rows) {
     Faults faults;
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -127,6 +127,7 @@ Faults CrowdedSpawners(const std::vector<LevelRow>& rows) {
                         ++waves;
                         break;
                     }
+            if (waves > 0 && i == 0) faults.push_back(Where(rows[r], i) + ": a spawner in the first room");
             if (waves > 1) faults.push_back(Where(rows[r], i) + ": spawners in " + std::to_string(waves) + " waves");
             if (waves > 0 && r < 29 && Holds(room, "Turret"))
                 faults.push_back(Where(rows[r], i) + ": a spawner under a turret");
@@ -199,9 +200,13 @@ const Check kChecks[] = {
      "level LVL_1 Hard\n room 20x20\n  wave Melee*10\nlevel LVL_2 Hard\n room 20x20\n  wave Melee*5\n",
      "LVL_2 drops"},
     {"spawner waves", CrowdedSpawners,
-     "level LVL_1 Hard\n room 20x20\n  wave Spawner\n  wave Melee Spawner\n", "LVL_1 room 1: spawners in 2 waves"},
+     "level LVL_1 Hard\n room 20x20\n  wave Melee\n room 20x20\n  wave Spawner\n  wave Melee Spawner\n",
+     "LVL_1 room 2: spawners in 2 waves"},
     {"spawner and turret", CrowdedSpawners,
-     "level LVL_1 Hard\n room 20x20\n  wave Spawner\n  wave Turret\n", "LVL_1 room 1: a spawner under a turret"},
+     "level LVL_1 Hard\n room 20x20\n  wave Melee\n room 20x20\n  wave Spawner\n  wave Turret\n",
+     "LVL_1 room 2: a spawner under a turret"},
+    {"spawner in the first room", CrowdedSpawners, "level LVL_1 Easy\n room 20x20\n  wave Melee Spawner\n",
+     "LVL_1 room 1: a spawner in the first room"},
     {"standing shooters", StandingShootersStacked,
      "level LVL_1 Hard\n room 20x20\n  wave Turret Melee\n  wave Crystal*2 Melee\n", "LVL_1 room 1: 2 of Crystal"},
     {"new kinds", KindsBroughtInAtOnce,

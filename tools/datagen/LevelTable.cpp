@@ -183,13 +183,13 @@ level LVL_13_Boss Boss choice
 level LVL_14 Easy
   room 24x24 reward 1/1 health
     doctor 1
-    wave Spawner Laser
+    wave Splitting Laser
   room 16x18 reward 1/1 fight key
     doctor 1
     cylinder 1
     firepipe 1
-    wave Leaper Flamer
-    wave MechanicalReward Leaper Flamer
+    wave Melee Spawner
+    wave MechanicalReward Melee*2
 level LVL_15 Easy
   room 16x18 reward 1/1 alpharoof
     doctor 1
@@ -206,14 +206,14 @@ level LVL_16 Normal choice
     cylinder 1
     firepipe 1
     wave FloorBreaker*2 Charger
-    wave Spawner FloorBreaker*2
+    wave Crystal FloorBreaker*2
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Charger Crystal Splitting
-    wave Crystal Charger*2
+    wave Charger Spawner Ranged
+    wave Charger*3
   room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
@@ -238,8 +238,8 @@ level LVL_18 Hard choice
     spiketrap 1
     laser 1
     patrol 3
-    wave Crystal Spawner Flamer
-    wave Crystal IceMage Flamer
+    wave FloorBreaker*2 Crystal
+    wave Crystal FloorBreaker*2
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -254,8 +254,8 @@ level LVL_18 Hard choice
     firepipe 1
     patrol 3
     wave FloorBreaker*2 Brawler
-    wave Crystal Leaper*2
-    wave MechanicalReward FloorBreaker*2 Leaper Crystal
+    wave Spawner Leaper*2
+    wave MechanicalReward FloorBreaker*2 Leaper*2
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
@@ -283,28 +283,28 @@ level LVL_21 Normal choice
     doctor 1
     cylinder 1
     firepipe 1
-    wave RunnerSpider IceMage Spawner
+    wave RunnerSpider IceMage FloorBreaker
     wave IceMage*2 RunnerSpider
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave ToxicMarker*2 Brawler
-    wave Brawler*2 Leaper
+    wave ToxicMarker*2 Charger
+    wave Charger*2 Turret
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave FloorBreaker*2 Crystal
-    wave MechanicalReward Crystal ToxicMarker*3
+    wave Spawner Crystal ToxicThrower
+    wave MechanicalReward Crystal ToxicThrower*3
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     spiketrap 1
     firepipe 1
-    wave WebSpider BiteSpider Ranged
+    wave WebSpider BiteSpider Splitting
     wave WebSpider*2 BiteSpider
   room 20x24 health reward 1/1 fight
     doctor 1
@@ -328,8 +328,8 @@ level LVL_23 Hard choice
     firepipe 1
     laser 1
     patrol 3
-    wave Brawler*2 WebSpider ToxicThrower
-    wave WebSpider*2 Brawler Crystal
+    wave IceMage*2 WebSpider ToxicThrower
+    wave WebSpider*2 IceMage Crystal
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -356,16 +356,16 @@ level LVL_24 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave ToxicMarker*2 Melee Laser
-    wave Laser*2 Spawner ToxicMarker
+    wave ToxicMarker*2 Melee Flamer
+    wave Flamer*2 FloorBreaker ToxicMarker
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave BiteSpider*2 Melee ToxicThrower
-    wave Melee*2 BiteSpider ToxicThrower
-    wave WebSpider*2 BiteSpider Melee
+    wave BiteSpider*2 Splitting ToxicThrower
+    wave Splitting*2 BiteSpider ToxicThrower
+    wave WebSpider*2 BiteSpider Splitting
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -381,8 +381,8 @@ level LVL_25_Boss Boss choice
     doctor 1
     cylinder 1
     firepipe 1
-    wave BiteSpider*2 Crystal
-    wave Crystal BiteSpider*2
+    wave BiteSpider*2 Laser
+    wave Laser*2 BiteSpider
   room 20x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
@@ -448,7 +448,7 @@ level LVL_29 Hard choice
     firepipe 1
     guard 4
     wave Splitting*2 Crystal RunnerSpider
-    wave Charger*2 RunnerSpider Crystal
+    wave Brawler*2 RunnerSpider Crystal
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -475,8 +475,8 @@ level LVL_30 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Shooter*2 ToxicMarker FloorBreaker
-    wave FloorBreaker*2 Crystal ToxicThrower
+    wave Shooter*2 ToxicMarker Charger
+    wave Charger*2 Laser ToxicThrower
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -502,7 +502,7 @@ level LVL_31_Boss Boss choice
     cylinder 1
     firepipe 1
     wave Flamer*2 Charger Leaper
-    wave Leaper*2 Spawner Flamer
+    wave Leaper*2 FloorBreaker Flamer
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
@@ -530,7 +530,7 @@ level LVL_33 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave FloorBreaker*2 Shooter
+    wave Charger*2 Shooter
   room 24x24 reward 1/1 fight roof
     doctor 1
     spiketrap 1
@@ -547,8 +547,8 @@ level LVL_34 Hard choice
     firepipe 1
     patrol 4
     guard 4
-    wave Spawner ToxicThrower*2 WebSpider Laser
-    wave WebSpider*2 Laser*2 Flamer
+    wave Crystal ToxicMarker*2 WebSpider Flamer
+    wave WebSpider*2 Crystal Flamer Laser
   room 20x20 reward 2/1 fight health
     doctor 1
     cylinder 1
@@ -565,9 +565,9 @@ level LVL_34 Hard choice
     spiketrap 1
     firepipe 2
     guard 4
-    wave Charger*2 WebSpider Shooter ToxicMarker
-    wave WebSpider*2 RunnerSpider Shooter Charger
-    wave Charger*2 Shooter*2 WebSpider RunnerSpider
+    wave FloorBreaker*2 WebSpider Shooter ToxicMarker
+    wave WebSpider*2 RunnerSpider Shooter FloorBreaker
+    wave FloorBreaker*2 Shooter*2 WebSpider RunnerSpider
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
     doctor 1
@@ -633,8 +633,8 @@ level LVL_37_Boss Boss choice alcove
     doctor 1
     cylinder 1
     spike 1
-    wave Brawler*2 WebSpider Flamer
-    wave WebSpider*2 BiteSpider Brawler
+    wave Brawler*2 BiteSpider Flamer
+    wave BiteSpider*2 WebSpider Brawler
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
@@ -650,7 +650,7 @@ level LVL_38 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave ToxicMarker*2 FloorBreaker
+    wave RunnerSpider*2 Charger
   room 24x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
@@ -711,8 +711,8 @@ level LVL_42 Hard choice alcove
     firepipe 1
     spike 1
     guard 4
-    wave ToxicMarker*2 Crystal ToxicThrower Shooter
-    wave Shooter*2 Spawner ToxicMarker Crystal
+    wave ToxicMarker*2 Laser ToxicThrower Shooter
+    wave Shooter*2 FloorBreaker ToxicMarker Laser
   room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -758,8 +758,8 @@ level LVL_44_Ed Normal hoist
     doctor 1
     spiketrap 1
     firepipe 1
-    wave IceMage*2 Turret FloorBreaker*2
-    wave IceMage*2 ToxicThrower*2 Turret
+    wave ToxicThrower*2 Leaper*2 Charger
+    wave Leaper*2 ToxicThrower*2 IceMage
   room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
@@ -777,8 +777,8 @@ level LVL_45_Ed Normal hoist
     doctor 1
     cylinder 1
     firepipe 1
-    wave IceMage*2 ToxicThrower*2 RunnerSpider
-    wave RunnerSpider*2 IceMage*2 Laser
+    wave ToxicMarker*2 ToxicThrower*2 RunnerSpider
+    wave RunnerSpider*2 ToxicMarker*2 Laser
   room 20x20 health reward 1/1 fight
     spiketrap 1
     laser 1
@@ -795,7 +795,7 @@ level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave Shooter*3 Turret
+    wave Shooter*2 Leaper*2
   room 24x20 reward 1/1 fight
     cylinder 1
     firepipe 1
@@ -846,8 +846,8 @@ level LVL_48_Ed Hard hoist
     firepipe 1
     guard 4
     patrol 4
-    wave Spawner IceMage*2 FloorBreaker*2 ToxicThrower
-    wave BiteSpider*2 FloorBreaker*2 IceMage*2
+    wave Charger*2 ToxicMarker*2 FloorBreaker ToxicThrower
+    wave ToxicMarker*2 BiteSpider*2 FloorBreaker Charger
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
@@ -863,9 +863,9 @@ level LVL_48_Ed Hard hoist
     spiketrap 1
     firepipe 2
     guard 4
-    wave Laser*2 Brawler*2 RunnerSpider Turret
-    wave RunnerSpider*2 Brawler*2 Turret BiteSpider
-    wave NecromancyReward*2 Brawler*2 BiteSpider*2 RunnerSpider*2 Turret
+    wave Crystal Charger*2 RunnerSpider*2 Turret
+    wave Charger*2 Turret BiteSpider*2 RunnerSpider
+    wave NecromancyReward*2 RunnerSpider*2 Turret Charger*2 BiteSpider*2
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -875,8 +875,8 @@ level LVL_49_Ed Hard hoist
     firepipe 1
     patrol 4
     guard 4
-    wave Laser*2 Charger*2 Flamer WebSpider
-    wave Laser*2 Charger*2 Flamer WebSpider
+    wave Turret Brawler*2 Flamer*2 WebSpider
+    wave Brawler*2 Flamer*2 WebSpider Turret
   room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
@@ -929,8 +929,8 @@ level LVL_52 Normal choice alcove
     doctor 1
     cylinder 1
     spike 1
-    wave Ranged*2 FloorBreaker*2 Charger
-    wave Ranged*2 FloorBreaker*2 RunnerSpider
+    wave Ranged*2 Charger*2 Brawler
+    wave Ranged*2 Charger*2 RunnerSpider
   room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -1007,7 +1007,7 @@ level LVL_56_Boss Boss choice
     doctor 1
     spiketrap 1
     laser 1
-    wave ToxicMarker*3 WebSpider*2 Spawner
+    wave ToxicMarker*3 WebSpider*2 Crystal
     wave IceMage*2 WebSpider*2 ToxicMarker*2
   room 24x20 reward 1/1 fight health key
     doctor 1
@@ -1024,7 +1024,7 @@ level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave WebSpider*2 Leaper*2
+    wave BiteSpider*2 Leaper*2
   room 20x24 reward 1/1 fight roof
     doctor 1
     cylinder 1
@@ -1069,8 +1069,8 @@ level LVL_59 Normal choice
     doctor 1
     spiketrap 1
     laser 1
-    wave Flamer*2 RunnerSpider*2 WebSpider*2
-    wave WebSpider*3 Flamer*2 Spawner
+    wave Flamer*2 RunnerSpider*2 BiteSpider*2
+    wave BiteSpider*2 Flamer*2 RunnerSpider*2
   room 20x20 health reward 1/1 fight
     doctor 1
     cylinder 1
@@ -1083,14 +1083,14 @@ level LVL_59 Normal choice
     spiketrap 1
     firepipe 1
     patrol 4
-    wave ToxicThrower*2 BiteSpider*2 FloorBreaker*2
-    wave ToxicThrower*2 ToxicMarker*2 BiteSpider*2
-    wave NecromancyReward FloorBreaker*2 ToxicThrower*3 BiteSpider*2
+    wave IceMage*3 BiteSpider*2 Spawner
+    wave ToxicThrower*2 BiteSpider*2 IceMage*2
+    wave NecromancyReward IceMage*4 BiteSpider*3
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave Spawner Melee*4
+    wave ToxicThrower*2 Melee*3
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -1103,8 +1103,8 @@ level LVL_61_Boss Boss choice
     doctor 1
     cylinder 1
     spike 1
-    wave Crystal Melee*2 WebSpider*3
-    wave WebSpider*3 Ranged*2 Crystal
+    wave Laser*2 Melee*2 WebSpider*2
+    wave Laser*2 WebSpider*2 Ranged*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
