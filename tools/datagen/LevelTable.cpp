@@ -15,6 +15,10 @@
 //     across the room along POINTS path points, or standing and turning between LOOKS directions; N spike
 //     traps, moving cylinders on their rails, fire pipes, lasers or spike rows. The writer lays them out
 //     along the side walls, clear of the way from door to door, the soldiers toward the far door.
+//
+// Graded along its rows: new kinds come one or two at a time on Easy and Normal rows, each grade grows a
+// little every few rows, heavy rooms and the room before a boss door carry health, no spawner opens a
+// level, and the reward carriers pay the grids' tokens in the order the lobby opens the grids.
 #include "tools/datagen/Levels.h"
 
 namespace datagen {
