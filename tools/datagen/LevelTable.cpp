@@ -130,7 +130,7 @@ level LVL_10 Normal choice
     cylinder 1
     firepipe 1
     guard 4
-    wave Turret Leaper
+    wave Turret Ranged
     wave MonsterReward Splitting*2 Turret
 level LVL_11 Normal choice
   room 20x20 health reward 1/1 alpharoof
@@ -144,8 +144,8 @@ level LVL_11 Normal choice
     cylinder 1
     firepipe 1
     patrol 3
-    wave Leaper Ranged
-    wave Ranged Laser
+    wave Splitting Leaper
+    wave Splitting Flamer
   room 20x24 health reward 2/1
     doctor 1
     spiketrap 1
@@ -165,22 +165,22 @@ level LVL_12 Normal choice alcove
     spiketrap 1
     laser 1
     patrol 3
-    wave Turret Crystal
-    wave Turret Crystal
+    wave Leaper Crystal
+    wave Leaper Crystal
   room 24x24 reward 2/1 health
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Crystal Turret
+    wave Crystal Leaper
     wave MechanicalReward Crystal Ranged*2
 level LVL_13_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
     spiketrap 1
     firepipe 1
-    wave Laser Melee
-    wave Melee*2 Laser
+    wave Flamer Melee
+    wave Melee*2 Flamer
   boss 24x26 reward 3/1 health items Monster:Hander,Spider tokens Plants:6 replayitems Monster:Grubnik replaytokens Plants:3
     firepipe 1
     wave Boss
@@ -193,38 +193,38 @@ level LVL_14 Easy
     cylinder 1
     firepipe 1
     wave Melee Spawner
-    wave MechanicalReward Melee*2
+    wave MechanicalReward Melee Splitting
 level LVL_15 Easy
   room 16x18 reward 1/1 alpharoof
     doctor 1
-    wave Ranged Melee
+    wave Splitting Melee
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     spike 1
-    wave Laser Crystal
-    wave MechanicalReward Laser Crystal
+    wave Laser Flamer
+    wave MechanicalReward Laser Flamer
 level LVL_16 Normal choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave FloorBreaker*2 Charger
-    wave Crystal FloorBreaker*2
+    wave FloorBreaker Charger Melee
+    wave Crystal FloorBreaker Charger
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Charger Spawner Ranged
-    wave Charger*3
+    wave Charger Spawner Splitting
+    wave Charger Splitting*2
   room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Charger*2 Leaper
-    wave Turret Charger*3
+    wave Charger Turret Leaper
+    wave Leaper*2 Charger Melee
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
@@ -242,8 +242,8 @@ level LVL_18 Hard choice
     spiketrap 1
     laser 1
     patrol 3
-    wave FloorBreaker*2 Crystal
-    wave Crystal FloorBreaker*2
+    wave Laser*2 Crystal
+    wave Crystal Laser*2
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -258,8 +258,8 @@ level LVL_18 Hard choice
     firepipe 1
     patrol 3
     wave FloorBreaker*2 Brawler
-    wave Spawner Leaper*2
-    wave MechanicalReward FloorBreaker*2 Leaper*2
+    wave Spawner Ranged*2
+    wave MechanicalReward FloorBreaker*2 Ranged*2
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
@@ -274,20 +274,20 @@ level LVL_20 Easy
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave ToxicThrower*2 ToxicMarker
+    wave ToxicThrower ToxicMarker Melee
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Spawner Charger*2
-    wave MechanicalReward Charger*3
+    wave Spawner FloorBreaker*2
+    wave MechanicalReward FloorBreaker*2 Melee
 level LVL_21 Normal choice
   room 20x20 reward 1/1 health
     doctor 1
     cylinder 1
     firepipe 1
-    wave RunnerSpider IceMage FloorBreaker
+    wave RunnerSpider IceMage Crystal
     wave IceMage*2 RunnerSpider
   room 24x20 health reward 1/1 fight
     doctor 1
@@ -295,35 +295,35 @@ level LVL_21 Normal choice
     laser 1
     patrol 3
     wave ToxicMarker*2 Charger
-    wave Charger*2 Turret
+    wave Charger*2 Leaper
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Spawner Crystal ToxicThrower
-    wave MechanicalReward Crystal ToxicThrower*3
+    wave Laser*2 Crystal
+    wave MechanicalReward Crystal ToxicThrower*2 Laser
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     spiketrap 1
     firepipe 1
     wave WebSpider BiteSpider Splitting
-    wave WebSpider*2 BiteSpider
+    wave WebSpider BiteSpider Splitting
   room 20x24 health reward 1/1 fight
     doctor 1
     cylinder 1
     laser 1
     patrol 3
     wave Melee*2 ToxicMarker
-    wave Melee*2 Spawner
+    wave Melee*2 Crystal
   room 24x24 health reward 2/1 key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Brawler IceMage BiteSpider
-    wave IceMage*2 Brawler*2
+    wave Charger Brawler BiteSpider
+    wave Brawler*2 Charger*2
 level LVL_23 Hard choice
   room 20x24 health reward 2/1 alpharoof
     doctor 1
@@ -332,8 +332,8 @@ level LVL_23 Hard choice
     firepipe 1
     laser 1
     patrol 3
-    wave IceMage*2 WebSpider ToxicThrower
-    wave WebSpider*2 IceMage Crystal
+    wave Brawler*2 RunnerSpider ToxicThrower
+    wave RunnerSpider*2 Brawler Laser
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -341,17 +341,17 @@ level LVL_23 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Laser*2 IceMage Leaper
-    wave BiteSpider*2 Leaper Laser
-    wave Laser*2 BiteSpider Leaper
+    wave Flamer*2 IceMage Leaper
+    wave BiteSpider*2 Leaper Flamer
+    wave Flamer*2 BiteSpider Leaper
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Leaper*2 Turret Flamer
-    wave Leaper*2 Turret FloorBreaker
-    wave MechanicalReward FloorBreaker*2 Flamer*2 Leaper
+    wave Turret Flamer*2 Leaper
+    wave Flamer*2 Leaper Turret
+    wave MechanicalReward Flamer*2 Turret BiteSpider*2
 level LVL_24 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -361,15 +361,15 @@ level LVL_24 Hard choice
     firepipe 1
     guard 4
     wave ToxicMarker*2 Melee Flamer
-    wave Flamer*2 FloorBreaker ToxicMarker
+    wave Flamer*2 Crystal ToxicMarker
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave BiteSpider*2 Splitting ToxicThrower
-    wave Splitting*2 BiteSpider ToxicThrower
-    wave WebSpider*2 BiteSpider Splitting
+    wave BiteSpider*2 Melee ToxicThrower
+    wave Melee*2 BiteSpider ToxicThrower
+    wave WebSpider*2 BiteSpider Melee
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -377,9 +377,9 @@ level LVL_24 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave ToxicMarker*2 Turret Melee
-    wave Turret ToxicMarker*2 Melee
-    wave MechanicalReward ToxicMarker*2 Turret Melee*2
+    wave ToxicThrower*2 Turret Melee
+    wave Turret ToxicThrower*2 Melee
+    wave MechanicalReward ToxicThrower*2 Turret Melee*2
 level LVL_25_Boss Boss choice
   room 16x18 health reward 1/1
     doctor 1
@@ -392,8 +392,8 @@ level LVL_25_Boss Boss choice
     spiketrap 1
     spike 1
     patrol 3
-    wave Flamer*2 RunnerSpider
-    wave Flamer*2 Ranged*2
+    wave Turret RunnerSpider*2
+    wave Ranged*2 Turret RunnerSpider
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     firepipe 1
     doctor 1
@@ -408,8 +408,8 @@ level LVL_26 Easy choice
     spiketrap 1
     firepipe 1
     guard 4
-    wave ToxicMarker*2 Laser
-    wave MechanicalReward Laser*2 ToxicMarker
+    wave ToxicMarker*2 Flamer
+    wave MechanicalReward Flamer*2 ToxicMarker
 level LVL_27 Easy choice alcove
   room 24x20 reward 1/1 alpharoof
     doctor 2
@@ -420,29 +420,29 @@ level LVL_27 Easy choice alcove
     spiketrap 1
     laser 1
     patrol 3
-    wave Brawler*2 Charger
-    wave MechanicalReward Charger*2 Brawler
+    wave Charger*2 Brawler
+    wave MechanicalReward Brawler*2 Charger
 level LVL_28 Normal choice
   room 20x24 reward 1/1 health
     doctor 1
     cylinder 1
     spike 1
-    wave Leaper*2 Shooter
-    wave WebSpider*2 Leaper
+    wave Ranged*2 Shooter
+    wave WebSpider*2 Ranged
   room 24x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
     wave BiteSpider*2 Melee
-    wave Melee*2 Spawner
+    wave Melee*2 Crystal
   room 16x18 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave ToxicThrower*2 Shooter
-    wave Brawler*2 ToxicThrower*2
+    wave ToxicThrower*2 BiteSpider
+    wave Charger*2 ToxicThrower*2
 level LVL_29 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -451,16 +451,16 @@ level LVL_29 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Splitting*2 Crystal RunnerSpider
-    wave Brawler*2 RunnerSpider Crystal
+    wave Splitting*2 Laser RunnerSpider
+    wave Charger*2 RunnerSpider Laser
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Flamer*2 Shooter Charger
-    wave Shooter*2 Flamer Charger
-    wave Brawler*2 Shooter Charger
+    wave Flamer*2 Shooter FloorBreaker
+    wave Shooter*2 Flamer FloorBreaker
+    wave Charger*2 Shooter FloorBreaker
   room 20x20 reward 3/2 health roof
     doctor 1
     cylinder 1
@@ -468,9 +468,9 @@ level LVL_29 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Leaper*2 ToxicMarker Spawner
-    wave Melee*2 ToxicMarker*2
-    wave MechanicalReward Melee*2 ToxicMarker*2 Leaper
+    wave Leaper*2 ToxicThrower Crystal
+    wave Crystal Melee*2 ToxicThrower
+    wave MechanicalReward Leaper*2 Melee*2 ToxicThrower
 level LVL_30 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -479,17 +479,17 @@ level LVL_30 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Shooter*2 ToxicMarker Charger
-    wave Charger*2 Laser ToxicThrower
+    wave Shooter*2 ToxicMarker FloorBreaker
+    wave FloorBreaker*2 Laser ToxicThrower
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave ToxicThrower*2 Charger BiteSpider
-    wave RunnerSpider*2 Charger ToxicThrower
-    wave Spawner ToxicThrower*2 RunnerSpider
+    wave ToxicThrower*2 FloorBreaker BiteSpider
+    wave ToxicMarker*2 FloorBreaker ToxicThrower
+    wave Spawner ToxicThrower*2 ToxicMarker
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -497,23 +497,23 @@ level LVL_30 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Turret WebSpider*2 ToxicThrower
-    wave ToxicMarker*2 WebSpider Turret
-    wave MechanicalReward WebSpider*2 Turret ToxicMarker ToxicThrower
+    wave Leaper*2 WebSpider ToxicThrower
+    wave Leaper*2 ToxicMarker WebSpider
+    wave MechanicalReward ToxicThrower*2 WebSpider Leaper ToxicMarker
 level LVL_31_Boss Boss choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
     cylinder 1
     firepipe 1
-    wave Flamer*2 Charger Leaper
-    wave Leaper*2 FloorBreaker Flamer
+    wave Turret FloorBreaker*2 Ranged
+    wave Crystal Turret Ranged*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Flamer*2 Brawler ToxicMarker
-    wave Brawler*2 ToxicMarker*2 ToxicThrower
+    wave Turret Charger*2 ToxicMarker
+    wave ToxicMarker*2 IceMage*2 Charger
   boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:12 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     firepipe 1
     doctor 1
@@ -529,19 +529,19 @@ level LVL_32 Easy choice alcove
     firepipe 1
     patrol 4
     wave Melee*2 Turret
-    wave UniqueReward Melee*2 Turret
+    wave UniqueReward Melee*2 Spawner
 level LVL_33 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave Charger*2 Shooter
+    wave FloorBreaker*2 Shooter
   room 24x24 reward 1/1 fight roof
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave FloorBreaker*2 BiteSpider
-    wave UniqueReward BiteSpider*2 FloorBreaker
+    wave Spawner BiteSpider*2
+    wave UniqueReward BiteSpider*2 Melee
 level LVL_34 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -551,8 +551,8 @@ level LVL_34 Hard choice
     firepipe 1
     patrol 4
     guard 4
-    wave Crystal ToxicMarker*2 WebSpider Flamer
-    wave WebSpider*2 Crystal Flamer Laser
+    wave Crystal ToxicThrower*2 WebSpider Flamer
+    wave WebSpider*2 Crystal Flamer Turret
   room 20x20 reward 2/1 fight health
     doctor 1
     cylinder 1
@@ -560,9 +560,9 @@ level LVL_34 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave BiteSpider*2 ToxicMarker WebSpider Splitting
-    wave BiteSpider*2 WebSpider Spawner ToxicMarker
-    wave BiteSpider*2 WebSpider*2 Splitting
+    wave RunnerSpider*2 ToxicMarker WebSpider Splitting
+    wave RunnerSpider*2 WebSpider Crystal ToxicMarker
+    wave RunnerSpider*2 Crystal WebSpider Splitting
   room 20x20 reward 3/2 health key
     doctor 1
     cylinder 1
@@ -589,18 +589,18 @@ level LVL_35 Hard choice
     firepipe 1
     spike 1
     guard 4
-    wave FloorBreaker*2 ToxicThrower ToxicMarker WebSpider
-    wave WebSpider*2 FloorBreaker ToxicThrower Laser
-    wave ToxicThrower*2 ToxicMarker Laser FloorBreaker
+    wave FloorBreaker*2 IceMage ToxicMarker WebSpider
+    wave WebSpider*2 FloorBreaker IceMage Laser
+    wave IceMage*2 ToxicMarker Laser FloorBreaker
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     patrol 4
-    wave BiteSpider*2 Crystal Shooter Laser
-    wave BiteSpider*2 ToxicMarker Crystal Shooter
-    wave UniqueReward*2 Shooter*2 ToxicMarker*2 BiteSpider Laser
+    wave BiteSpider*2 Laser Shooter Flamer
+    wave BiteSpider*2 ToxicMarker Laser Shooter
+    wave UniqueReward*2 Shooter*2 ToxicMarker*2 BiteSpider Flamer
 level LVL_36 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -618,9 +618,9 @@ level LVL_36 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave BiteSpider*2 ToxicMarker Spawner Laser
-    wave Shooter*2 BiteSpider*2 ToxicMarker
-    wave BiteSpider*2 Shooter*2 Laser
+    wave BiteSpider*2 ToxicThrower Crystal Flamer
+    wave Shooter*2 BiteSpider ToxicThrower Crystal
+    wave Flamer*2 Crystal BiteSpider Shooter
   room 20x24 reward 3/2 health
     doctor 1
     cylinder 1
@@ -629,23 +629,23 @@ level LVL_36 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave IceMage*2 RunnerSpider FloorBreaker Laser
-    wave ToxicThrower*2 Laser RunnerSpider FloorBreaker
-    wave UniqueReward*2 ToxicThrower*2 Laser*2 FloorBreaker IceMage
+    wave Brawler*2 RunnerSpider Spawner Flamer
+    wave IceMage*2 Flamer*2 RunnerSpider
+    wave UniqueReward*2 Flamer*2 Brawler*2 IceMage*2
 level LVL_37_Boss Boss choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Brawler*2 BiteSpider Flamer
-    wave BiteSpider*2 WebSpider Brawler
+    wave Charger*2 WebSpider Turret
+    wave WebSpider*2 BiteSpider Charger
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave Turret Laser*2 WebSpider
-    wave WebSpider*2 Turret IceMage*2
+    wave Leaper*2 Flamer RunnerSpider
+    wave Brawler*2 RunnerSpider*2 Leaper
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:12 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     firepipe 2
     doctor 1
@@ -654,58 +654,58 @@ level LVL_38 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave RunnerSpider*2 Charger
+    wave ToxicMarker*2 FloorBreaker
   room 24x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
     laser 1
     patrol 4
-    wave IceMage*2 WebSpider
-    wave UniqueReward Spawner WebSpider*2
+    wave IceMage*2 RunnerSpider
+    wave UniqueReward Crystal RunnerSpider*2
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Crystal ToxicMarker*2
+    wave Laser*2 ToxicMarker
   room 16x18 reward 1/1 fight
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Laser*2 Crystal
-    wave UniqueReward Laser*2 BiteSpider
+    wave Flamer*2 Laser
+    wave UniqueReward Flamer*2 BiteSpider
 level LVL_40 Easy choice
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave RunnerSpider*2 WebSpider*2
+    wave WebSpider*2 RunnerSpider*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
     wave BiteSpider*2 Shooter*2
-    wave Spawner BiteSpider*3
+    wave Shooter*2 BiteSpider*2
 level LVL_41 Normal choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Brawler*2 WebSpider Crystal
-    wave Crystal WebSpider*2 ToxicMarker
+    wave Brawler*2 WebSpider Laser
+    wave Laser*2 WebSpider ToxicMarker
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave IceMage*2 Brawler Crystal
-    wave Crystal IceMage*2 Brawler
+    wave Brawler*2 Charger Crystal
+    wave Crystal Brawler*2 Spawner
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     firepipe 1
     patrol 4
-    wave FloorBreaker*2 IceMage ToxicMarker
+    wave FloorBreaker*2 Brawler ToxicMarker
     wave UniqueReward ToxicMarker*2 FloorBreaker*2 BiteSpider
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
@@ -716,7 +716,7 @@ level LVL_42 Hard choice alcove
     spike 1
     guard 4
     wave ToxicMarker*2 Laser ToxicThrower Shooter
-    wave Shooter*2 FloorBreaker ToxicMarker Laser
+    wave Shooter*2 Crystal ToxicMarker Laser
   room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -725,9 +725,9 @@ level LVL_42 Hard choice alcove
     laser 1
     patrol 4
     guard 4
-    wave Shooter*2 FloorBreaker RunnerSpider BiteSpider
+    wave Shooter*2 Spawner RunnerSpider BiteSpider
     wave IceMage*2 Shooter BiteSpider RunnerSpider
-    wave BiteSpider*2 Shooter FloorBreaker RunnerSpider
+    wave BiteSpider*2 Shooter*2 RunnerSpider
   room 24x24 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -736,9 +736,9 @@ level LVL_42 Hard choice alcove
     firepipe 1
     patrol 4
     guard 4
-    wave Charger*2 Spawner ToxicMarker Shooter
-    wave ToxicMarker*2 FloorBreaker*2 Shooter
-    wave UniqueReward*2 ToxicMarker*2 Shooter*2 FloorBreaker*2
+    wave Charger*2 Crystal ToxicMarker Shooter
+    wave Crystal ToxicMarker*2 Spawner Shooter
+    wave UniqueReward*2 ToxicMarker*2 Crystal Shooter*3
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
@@ -751,8 +751,8 @@ level LVL_43_Boss Boss choice
     cylinder 1
     spike 1
     patrol 4
-    wave Splitting*2 Laser*2 BiteSpider
-    wave BiteSpider*2 RunnerSpider*2 Splitting*2
+    wave Melee*2 Flamer*2 BiteSpider
+    wave BiteSpider*2 RunnerSpider*2 Melee*2
   boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:14 replayitems Mechanical:Speaker replaytokens Necromancy:4
     firepipe 2
     doctor 1
@@ -762,8 +762,8 @@ level LVL_44_Ed Normal hoist
     doctor 1
     spiketrap 1
     firepipe 1
-    wave ToxicThrower*2 Leaper*2 Charger
-    wave Leaper*2 ToxicThrower*2 IceMage
+    wave IceMage*2 Leaper*2 FloorBreaker
+    wave Leaper*2 IceMage*2 ToxicThrower
   room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
@@ -774,27 +774,27 @@ level LVL_44_Ed Normal hoist
     spiketrap 1
     spike 1
     guard 4
-    wave FloorBreaker*2 Shooter*2 Laser
-    wave UniqueReward Laser*2 Shooter*2 ToxicMarker*2
+    wave Spawner BiteSpider*2 Laser*2
+    wave UniqueReward BiteSpider*2 ToxicMarker*2 Laser*2
 level LVL_45_Ed Normal hoist
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave ToxicMarker*2 ToxicThrower*2 RunnerSpider
-    wave RunnerSpider*2 ToxicMarker*2 Laser
+    wave IceMage*2 ToxicThrower*2 RunnerSpider
+    wave RunnerSpider*2 IceMage*2 Flamer
   room 20x20 health reward 1/1 fight
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicMarker*2 Charger*2 Crystal
-    wave Crystal Splitting*2 ToxicMarker*2
+    wave ToxicThrower*2 Charger*2 Laser
+    wave Laser*2 Splitting*2 ToxicThrower
   room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
     guard 4
-    wave Ranged*2 Flamer*2 ToxicMarker
-    wave UniqueReward WebSpider*2 Ranged*2 ToxicMarker*2
+    wave Splitting*2 Turret ToxicThrower*2
+    wave UniqueReward Splitting*2 ToxicThrower*2 WebSpider*2
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
@@ -804,7 +804,7 @@ level LVL_46_Ed Easy hoist
     cylinder 1
     firepipe 1
     wave BiteSpider*2 Ranged*2
-    wave IceMage*2 Ranged*2
+    wave Brawler*2 Ranged*2
   room 20x24 reward 2/1 key
     spiketrap 1
     laser 1
@@ -828,9 +828,9 @@ level LVL_47_Ed Hard hoist alcove
     spike 1
     guard 4
     guard 4
-    wave Melee*2 Brawler*2 ToxicThrower RunnerSpider
-    wave RunnerSpider*2 Brawler*2 ToxicThrower Melee
-    wave Brawler*2 Melee*2 RunnerSpider ToxicThrower
+    wave Melee*2 Charger*2 ToxicThrower ToxicMarker
+    wave ToxicMarker*2 Charger*2 ToxicThrower Melee
+    wave Charger*2 Melee*2 ToxicMarker ToxicThrower
   room 24x24 reward 3/2 health
     cylinder 1
     spiketrap 1
@@ -850,8 +850,8 @@ level LVL_48_Ed Hard hoist
     firepipe 1
     guard 4
     patrol 4
-    wave Charger*2 ToxicMarker*2 FloorBreaker ToxicThrower
-    wave ToxicMarker*2 BiteSpider*2 FloorBreaker Charger
+    wave Crystal IceMage*2 FloorBreaker*2 ToxicThrower
+    wave BiteSpider*2 FloorBreaker*2 Crystal IceMage
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
@@ -859,17 +859,17 @@ level LVL_48_Ed Hard hoist
     spike 1
     guard 4
     guard 4
-    wave BiteSpider*2 ToxicThrower*2 Spawner Charger
-    wave BiteSpider*3 ToxicThrower*2 Crystal
-    wave BiteSpider*3 Crystal Charger*2
+    wave BiteSpider*2 IceMage*2 Spawner FloorBreaker
+    wave BiteSpider*3 IceMage*2 Crystal
+    wave BiteSpider*3 Crystal FloorBreaker*2
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave Crystal Charger*2 RunnerSpider*2 Turret
-    wave Charger*2 Turret BiteSpider*2 RunnerSpider
-    wave NecromancyReward*2 RunnerSpider*2 Turret Charger*2 BiteSpider*2
+    wave Laser*2 Charger*2 ToxicMarker Turret
+    wave ToxicMarker*2 Charger*2 Turret WebSpider
+    wave NecromancyReward*2 Charger*2 WebSpider*2 ToxicMarker*2 Turret
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -879,39 +879,39 @@ level LVL_49_Ed Hard hoist
     firepipe 1
     patrol 4
     guard 4
-    wave Turret Brawler*2 Flamer*2 WebSpider
-    wave Brawler*2 Flamer*2 WebSpider Turret
+    wave Flamer*2 Charger*2 Turret WebSpider
+    wave Flamer*2 Charger*2 Turret WebSpider
   room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     guard 4
-    wave Laser*2 BiteSpider*2 Shooter FloorBreaker
-    wave FloorBreaker*2 Shooter*2 ToxicMarker Laser
-    wave ToxicMarker*2 Laser*2 BiteSpider FloorBreaker
+    wave Flamer*2 BiteSpider*2 Shooter Spawner
+    wave Shooter*2 ToxicMarker*2 Flamer*2
+    wave BiteSpider*2 ToxicMarker*2 Flamer*2
   room 20x20 reward 3/2 health key roof
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave RunnerSpider*2 ToxicMarker*2 BiteSpider WebSpider
-    wave ToxicThrower*2 WebSpider*2 BiteSpider ToxicMarker
-    wave ToxicThrower*2 RunnerSpider*2 BiteSpider*2 WebSpider
+    wave BiteSpider*2 ToxicMarker*2 WebSpider RunnerSpider
+    wave IceMage*2 RunnerSpider*2 WebSpider ToxicMarker
+    wave IceMage*2 BiteSpider*2 WebSpider*2 RunnerSpider
 level LVL_50_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Crystal Melee*2 ToxicMarker*2
-    wave Melee*2 Crystal ToxicMarker*2
+    wave Laser*2 Melee*2 ToxicMarker
+    wave ToxicMarker*2 Melee*2 Laser
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave WebSpider*2 RunnerSpider*2 IceMage
-    wave IceMage*2 Leaper*2 RunnerSpider*2
+    wave WebSpider*2 RunnerSpider*2 Brawler
+    wave Brawler*2 Ranged*2 RunnerSpider*2
   boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:14 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
@@ -920,21 +920,21 @@ level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Ranged*3 Turret
+    wave Splitting*2 Leaper*2
   room 24x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Shooter*2 Ranged*2
-    wave NecromancyReward Ranged*2 Shooter*2
+    wave Shooter*2 Splitting*2
+    wave NecromancyReward Splitting*2 Shooter*2
 level LVL_52 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Ranged*2 Charger*2 Brawler
-    wave Ranged*2 Charger*2 RunnerSpider
+    wave Ranged*2 FloorBreaker*2 Charger
+    wave Ranged*2 FloorBreaker*2 RunnerSpider
   room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -947,19 +947,19 @@ level LVL_52 Normal choice alcove
     cylinder 1
     laser 1
     guard 4
-    wave WebSpider*2 Turret Laser*2
-    wave Laser*4 Turret Spawner
+    wave WebSpider*2 Leaper*2 Flamer
+    wave Crystal Flamer*3 Leaper*2
 level LVL_53 Easy choice
   room 20x24 reward 1/1
     doctor 2
     spiketrap 1
-    wave RunnerSpider*2 ToxicMarker*2
+    wave ToxicMarker*2 RunnerSpider*2
   room 24x24 reward 1/1 fight key roof
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave IceMage*2 Splitting*2
+    wave IceMage*2 Melee*2
     wave IceMage*2 BiteSpider*2
     wave NecromancyReward BiteSpider*2 IceMage*2
 level LVL_54 Hard choice
@@ -971,8 +971,8 @@ level LVL_54 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave ToxicMarker*2 IceMage*2 Leaper BiteSpider
-    wave Leaper*2 ToxicMarker*2 RunnerSpider IceMage
+    wave ToxicMarker*2 IceMage*2 Ranged BiteSpider
+    wave Ranged*2 ToxicMarker*2 RunnerSpider IceMage
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -980,9 +980,9 @@ level LVL_54 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Shooter*2 Spawner Splitting*2 Melee
-    wave Splitting*2 Melee*2 Shooter*2
-    wave Shooter*2 Splitting*2 Melee*2
+    wave Shooter*2 Crystal Splitting*2 Melee
+    wave Splitting*2 Melee*2 Crystal Shooter
+    wave Melee*2 Crystal Shooter*2 Splitting
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -990,36 +990,36 @@ level LVL_54 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Brawler*2 Shooter*2 Laser ToxicMarker
-    wave Shooter*2 IceMage*2 Brawler ToxicMarker
-    wave Brawler*2 IceMage*2 Shooter ToxicMarker
-    wave NecromancyReward*2 ToxicMarker*2 Brawler*2 IceMage*2 Shooter
+    wave Brawler*2 Shooter*2 Flamer ToxicThrower
+    wave Shooter*2 Charger*2 Brawler ToxicThrower
+    wave Brawler*2 Charger*2 Shooter ToxicThrower
+    wave NecromancyReward*2 ToxicThrower*2 Brawler*2 Charger*2 Shooter
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
     spiketrap 1
-    wave Charger*2 Flamer*2
+    wave FloorBreaker*2 Turret Flamer
   room 20x20 reward 1/1 fight health
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave Turret Flamer*3
-    wave Flamer*2 WebSpider*2
+    wave Turret Flamer*2 RunnerSpider
+    wave Flamer*2 RunnerSpider*2
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
     doctor 1
     spiketrap 1
     laser 1
-    wave ToxicMarker*3 WebSpider*2 Crystal
-    wave IceMage*2 WebSpider*2 ToxicMarker*2
+    wave ToxicMarker*2 WebSpider*3 Crystal
+    wave Brawler*2 WebSpider*2 ToxicMarker*2
   room 24x20 reward 1/1 fight health key
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave WebSpider*2 Brawler*2 Leaper*2
-    wave IceMage*2 WebSpider*3 Leaper*2
+    wave WebSpider*2 Brawler*2 Ranged*2
+    wave Charger*2 WebSpider*2 Ranged*2 Brawler
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:16 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
@@ -1028,7 +1028,7 @@ level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave BiteSpider*2 Leaper*2
+    wave WebSpider*2 Leaper*2
   room 20x24 reward 1/1 fight roof
     doctor 1
     cylinder 1
@@ -1045,8 +1045,8 @@ level LVL_58 Hard choice
     spike 1
     patrol 4
     guard 4
-    wave Ranged*2 WebSpider*2 ToxicThrower*2 Crystal
-    wave Ranged*2 WebSpider*2 ToxicThrower*2 Crystal
+    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
+    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
   room 24x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -1055,9 +1055,9 @@ level LVL_58 Hard choice
     laser 1
     patrol 4
     guard 4
-    wave FloorBreaker*2 IceMage*2 ToxicThrower*2 BiteSpider
-    wave BiteSpider*2 FloorBreaker*2 Charger*2 ToxicThrower
-    wave ToxicThrower*2 FloorBreaker*2 BiteSpider*2 IceMage
+    wave Spawner Brawler*2 ToxicThrower*2 BiteSpider*2
+    wave Charger*2 ToxicThrower*3 BiteSpider*2
+    wave Brawler*2 ToxicThrower*3 BiteSpider*2
   room 20x20 reward 3/2 health key
     doctor 1
     spiketrap 1
@@ -1065,57 +1065,57 @@ level LVL_58 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave ToxicMarker*2 RunnerSpider*2 Shooter*2 Splitting
-    wave Shooter*2 Flamer*2 Splitting*2 RunnerSpider
-    wave Flamer*2 RunnerSpider*2 Shooter*2 ToxicMarker*2
+    wave ToxicMarker*2 ToxicThrower*2 Shooter*2 Melee
+    wave Shooter*2 Turret Melee*2 ToxicThrower*2
+    wave ToxicThrower*2 Shooter*2 ToxicMarker*3 Turret
 level LVL_59 Normal choice
   room 24x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Flamer*2 RunnerSpider*2 BiteSpider*2
-    wave BiteSpider*2 Flamer*2 RunnerSpider*2
+    wave Turret RunnerSpider*3 WebSpider*2
+    wave Turret RunnerSpider*3 WebSpider*2
   room 20x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Turret Spawner Charger*4
-    wave WebSpider*3 Charger*3
+    wave Turret Crystal FloorBreaker*3 RunnerSpider
+    wave Crystal RunnerSpider*2 FloorBreaker*3
   room 20x20 health reward 2/1
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave IceMage*3 BiteSpider*2 Spawner
-    wave ToxicThrower*2 BiteSpider*2 IceMage*2
-    wave NecromancyReward IceMage*4 BiteSpider*3
+    wave IceMage*3 WebSpider*2 Crystal
+    wave ToxicThrower*2 WebSpider*2 IceMage*2
+    wave NecromancyReward IceMage*4 WebSpider*2 Crystal
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave ToxicThrower*2 Melee*3
+    wave IceMage*3 Melee*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicThrower*2 FloorBreaker*3
-    wave NecromancyReward FloorBreaker*2 ToxicThrower*3
+    wave ToxicThrower*3 Spawner ToxicMarker
+    wave NecromancyReward ToxicThrower*3 ToxicMarker*2
 level LVL_61_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Laser*2 Melee*2 WebSpider*2
-    wave Laser*2 WebSpider*2 Ranged*2
+    wave Laser*2 Melee*2 RunnerSpider*2
+    wave Laser*2 RunnerSpider*2 Splitting*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Charger*2 WebSpider*2 Flamer*2
-    wave Charger*2 WebSpider*3 ToxicMarker*2
+    wave FloorBreaker*2 WebSpider*2 Turret ToxicMarker
+    wave WebSpider*2 ToxicMarker*3 FloorBreaker*2
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:16 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
