@@ -123,15 +123,15 @@ level LVL_10 Normal choice
     spiketrap 1
     firepipe 1
     patrol 3
-    wave Ranged Turret
-    wave Leaper Turret
+    wave Splitting Leaper
+    wave Ranged Leaper
   room 24x20 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave Turret Ranged
-    wave MonsterReward Splitting*2 Turret
+    wave Leaper Ranged
+    wave MonsterReward Melee*2 Leaper
 level LVL_11 Normal choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
@@ -151,8 +151,8 @@ level LVL_11 Normal choice
     spiketrap 1
     laser 1
     guard 4
-    wave Ranged Laser
-    wave MonsterReward Ranged*2 Laser
+    wave Ranged Splitting
+    wave MonsterReward Splitting*2 Flamer
 level LVL_12 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -165,15 +165,15 @@ level LVL_12 Normal choice alcove
     spiketrap 1
     laser 1
     patrol 3
-    wave Leaper Crystal
-    wave Leaper Crystal
+    wave Leaper Laser
+    wave Leaper Laser
   room 24x24 reward 2/1 health
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Crystal Leaper
-    wave MechanicalReward Crystal Ranged*2
+    wave Leaper Splitting
+    wave MechanicalReward Laser*2 Splitting
 level LVL_13_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
@@ -216,15 +216,15 @@ level LVL_16 Normal choice
     spiketrap 1
     laser 1
     patrol 3
-    wave Charger Spawner Splitting
-    wave Charger Splitting*2
+    wave Flamer*2 Splitting
+    wave Flamer*2 Crystal
   room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Charger Turret Leaper
-    wave Leaper*2 Charger Melee
+    wave Crystal Leaper*2
+    wave Crystal Ranged*2 Leaper
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
@@ -250,16 +250,16 @@ level LVL_18 Hard choice
     spiketrap 1
     spike 1
     guard 4
-    wave Laser*2 Charger
-    wave Crystal IceMage*2
+    wave Flamer*2 Charger
+    wave Laser*2 IceMage
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
     wave FloorBreaker*2 Brawler
-    wave Spawner Ranged*2
-    wave MechanicalReward FloorBreaker*2 Ranged*2
+    wave Crystal Ranged*2
+    wave MechanicalReward FloorBreaker*2 Ranged Crystal
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
@@ -294,15 +294,15 @@ level LVL_21 Normal choice
     spiketrap 1
     laser 1
     patrol 3
-    wave ToxicMarker*2 Charger
-    wave Charger*2 Leaper
+    wave ToxicThrower*2 FloorBreaker
+    wave FloorBreaker*2 Leaper
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Laser*2 Crystal
-    wave MechanicalReward Crystal ToxicThrower*2 Laser
+    wave Crystal Laser*2
+    wave MechanicalReward IceMage*2 Laser*2
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -315,15 +315,15 @@ level LVL_22 Normal choice alcove
     cylinder 1
     laser 1
     patrol 3
-    wave Melee*2 ToxicMarker
-    wave Melee*2 Crystal
+    wave Melee*2 IceMage
+    wave Melee*2 Laser
   room 24x24 health reward 2/1 key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Charger Brawler BiteSpider
-    wave Brawler*2 Charger*2
+    wave FloorBreaker*2 Charger
+    wave FloorBreaker*2 Charger*2
 level LVL_23 Hard choice
   room 20x24 health reward 2/1 alpharoof
     doctor 1
@@ -434,15 +434,15 @@ level LVL_28 Normal choice
     spiketrap 1
     firepipe 1
     guard 4
-    wave BiteSpider*2 Melee
+    wave WebSpider*2 Melee
     wave Melee*2 Crystal
   room 16x18 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave ToxicThrower*2 BiteSpider
-    wave Charger*2 ToxicThrower*2
+    wave IceMage*2 WebSpider
+    wave FloorBreaker*2 IceMage*2
 level LVL_29 Hard choice
   room 24x24 health reward 2/1
     doctor 1
