@@ -15,6 +15,10 @@
 //     across the room along POINTS path points, or standing and turning between LOOKS directions; N spike
 //     traps, moving cylinders on their rails, fire pipes, lasers or spike rows. The writer lays them out
 //     along the side walls, clear of the way from door to door, the soldiers toward the far door.
+//
+// Graded along its rows: new kinds come one or two at a time on Easy and Normal rows, each grade grows a
+// little every few rows, heavy rooms and the room before a boss door carry health, no spawner opens a
+// level, and the reward carriers pay the grids' tokens in the order the lobby opens the grids.
 #include "tools/datagen/Levels.h"
 
 namespace datagen {
@@ -32,10 +36,10 @@ level LVL_2 Easy alcove
     wave Melee*3
   room 20x20 fight health
     doctor 2
-    wave Melee UniqueReward
+    wave Melee MonsterReward
     wave Splitting Melee
 level LVL_3 Normal choice
-  room 16x18 reward 1/1
+  room 16x18 health reward 1/1
     doctor 1
     wave Melee
     wave Melee*2
@@ -45,12 +49,12 @@ level LVL_3 Normal choice
   room 24x20 reward 2/2 health
     doctor 2
     wave Melee*2
-    wave UniqueReward Melee*2
+    wave MonsterReward Melee*2
 level LVL_4_Boss Boss choice
-  room 16x18
+  room 16x18 health
     doctor 1
     wave Melee*2
-  boss 24x26 reward 3/1 health items Monster:Grubnik,Spider tokens Plants:5 replayitems Monster:Hander replaytokens Plants:2
+  boss 24x26 reward 3/1 health items Monster:Grubnik,Spider tokens Monster:15 replayitems Monster:Hander replaytokens Monster:5
     wave Boss
 level LVL_5 Easy
   room 16x18 reward 1/1
@@ -60,7 +64,7 @@ level LVL_5 Easy
     doctor 1
     spiketrap 1
     wave Leaper Melee
-    wave UniqueReward Splitting
+    wave MonsterReward Splitting
 level LVL_6 Easy
   room 20x20 reward 1/1
     doctor 1
@@ -69,7 +73,7 @@ level LVL_6 Easy
     doctor 1
     cylinder 1
     wave Splitting Leaper
-    wave UniqueReward Melee
+    wave MonsterReward Melee
 level LVL_7 Hard choice alcove
   room 24x20 reward 2/1 health alpharoof
     doctor 1
@@ -77,7 +81,7 @@ level LVL_7 Hard choice alcove
     guard 4
     wave Leaper Turret Melee
     wave Ranged Splitting Leaper Turret
-  room 20x24 reward 2/1 fight
+  room 20x24 health reward 2/1 fight
     doctor 1
     cylinder 1
     guard 4
@@ -89,14 +93,14 @@ level LVL_7 Hard choice alcove
     guard 4
     wave Melee Ranged Splitting
     wave Leaper Turret Melee
-    wave Ranged Splitting Leaper Turret
+    wave MonsterReward*2 Ranged Splitting Leaper Turret
 level LVL_8_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
     cylinder 1
     wave Turret Melee Ranged
     wave Splitting Leaper Turret Melee
-  boss 24x26 reward 3/1 health items Mechanical:Jetpack,Rocket tokens Necromancy:5 replayitems Mechanical:Minigun replaytokens Necromancy:2
+  boss 24x26 reward 3/1 health items Mechanical:Jetpack,Rocket tokens Mechanical:15 replayitems Mechanical:Minigun replaytokens Mechanical:5
     wave Boss
 level LVL_9 Easy
   room 24x24 reward 1/1
@@ -106,266 +110,266 @@ level LVL_9 Easy
     doctor 1
     spiketrap 1
     wave Melee Ranged
-    wave UniqueReward Leaper
+    wave MonsterReward Leaper
 level LVL_10 Normal choice
-  room 16x18 reward 1/1
+  room 16x18 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Spawner Flamer Melee
-    wave Ranged Splitting Leaper Turret
-  room 20x20 reward 1/1 fight
+    wave Ranged Flamer
+    wave Turret Ranged
+  room 20x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 3
-    wave Turret Spawner Flamer
-    wave Melee Ranged Splitting Leaper
-  room 24x20 reward 2/1 key
+    wave Splitting Leaper
+    wave Ranged Leaper
+  room 24x20 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave Leaper Turret Spawner
-    wave Flamer Melee Ranged Splitting
+    wave Leaper Ranged
+    wave MonsterReward Melee*2 Leaper
 level LVL_11 Normal choice
-  room 20x20 reward 1/1 alpharoof
+  room 20x20 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
-  room 24x20 reward 1/1 fight
+    wave Laser Turret
+    wave Ranged Turret
+  room 24x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Flamer Laser Melee
-    wave Ranged Splitting Leaper Turret
-  room 20x24 reward 2/1
+    wave Splitting Leaper
+    wave Splitting Flamer
+  room 20x24 health reward 2/1
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Turret Spawner Flamer
-    wave UniqueReward Laser Melee Ranged
+    wave Ranged Splitting
+    wave MonsterReward Splitting*2 Flamer
 level LVL_12 Normal choice alcove
-  room 24x20 reward 1/1
+  room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
-  room 20x24 reward 1/1 fight
+    wave Melee Crystal
+    wave Melee Crystal
+  room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Flamer Laser Crystal
-    wave Melee Ranged Splitting Leaper
+    wave Leaper Laser
+    wave Leaper Laser
   room 24x24 reward 2/1 health
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Leaper Turret Spawner
-    wave UniqueReward Flamer Laser Crystal
+    wave Leaper Splitting
+    wave MechanicalReward Laser*2 Splitting
 level LVL_13_Boss Boss choice
   room 20x24 reward 1/1 health
     doctor 1
     spiketrap 1
     firepipe 1
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
+    wave Flamer Melee
+    wave Melee*2 Flamer
   boss 24x26 reward 3/1 health items Monster:Hander,Spider tokens Plants:6 replayitems Monster:Grubnik replaytokens Plants:3
     firepipe 1
     wave Boss
 level LVL_14 Easy
   room 24x24 reward 1/1 health
     doctor 1
-    wave Turret Spawner
+    wave Splitting Laser
   room 16x18 reward 1/1 fight key
     doctor 1
     cylinder 1
     firepipe 1
-    wave Laser Crystal
-    wave UniqueReward Melee
+    wave Melee Spawner
+    wave MechanicalReward Melee Splitting
 level LVL_15 Easy
   room 16x18 reward 1/1 alpharoof
     doctor 1
-    wave Splitting Leaper
+    wave Splitting Melee
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     spike 1
-    wave Spawner Flamer
-    wave UniqueReward Crystal
+    wave Laser Flamer
+    wave MechanicalReward Laser Flamer
 level LVL_16 Normal choice
-  room 20x20 reward 1/1
+  room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
-  room 24x20 reward 1/1 fight
+    wave FloorBreaker Charger Melee
+    wave Crystal FloorBreaker Charger
+  room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Flamer Laser Crystal
-    wave FloorBreaker Charger Brawler Melee
-  room 20x24 reward 2/1 key
+    wave Flamer*2 Splitting
+    wave Flamer*2 Crystal
+  room 20x24 health reward 2/1 key
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
+    wave Crystal Leaper*2
+    wave Crystal Ranged*2 Leaper
 level LVL_17 Easy alcove
   room 24x20 reward 1/1
     doctor 1
-    wave Laser Crystal
+    wave Brawler IceMage
   room 20x24 reward 1/1 fight key roof
     doctor 1
     spiketrap 1
     firepipe 1
-    wave Charger Brawler
-    wave UniqueReward Melee
+    wave Leaper Flamer
+    wave MechanicalReward Leaper Flamer
 level LVL_18 Hard choice
-  room 20x24 reward 2/1
+  room 20x24 health reward 2/1
     doctor 1
     cylinder 1
     spiketrap 1
     laser 1
     patrol 3
-    wave Spawner Flamer Laser Crystal
-    wave Crystal FloorBreaker Charger Brawler IceMage
-  room 24x24 reward 2/1 fight
+    wave Laser*2 Crystal
+    wave Crystal Laser*2
+  room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     guard 4
-    wave Brawler IceMage ToxicThrower Melee
-    wave Melee Ranged Splitting Leaper Turret
-  room 16x18 reward 3/2 health
+    wave Flamer*2 Charger
+    wave Laser*2 IceMage
+  room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker
-    wave UniqueReward FloorBreaker Charger Brawler IceMage
+    wave FloorBreaker*2 Brawler
+    wave Crystal Ranged*2
+    wave MechanicalReward FloorBreaker*2 Ranged Crystal
 level LVL_19_Boss Boss choice
   room 24x24 reward 1/1 health alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Melee Ranged Splitting
-    wave Leaper Turret Spawner Flamer
-  boss 24x26 reward 3/1 health items Mechanical:Speaker,Minigun tokens Necromancy:6 replayitems Mechanical:Rocket replaytokens Necromancy:3
+    wave IceMage*2 Brawler
+    wave Charger*2 Brawler*2
+  boss 24x26 reward 3/1 health items Mechanical:Speaker,Minigun tokens Mechanical:15 replayitems Mechanical:Rocket replaytokens Mechanical:5
     firepipe 1
     wave SpiderBoss
 level LVL_20 Easy
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave Charger Brawler IceMage
+    wave ToxicThrower ToxicMarker Melee
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave ToxicThrower ToxicMarker RunnerSpider
-    wave UniqueReward Melee Ranged
+    wave Spawner FloorBreaker*2
+    wave MechanicalReward FloorBreaker*2 Melee
 level LVL_21 Normal choice
   room 20x20 reward 1/1 health
     doctor 1
     cylinder 1
     firepipe 1
-    wave Crystal FloorBreaker Charger Brawler
-    wave Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
-  room 24x20 reward 1/1 fight
+    wave RunnerSpider IceMage Crystal
+    wave IceMage*2 RunnerSpider
+  room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave ToxicMarker RunnerSpider WebSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
-  room 20x24 reward 2/1 roof
+    wave ToxicThrower*2 FloorBreaker
+    wave FloorBreaker*2 Leaper
+  room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave UniqueReward Flamer Laser Crystal FloorBreaker
+    wave Crystal Laser*2
+    wave MechanicalReward IceMage*2 Laser*2
 level LVL_22 Normal choice alcove
-  room 24x20 reward 1/1
+  room 24x20 health reward 1/1
     doctor 1
     spiketrap 1
     firepipe 1
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
-  room 20x24 reward 1/1 fight
+    wave WebSpider BiteSpider Splitting
+    wave WebSpider BiteSpider Splitting
+  room 20x24 health reward 1/1 fight
     doctor 1
     cylinder 1
     laser 1
     patrol 3
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
-  room 24x24 reward 2/1 key
+    wave Melee*2 IceMage
+    wave Melee*2 Laser
+  room 24x24 health reward 2/1 key
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave FloorBreaker*2 Charger
+    wave FloorBreaker*2 Charger*2
 level LVL_23 Hard choice
-  room 20x24 reward 2/1 alpharoof
+  room 20x24 health reward 2/1 alpharoof
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
     patrol 3
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
-  room 24x24 reward 2/1 fight
+    wave Brawler*2 RunnerSpider ToxicThrower
+    wave RunnerSpider*2 Brawler Laser
+  room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     firepipe 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-  room 16x18 reward 3/2 health
+    wave Flamer*2 IceMage Leaper
+    wave BiteSpider*2 Leaper Flamer
+    wave Flamer*2 BiteSpider Leaper
+  room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave UniqueReward Melee Ranged Splitting Leaper
+    wave Turret Flamer*2 Leaper
+    wave Flamer*2 Leaper Turret
+    wave MechanicalReward Flamer*2 Turret BiteSpider*2
 level LVL_24 Hard choice
-  room 24x24 reward 2/1
+  room 24x24 health reward 2/1
     doctor 1
     spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
-  room 16x18 reward 2/1 fight
+    wave ToxicMarker*2 Melee Flamer
+    wave Flamer*2 Crystal ToxicMarker
+  room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave BiteSpider*2 Melee ToxicThrower
+    wave Melee*2 BiteSpider ToxicThrower
+    wave WebSpider*2 BiteSpider Melee
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -373,23 +377,23 @@ level LVL_24 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Melee Ranged Splitting Leaper
-    wave Leaper Turret Spawner Flamer
-    wave UniqueReward Flamer Laser Crystal FloorBreaker
+    wave ToxicThrower*2 Turret Melee
+    wave Turret ToxicThrower*2 Melee
+    wave MechanicalReward ToxicThrower*2 Turret Melee*2
 level LVL_25_Boss Boss choice
-  room 16x18 reward 1/1
+  room 16x18 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave BiteSpider*2 Laser
+    wave Laser*2 BiteSpider
   room 20x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     patrol 3
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
+    wave Turret RunnerSpider*2
+    wave Ranged*2 Turret RunnerSpider
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     firepipe 1
     doctor 1
@@ -398,65 +402,65 @@ level LVL_26 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave Leaper Turret Spawner
+    wave ToxicMarker*2 BiteSpider
   room 24x20 reward 1/1 fight key
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave Flamer Laser Crystal
-    wave UniqueReward FloorBreaker Charger
+    wave ToxicMarker*2 Flamer
+    wave MechanicalReward Flamer*2 ToxicMarker
 level LVL_27 Easy choice alcove
   room 24x20 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave IceMage ToxicThrower ToxicMarker
+    wave WebSpider*2 Charger
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave RunnerSpider WebSpider BiteSpider
-    wave UniqueReward Melee Ranged
+    wave Charger*2 Brawler
+    wave MechanicalReward Brawler*2 Charger
 level LVL_28 Normal choice
   room 20x24 reward 1/1 health
     doctor 1
     cylinder 1
     spike 1
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
-  room 24x24 reward 1/1 fight
+    wave Ranged*2 Shooter
+    wave WebSpider*2 Ranged
+  room 24x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-  room 16x18 reward 2/1 key
+    wave WebSpider*2 Melee
+    wave Melee*2 Crystal
+  room 16x18 health reward 2/1 key
     doctor 1
     cylinder 1
     firepipe 1
     patrol 3
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
+    wave IceMage*2 WebSpider
+    wave FloorBreaker*2 IceMage*2
 level LVL_29 Hard choice
-  room 24x24 reward 2/1
+  room 24x24 health reward 2/1
     doctor 1
     spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
-  room 16x18 reward 2/1 fight
+    wave Splitting*2 Laser RunnerSpider
+    wave Charger*2 RunnerSpider Laser
+  room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     laser 1
     patrol 3
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Flamer*2 Shooter FloorBreaker
+    wave Shooter*2 Flamer FloorBreaker
+    wave Charger*2 Shooter FloorBreaker
   room 20x20 reward 3/2 health roof
     doctor 1
     cylinder 1
@@ -464,28 +468,28 @@ level LVL_29 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Melee Ranged Splitting Leaper
-    wave Leaper Turret Spawner Flamer
-    wave UniqueReward Flamer Laser Crystal FloorBreaker
+    wave Leaper*2 ToxicThrower Crystal
+    wave Crystal Melee*2 ToxicThrower
+    wave MechanicalReward Leaper*2 Melee*2 ToxicThrower
 level LVL_30 Hard choice
-  room 20x20 reward 2/1
+  room 20x20 health reward 2/1
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     patrol 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-  room 20x20 reward 2/1 fight
+    wave Shooter*2 ToxicMarker FloorBreaker
+    wave FloorBreaker*2 Laser ToxicThrower
+  room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave ToxicThrower*2 FloorBreaker BiteSpider
+    wave ToxicMarker*2 FloorBreaker ToxicThrower
+    wave Spawner ToxicThrower*2 ToxicMarker
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -493,24 +497,24 @@ level LVL_30 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave UniqueReward IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave Leaper*2 WebSpider ToxicThrower
+    wave Leaper*2 ToxicMarker WebSpider
+    wave MechanicalReward ToxicThrower*2 WebSpider Leaper ToxicMarker
 level LVL_31_Boss Boss choice
-  room 20x20 reward 1/1 alpharoof
+  room 20x20 health reward 1/1 alpharoof
     doctor 1
     cylinder 1
     firepipe 1
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
+    wave Turret FloorBreaker*2 Ranged
+    wave Crystal Turret Ranged*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker Charger
-  boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:8 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
+    wave Turret Charger*2 ToxicMarker
+    wave ToxicMarker*2 IceMage*2 Charger
+  boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:12 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     firepipe 1
     doctor 1
     wave SpiderBoss Melee*2
@@ -518,28 +522,28 @@ level LVL_32 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     cylinder 1
-    wave FloorBreaker Charger Brawler
+    wave ToxicThrower*2 Ranged
   room 20x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave IceMage ToxicThrower ToxicMarker
-    wave UniqueReward RunnerSpider WebSpider
+    wave Melee*2 Turret
+    wave UniqueReward Melee*2 Spawner
 level LVL_33 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave Melee Ranged Splitting
+    wave FloorBreaker*2 Shooter
   room 24x24 reward 1/1 fight roof
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Leaper Turret Spawner
-    wave UniqueReward Flamer Laser
+    wave Spawner BiteSpider*2
+    wave UniqueReward BiteSpider*2 Melee
 level LVL_34 Hard choice
-  room 24x24 reward 2/1
+  room 24x24 health reward 2/1
     doctor 1
     cylinder 1
     spiketrap 1
@@ -547,8 +551,8 @@ level LVL_34 Hard choice
     firepipe 1
     patrol 4
     guard 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave Crystal ToxicThrower*2 WebSpider Flamer
+    wave WebSpider*2 Crystal Flamer Turret
   room 20x20 reward 2/1 fight health
     doctor 1
     cylinder 1
@@ -556,18 +560,18 @@ level LVL_34 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave RunnerSpider*2 ToxicMarker WebSpider Splitting
+    wave RunnerSpider*2 WebSpider Crystal ToxicMarker
+    wave RunnerSpider*2 Crystal WebSpider Splitting
   room 20x20 reward 3/2 health key
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave FloorBreaker*2 WebSpider Shooter ToxicMarker
+    wave WebSpider*2 RunnerSpider Shooter FloorBreaker
+    wave FloorBreaker*2 Shooter*2 WebSpider RunnerSpider
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
     doctor 1
@@ -576,47 +580,47 @@ level LVL_35 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret Spawner
-  room 20x20 reward 2/1 fight
+    wave Melee*2 FloorBreaker WebSpider Charger
+    wave Melee*2 FloorBreaker WebSpider Shooter
+  room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     guard 4
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave FloorBreaker*2 IceMage ToxicMarker WebSpider
+    wave WebSpider*2 FloorBreaker IceMage Laser
+    wave IceMage*2 ToxicMarker Laser FloorBreaker
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
     patrol 4
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave UniqueReward Melee Ranged Splitting Leaper Turret
+    wave BiteSpider*2 Laser Shooter Flamer
+    wave BiteSpider*2 ToxicMarker Laser Shooter
+    wave UniqueReward*2 Shooter*2 ToxicMarker*2 BiteSpider Flamer
 level LVL_36 Hard choice
-  room 20x20 reward 2/1
+  room 20x20 health reward 2/1
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     firepipe 1
     guard 4
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-  room 24x20 reward 2/1 fight
+    wave BiteSpider*2 RunnerSpider ToxicMarker Ranged
+    wave Ranged*2 ToxicMarker IceMage BiteSpider
+  room 24x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     patrol 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave BiteSpider*2 ToxicThrower Crystal Flamer
+    wave Shooter*2 BiteSpider ToxicThrower Crystal
+    wave Flamer*2 Crystal BiteSpider Shooter
   room 20x24 reward 3/2 health
     doctor 1
     cylinder 1
@@ -625,24 +629,24 @@ level LVL_36 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser
-    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger
+    wave Brawler*2 RunnerSpider Spawner Flamer
+    wave IceMage*2 Flamer*2 RunnerSpider
+    wave UniqueReward*2 Flamer*2 Brawler*2 IceMage*2
 level LVL_37_Boss Boss choice alcove
-  room 24x20 reward 1/1
+  room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave FloorBreaker Charger Brawler IceMage
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
+    wave Charger*2 WebSpider Turret
+    wave WebSpider*2 BiteSpider Charger
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     guard 4
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper Turret
-  boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:8 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
+    wave Leaper*2 Flamer RunnerSpider
+    wave Brawler*2 RunnerSpider*2 Leaper
+  boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:12 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
     firepipe 2
     doctor 1
     wave Boss Melee*2
@@ -650,59 +654,59 @@ level LVL_38 Easy choice
   room 20x24 reward 1/1
     doctor 2
     cylinder 1
-    wave Leaper Turret Spawner
+    wave ToxicMarker*2 FloorBreaker
   room 24x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
     laser 1
     patrol 4
-    wave Flamer Laser Crystal
-    wave UniqueReward FloorBreaker Charger
+    wave IceMage*2 RunnerSpider
+    wave UniqueReward Crystal RunnerSpider*2
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave IceMage ToxicThrower ToxicMarker
+    wave Laser*2 ToxicMarker
   room 16x18 reward 1/1 fight
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave RunnerSpider WebSpider BiteSpider
-    wave UniqueReward Melee Ranged
+    wave Flamer*2 Laser
+    wave UniqueReward Flamer*2 BiteSpider
 level LVL_40 Easy choice
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave Leaper Turret Spawner Flamer
+    wave WebSpider*2 RunnerSpider*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker
-    wave FloorBreaker Charger Brawler IceMage
+    wave BiteSpider*2 Shooter*2
+    wave Shooter*2 BiteSpider*2
 level LVL_41 Normal choice
-  room 20x20 reward 1/1
+  room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
+    wave Brawler*2 WebSpider Laser
+    wave Laser*2 WebSpider ToxicMarker
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
-  room 20x24 reward 2/1 roof
+    wave Brawler*2 Charger Crystal
+    wave Crystal Brawler*2 Spawner
+  room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     firepipe 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave FloorBreaker*2 Brawler ToxicMarker
+    wave UniqueReward ToxicMarker*2 FloorBreaker*2 BiteSpider
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
     doctor 1
@@ -711,9 +715,9 @@ level LVL_42 Hard choice alcove
     firepipe 1
     spike 1
     guard 4
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 20x24 reward 2/1 fight
+    wave ToxicMarker*2 Laser ToxicThrower Shooter
+    wave Shooter*2 Crystal ToxicMarker Laser
+  room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
     cylinder 1
@@ -721,9 +725,9 @@ level LVL_42 Hard choice alcove
     laser 1
     patrol 4
     guard 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
+    wave Shooter*2 Spawner RunnerSpider BiteSpider
+    wave IceMage*2 Shooter BiteSpider RunnerSpider
+    wave BiteSpider*2 Shooter*2 RunnerSpider
   room 24x24 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -732,101 +736,101 @@ level LVL_42 Hard choice alcove
     firepipe 1
     patrol 4
     guard 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee Ranged
+    wave Charger*2 Crystal ToxicMarker Shooter
+    wave Crystal ToxicMarker*2 Spawner Shooter
+    wave UniqueReward*2 ToxicMarker*2 Crystal Shooter*3
 level LVL_43_Boss Boss choice
-  room 20x24 reward 1/1 alpharoof
+  room 20x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave Shooter*2 Ranged*2 BiteSpider
+    wave Shooter*2 BiteSpider*2 Laser
   room 24x24 reward 1/1 fight health
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-  boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:10 replayitems Mechanical:Speaker replaytokens Necromancy:4
+    wave Melee*2 Flamer*2 BiteSpider
+    wave BiteSpider*2 RunnerSpider*2 Melee*2
+  boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:14 replayitems Mechanical:Speaker replaytokens Necromancy:4
     firepipe 2
     doctor 1
     wave SpiderBoss Melee*2
 level LVL_44_Ed Normal hoist
-  room 24x24 reward 1/1
+  room 24x24 health reward 1/1
     doctor 1
     spiketrap 1
     firepipe 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 20x20 reward 1/1 fight
+    wave IceMage*2 Leaper*2 FloorBreaker
+    wave Leaper*2 IceMage*2 ToxicThrower
+  room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
     guard 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
-  room 20x20 reward 2/1
+    wave IceMage*2 Melee*2 Shooter
+    wave Melee*2 Shooter*2 IceMage
+  room 20x20 health reward 2/1
     spiketrap 1
     spike 1
     guard 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave Spawner BiteSpider*2 Laser*2
+    wave UniqueReward BiteSpider*2 ToxicMarker*2 Laser*2
 level LVL_45_Ed Normal hoist
-  room 20x20 reward 1/1
+  room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 20x20 reward 1/1 fight
+    wave IceMage*2 ToxicThrower*2 RunnerSpider
+    wave RunnerSpider*2 IceMage*2 Flamer
+  room 20x20 health reward 1/1 fight
     spiketrap 1
     laser 1
     guard 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
-  room 24x20 reward 2/1 roof
+    wave ToxicThrower*2 Charger*2 Laser
+    wave Laser*2 Splitting*2 ToxicThrower
+  room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
     guard 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave UniqueReward FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave Splitting*2 Turret ToxicThrower*2
+    wave UniqueReward Splitting*2 ToxicThrower*2 WebSpider*2
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave Shooter*2 Leaper*2
   room 24x20 reward 1/1 fight
     cylinder 1
     firepipe 1
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave Melee Ranged Splitting Leaper
+    wave BiteSpider*2 Ranged*2
+    wave Brawler*2 Ranged*2
   room 20x24 reward 2/1 key
     spiketrap 1
     laser 1
     guard 4
-    wave Leaper Turret Spawner Flamer
-    wave Flamer Laser Crystal FloorBreaker
+    wave ToxicThrower*2 Shooter*2
+    wave Shooter*2 WebSpider*2
 level LVL_47_Ed Hard hoist alcove
-  room 24x20 reward 2/1 alpharoof
+  room 24x20 health reward 2/1 alpharoof
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     firepipe 1
     patrol 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider Melee
-  room 20x24 reward 2/1 fight
+    wave ToxicMarker*2 WebSpider*2 BiteSpider IceMage
+    wave ToxicMarker*2 BiteSpider*2 WebSpider Charger
+  room 20x24 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
     guard 4
     guard 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
+    wave Melee*2 Charger*2 ToxicThrower ToxicMarker
+    wave ToxicMarker*2 Charger*2 ToxicThrower Melee
+    wave Charger*2 Melee*2 ToxicMarker ToxicThrower
   room 24x24 reward 3/2 health
     cylinder 1
     spiketrap 1
@@ -834,11 +838,11 @@ level LVL_47_Ed Hard hoist alcove
     laser 1
     guard 4
     guard 4
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-    wave UniqueReward IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave Shooter*2 ToxicThrower*2 WebSpider BiteSpider
+    wave WebSpider*2 Shooter*2 Turret BiteSpider
+    wave NecromancyReward*2 WebSpider*2 ToxicThrower*2 Shooter*2 BiteSpider
 level LVL_48_Ed Hard hoist
-  room 20x24 reward 2/1
+  room 20x24 health reward 2/1
     doctor 1
     cylinder 1
     spiketrap 1
@@ -846,8 +850,8 @@ level LVL_48_Ed Hard hoist
     firepipe 1
     guard 4
     patrol 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-    wave Melee Ranged Splitting Leaper Turret Spawner Flamer
+    wave Crystal IceMage*2 FloorBreaker*2 ToxicThrower
+    wave BiteSpider*2 FloorBreaker*2 Crystal IceMage
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
@@ -855,17 +859,17 @@ level LVL_48_Ed Hard hoist
     spike 1
     guard 4
     guard 4
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave BiteSpider*2 IceMage*2 Spawner FloorBreaker
+    wave BiteSpider*3 IceMage*2 Crystal
+    wave BiteSpider*3 Crystal FloorBreaker*2
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-    wave UniqueReward Melee Ranged Splitting Leaper Turret Spawner
+    wave Laser*2 Charger*2 ToxicMarker Turret
+    wave ToxicMarker*2 Charger*2 Turret WebSpider
+    wave NecromancyReward*2 Charger*2 WebSpider*2 ToxicMarker*2 Turret
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -875,40 +879,40 @@ level LVL_49_Ed Hard hoist
     firepipe 1
     patrol 4
     guard 4
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
-  room 20x20 reward 2/1 fight
+    wave Flamer*2 Charger*2 Turret WebSpider
+    wave Flamer*2 Charger*2 Turret WebSpider
+  room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
     guard 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Flamer*2 BiteSpider*2 Shooter Spawner
+    wave Shooter*2 ToxicMarker*2 Flamer*2
+    wave BiteSpider*2 ToxicMarker*2 Flamer*2
   room 20x20 reward 3/2 health key roof
     cylinder 1
     spiketrap 1
     firepipe 2
     guard 4
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
+    wave BiteSpider*2 ToxicMarker*2 WebSpider RunnerSpider
+    wave IceMage*2 RunnerSpider*2 WebSpider ToxicMarker
+    wave IceMage*2 BiteSpider*2 WebSpider*2 RunnerSpider
 level LVL_50_Boss Boss choice
-  room 20x20 reward 1/1
+  room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
+    wave Laser*2 Melee*2 ToxicMarker
+    wave ToxicMarker*2 Melee*2 Laser
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret Spawner
-  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:10 replayitems Necromancy:Skull replaytokens Plants:4 brain
+    wave WebSpider*2 RunnerSpider*2 Brawler
+    wave Brawler*2 Ranged*2 RunnerSpider*2
+  boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:14 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
     wave BrainBoss
@@ -916,50 +920,50 @@ level LVL_51 Easy choice
   room 20x20 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Leaper Turret Spawner Flamer
+    wave Splitting*2 Leaper*2
   room 24x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave Flamer Laser Crystal FloorBreaker
-    wave UniqueReward FloorBreaker Charger Brawler
+    wave Shooter*2 Splitting*2
+    wave NecromancyReward Splitting*2 Shooter*2
 level LVL_52 Normal choice alcove
-  room 24x20 reward 1/1
+  room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting
-  room 20x24 reward 1/1 fight
+    wave Ranged*2 FloorBreaker*2 Charger
+    wave Ranged*2 FloorBreaker*2 RunnerSpider
+  room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
-  room 24x24 reward 2/1 key
+    wave BiteSpider*2 Shooter*2 Charger
+    wave Charger*2 BiteSpider*2 Spawner
+  room 24x24 health reward 2/1 key
     doctor 1
     cylinder 1
     laser 1
     guard 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
+    wave WebSpider*2 Leaper*2 Flamer
+    wave Crystal Flamer*3 Leaper*2
 level LVL_53 Easy choice
   room 20x24 reward 1/1
     doctor 2
     spiketrap 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave ToxicMarker*2 RunnerSpider*2
   room 24x24 reward 1/1 fight key roof
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave UniqueReward Melee Ranged Splitting
-    wave Shooter*2 Melee
+    wave IceMage*2 Melee*2
+    wave IceMage*2 BiteSpider*2
+    wave NecromancyReward BiteSpider*2 IceMage*2
 level LVL_54 Hard choice
-  room 24x24 reward 2/1
+  room 24x24 health reward 2/1
     doctor 1
     spiketrap 1
     cylinder 1
@@ -967,18 +971,18 @@ level LVL_54 Hard choice
     laser 1
     guard 4
     patrol 4
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
-  room 20x20 reward 2/1 fight
+    wave ToxicMarker*2 IceMage*2 Ranged BiteSpider
+    wave Ranged*2 ToxicMarker*2 RunnerSpider IceMage
+  room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
     guard 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Shooter*2 Crystal Splitting*2 Melee
+    wave Splitting*2 Melee*2 Crystal Shooter
+    wave Melee*2 Crystal Shooter*2 Splitting
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
@@ -986,37 +990,37 @@ level LVL_54 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger Brawler
-    wave Shooter*2 Ranged Turret
+    wave Brawler*2 Shooter*2 Flamer ToxicThrower
+    wave Shooter*2 Charger*2 Brawler ToxicThrower
+    wave Brawler*2 Charger*2 Shooter ToxicThrower
+    wave NecromancyReward*2 ToxicThrower*2 Brawler*2 Charger*2 Shooter
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
     spiketrap 1
-    wave FloorBreaker Charger Brawler IceMage
+    wave FloorBreaker*2 Turret Flamer
   room 20x20 reward 1/1 fight health
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
-    wave RunnerSpider WebSpider BiteSpider Melee
+    wave Turret Flamer*2 RunnerSpider
+    wave Flamer*2 RunnerSpider*2
 level LVL_56_Boss Boss choice
   room 20x20 reward 1/1 health
     doctor 1
     spiketrap 1
     laser 1
-    wave Melee Ranged Splitting Leaper Turret
-    wave Leaper Turret Spawner Flamer Laser Crystal
+    wave ToxicMarker*2 WebSpider*3 Crystal
+    wave Brawler*2 WebSpider*2 ToxicMarker*2
   room 24x20 reward 1/1 fight health key
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker Charger
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-  boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:12 replayitems Plants:Bat replaytokens Necromancy:5
+    wave WebSpider*2 Brawler*2 Ranged*2
+    wave Charger*2 WebSpider*2 Ranged*2 Brawler
+  boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:16 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
     wave SpiderBoss Splitting Leaper
@@ -1024,16 +1028,16 @@ level LVL_57 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider
+    wave WebSpider*2 Leaper*2
   room 20x24 reward 1/1 fight roof
     doctor 1
     cylinder 1
     firepipe 1
     guard 4
-    wave RunnerSpider WebSpider BiteSpider Melee
-    wave UniqueReward Melee Ranged Splitting
+    wave Shooter*2 FloorBreaker*2
+    wave NecromancyReward BiteSpider*2 Shooter*2
 level LVL_58 Hard choice
-  room 20x24 reward 2/1
+  room 20x24 health reward 2/1
     doctor 1
     spiketrap 1
     cylinder 1
@@ -1041,9 +1045,9 @@ level LVL_58 Hard choice
     spike 1
     patrol 4
     guard 4
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
-  room 24x24 reward 2/1 fight
+    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
+    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
+  room 24x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
     cylinder 1
@@ -1051,9 +1055,9 @@ level LVL_58 Hard choice
     laser 1
     patrol 4
     guard 4
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged Splitting Leaper
+    wave Spawner Brawler*2 ToxicThrower*2 BiteSpider*2
+    wave Charger*2 ToxicThrower*3 BiteSpider*2
+    wave Brawler*2 ToxicThrower*3 BiteSpider*2
   room 20x20 reward 3/2 health key
     doctor 1
     spiketrap 1
@@ -1061,58 +1065,58 @@ level LVL_58 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler IceMage
+    wave ToxicMarker*2 ToxicThrower*2 Shooter*2 Melee
+    wave Shooter*2 Turret Melee*2 ToxicThrower*2
+    wave ToxicThrower*2 Shooter*2 ToxicMarker*3 Turret
 level LVL_59 Normal choice
-  room 24x24 reward 1/1 alpharoof
+  room 24x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider BiteSpider
-  room 20x20 reward 1/1 fight
+    wave Turret RunnerSpider*3 WebSpider*2
+    wave Turret RunnerSpider*3 WebSpider*2
+  room 20x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave RunnerSpider WebSpider BiteSpider Melee Ranged
-    wave Melee Ranged Splitting Leaper Turret Spawner
-  room 20x20 reward 2/1
+    wave Turret Crystal FloorBreaker*3 RunnerSpider
+    wave Crystal RunnerSpider*2 FloorBreaker*3
+  room 20x20 health reward 2/1
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Leaper Turret Spawner Flamer Laser
-    wave UniqueReward Flamer Laser Crystal FloorBreaker Charger
-    wave Shooter Laser Crystal
+    wave IceMage*3 WebSpider*2 Crystal
+    wave ToxicThrower*2 WebSpider*2 IceMage*2
+    wave NecromancyReward IceMage*4 WebSpider*2 Crystal
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower
+    wave IceMage*3 Melee*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave IceMage ToxicThrower ToxicMarker RunnerSpider WebSpider
-    wave UniqueReward RunnerSpider WebSpider BiteSpider Melee
+    wave ToxicThrower*3 Spawner ToxicMarker
+    wave NecromancyReward ToxicThrower*3 ToxicMarker*2
 level LVL_61_Boss Boss choice
-  room 20x20 reward 1/1
+  room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Melee Ranged Splitting Leaper Turret Spawner
-    wave Leaper Turret Spawner Flamer Laser Crystal FloorBreaker
+    wave Laser*2 Melee*2 RunnerSpider*2
+    wave Laser*2 RunnerSpider*2 Splitting*2
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave Flamer Laser Crystal FloorBreaker Charger Brawler
-    wave FloorBreaker Charger Brawler IceMage ToxicThrower ToxicMarker RunnerSpider
-  boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:12 replayitems Mechanical:Rocket replaytokens Plants:5
+    wave FloorBreaker*2 WebSpider*2 Turret ToxicMarker
+    wave WebSpider*2 ToxicMarker*3 FloorBreaker*2
+  boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:16 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
     wave Boss Splitting Leaper
