@@ -399,9 +399,10 @@ double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
     ForEachItemIn(grid, [&](const Cell& cell, const BodyItem& item) {
         if (!cell.IsReward() && item.Type() == *family) held += std::ldexp(1.0, item.Level());
     });
+    // An item above the worn one is put on at once; a lower one counts towards passing it.
     const double need = std::ldexp(1.0, worn + 1) - held;
     const double unit = std::ldexp(1.0, made);
-    return need <= unit ? 1.0 : unit / need;
+    return std::max(static_cast<double>(made - worn), need <= unit ? 1.0 : unit / need);
 }
 
 bool LobbyPilot::SwitchToBuy(const MergeGrid& grid) {

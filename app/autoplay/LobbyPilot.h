@@ -112,7 +112,8 @@ private:
     // The open grid with room whose next purchase raises the hero's worn levels the most; the shown
     // grid on a tie.
     const Gorvane::Merge::MergeGrid* BestBuyGrid() const;
-    // How far one purchase in `grid` takes its body slot towards its next level (1 = a whole level).
+    // The worn levels one purchase in `grid` brings: more than one for an item above what its slot wears,
+    // else how far it takes the slot towards its next level.
     double PurchaseWorth(const Gorvane::Merge::MergeGrid& grid) const;
     // Goes over to `grid` to buy there; true when it tapped its switcher.
     bool SwitchToBuy(const Gorvane::Merge::MergeGrid& grid);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/platform/Tessik.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/EnemyType.h"
@@ -219,6 +220,91 @@ TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
     UntilTheLevel();
 }
 
+// The grids tutorial's path: the second grid opens with its tokens, its present is pressed open and
+// the visit buys and merges there too. Every cell the lobby shows is the cell the profile holds, the
+// Mechanical present and its reward offer's outcome included.
+TEST_F(LobbySpendingTest, TheGridsTutorialsPathLeavesTheSavedCellsAsTheGridShowsThem) {
+    engine::PlayerPrefs::SetFloat("DNACount", 30000);
+    engine::PlayerPrefs::SetInt("TokenMechanical", 15);
+    ToTheLobby();
+    ASSERT_EQ(State(GridType::Mechanical), 0);
+    UntilLeaving();
+    EXPECT_GE(State(GridType::Mechanical), 1) << "the framed switcher was pressed and the grid opened";
+    EXPECT_GE(bot.Lobby().HintsFollowed(), 2);
+    const auto live = GridItems();
+    EXPECT_TRUE(std::any_of(live.begin(), live.end(), [](const std::string& line) { return line.rfind("Mechanical", 0) == 0; }))
+        << "the present lies in the Mechanical grid";
+    EXPECT_EQ(SavedItems(), live);
+    UntilTheLevel();
+    EXPECT_EQ(SavedItems(), live) << "the level's start keeps them";
+}
+
+// Coins short of the price with the button's free item on offer: the visit takes it once, for a
+// video, and spends nothing; a video that does not play gives nothing and is not asked for again.
+struct FreeItemCase {
+    const char* name;
+    TessikAdPolicy ads;
+    int items;  // items the visit adds to the grids and the hero
+};
+
+class FreeItemTest : public LobbySpendingTest, public ::testing::WithParamInterface<FreeItemCase> {
+protected:
+    void TearDown() override {
+        Tessik::SetAdPolicy(TessikAdPolicy::Complete);
+        LobbySpendingTest::TearDown();
+    }
+};
+
+TEST_P(FreeItemTest, CoinsShortOfThePriceTakeTheFreeItemOnce) {
+    const FreeItemCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("MergePurchaseCount", 5);
+    engine::PlayerPrefs::SetFloat("DNACount", 250);
+    Tessik::SetAdPolicy(c.ads);
+    ToTheLobby();
+    const auto before = GridItems().size() + Worn().size();
+    const int purchases = Economy().PurchaseCount();
+
+    UntilLeaving();
+    EXPECT_EQ(bot.Lobby().FreeBuys(), 1) << "one tap for the free item, whatever came of it";
+    EXPECT_EQ(bot.Lobby().Buys(), 1);
+    EXPECT_EQ(GridItems().size() + Worn().size(), before + static_cast<std::size_t>(c.items));
+    EXPECT_EQ(Economy().PurchaseCount(), purchases + c.items);
+    EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 250) << "nothing is paid for a free item";
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, FreeItemTest,
+                         ::testing::Values(FreeItemCase{"Watched", TessikAdPolicy::Complete, 1},
+                                           FreeItemCase{"Failed", TessikAdPolicy::Fail, 0},
+                                           FreeItemCase{"NotAvailable", TessikAdPolicy::NotAvailable, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Two open grids, the Mechanical one three levels up: every coin goes there, whose items come in
+// above anything the Monster grid sells, and the hero ends the visit wearing them.
+TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
+    engine::PlayerPrefs::SetFloat("DNACount", 3000);
+    engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
+    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
+    ToTheLobby();
+    ASSERT_EQ(Grids().GetGrid(GridType::Mechanical)->CurrentLevel(), 3);
+    ASSERT_EQ(Grids().CurrentType(), GridType::Monster);
+    const auto monster = GridItems();
+
+    UntilLeaving();
+    EXPECT_GE(bot.Lobby().Buys(), 4);
+    EXPECT_GE(bot.Lobby().Switches(), 1);
+    for (const auto& line : GridItems())
+        EXPECT_EQ(line.rfind("Monster", 0), std::string::npos) << "bought in the Monster grid: " << line;
+    int levels = 0;
+    for (const auto& slot : Lobby().PlayerItems())
+        if (const auto worn = slot ? slot->EquippedItem() : nullptr) levels += worn->Level() + 1;
+    EXPECT_GE(levels, 3 * 4 + 1) << ::testing::PrintToString(Worn());
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
 // A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
 // every open grid full and the balance still a number.
 TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
@@ -237,9 +323,11 @@ TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
     UntilTheLevel();
 }
 
-// No coins to pay the price, no tokens and nothing to merge or put on: the visit changes nothing and
-// goes straight on to the level.
+// No coins to pay the price, no free item on offer, no tokens and nothing to merge or put on: the visit
+// changes nothing and goes straight on to the level.
 TEST_F(LobbySpendingTest, AVisitWithNoCoinsChangesNothingAndStartsTheLevel) {
+    // The button's free item was taken since the last paid purchase: nothing is on offer.
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
     ToTheLobby();
     const auto items = GridItems();
     const auto worn = Worn();
