@@ -487,20 +487,6 @@ LobbyPilot::EquipMove LobbyPilot::BestEquip(const MergeGrid& grid) const {
             best = {&from, &item, slot.get()};
         });
     }
-    if (best.item) return best;
-    // A better item whose swap the lobby would refuse: the worn one comes off onto a free cell first.
-    const auto empty = grid.GetEmptyCell();
-    if (!empty) return best;
-    for (const auto& slot : lobby->PlayerItems()) {
-        const auto worn = slot ? slot->EquippedItem() : nullptr;
-        if (!worn || Refused(*worn, *empty) || !empty->CheckItem(*worn)) continue;
-        bool better = false;
-        ForEachItemIn(grid, [&](const Cell&, const BodyItem& item) {
-            better = better || (slot->Type() == item.GetPlayerItemType() && item.Level() > worn->Level() &&
-                                !slot->CheckSwitch(item) && !Refused(item, *slot));
-        });
-        if (better) return {slot.get(), worn.get(), empty.get()};
-    }
     return best;
 }
 
@@ -519,7 +505,7 @@ bool LobbyPilot::TryEquip(Finger& finger) {
     if (!shown) return false;
     const EquipMove move = BestEquip(*shown);
     if (!move.item) return false;
-    DragOwn(finger, *move.from, *move.item, *move.onto, move.onto->transform().position());
+    DragOwn(finger, *move.from, *move.item, *move.slot, move.slot->transform().position());
     ++_equips;
     return true;
 }
@@ -545,7 +531,7 @@ bool LobbyPilot::TrySwitch() {
     return false;
 }
 
-void LobbyPilot::DragOwn(Finger& finger, const ACell& from, const BodyItem& item, const engine::Object& onto,
+void LobbyPilot::DragOwn(Finger& finger, const Cell& from, const BodyItem& item, const engine::Object& onto,
                          const engine::Vector3& to) {
     finger.BeginDrag(from.transform().position(), to);
     _pending = Drag{from, item, onto};

@@ -132,7 +132,7 @@ private:
     void LogVisit() const;
     std::array<int, 7> Counts() const { return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys}; }
     // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
-    void DragOwn(Finger& finger, const Gorvane::Merge::ACell& from, const Gorvane::Merge::BodyItem& item,
+    void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
                  const engine::Object& onto, const engine::Vector3& to);
     // The last own drag left its item where it was: the pair goes on the visit's refused list. A tap on
     // the buy button that brought no item, or an upgrade that left the grid's level, is not repeated.
@@ -146,17 +146,16 @@ private:
         const Gorvane::Merge::ACell* onto = nullptr;
     };
     MergeMove BestMerge(const Gorvane::Merge::MergeGrid& grid) const;
-    // The best move of a grid item onto a body slot. When the worn item cannot go home for the swap
-    // (its own grid is full), the move first takes the worn item off onto an empty cell of the grid.
+    // The best move of a grid item onto a body slot.
     struct EquipMove {
-        const Gorvane::Merge::ACell* from = nullptr;
+        const Gorvane::Merge::Cell* from = nullptr;
         const Gorvane::Merge::BodyItem* item = nullptr;
-        const Gorvane::Merge::ACell* onto = nullptr;
+        const Gorvane::Merge::PlayerItemCell* slot = nullptr;
     };
     EquipMove BestEquip(const Gorvane::Merge::MergeGrid& grid) const;
 
     struct Drag {
-        engine::Ptr<const Gorvane::Merge::ACell> from;
+        engine::Ptr<const Gorvane::Merge::Cell> from;
         engine::Ptr<const Gorvane::Merge::BodyItem> item;
         engine::Ptr<const engine::Object> onto;
     };

@@ -305,44 +305,6 @@ TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
     UntilTheLevel();
 }
 
-// A better head item in the Mechanical grid while the worn head's own grid (Monster) is full: the swap
-// has no cell to send the worn item home to, so the bot takes it off onto a free Mechanical cell and
-// then puts the better one on.
-TEST_F(LobbySpendingTest, ABetterItemIsPutOnEvenWhenTheWornOnesGridIsFull) {
-    engine::PlayerPrefs::SetInt("GridStateMechanical", 2);
-    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
-    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
-    ToTheLobby();
-    const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    const auto wear = [&](EnemyType family, int level) {
-        const auto item = pool->CreateItem(family, level, GridType::Monster);
-        ASSERT_TRUE(item);
-        for (const auto& slot : Lobby().PlayerItems())
-            if (slot && slot->Type() == item->GetPlayerItemType()) slot->SetItem(*item, true);
-    };
-    wear(EnemyType::Hander, 7);
-    wear(EnemyType::Spider, 7);
-    wear(EnemyType::Grubnik, 2);
-    for (int level = 0; pool->CheckEmptyCell(GridType::Monster); ++level)
-        for (const EnemyType family : {EnemyType::Hander, EnemyType::Spider})
-            if (pool->CheckEmptyCell(GridType::Monster)) {
-                ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
-            }
-    ASSERT_TRUE(pool->CreateItem(EnemyType::Speaker, 5, GridType::Mechanical));
-    ASSERT_EQ(PairsLeft(), 0);
-
-    UntilLeaving();
-    const auto worn = Worn();
-    EXPECT_NE(std::find(worn.begin(), worn.end(), "Speaker 5"), worn.end()) << ::testing::PrintToString(worn);
-    const auto live = GridItems();
-    EXPECT_TRUE(std::any_of(live.begin(), live.end(), [](const std::string& line) {
-        return line.rfind("Mechanical", 0) == 0 && line.find("Grubnik 2") != std::string::npos;
-    })) << "the old head lies in the Mechanical grid: " << ::testing::PrintToString(live);
-    EXPECT_EQ(BetterThanWorn(), 0);
-    EXPECT_EQ(SavedItems(), live);
-    UntilTheLevel();
-}
-
 // A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
 // every open grid full and the balance still a number.
 TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
