@@ -93,6 +93,12 @@ std::string CoverOf(const engine::Button& button) {
     return "'" + path + "'";
 }
 
+// A lock cell, or a reward offer: nothing there can be dragged. An opened lock leaves its spent lock
+// object behind, so the cell's own flag tells, not the object.
+bool IsClosed(const Cell& cell) {
+    return cell.IsNewBodyItem() || cell.IsReward();
+}
+
 // Calls `visit(cell, item)` for every item lying in a shown, unlocked cell of any grid until it
 // returns true.
 template <class Visit>
@@ -102,7 +108,7 @@ bool ForEachItem(Visit visit) {
     for (const auto& grid : grids->Grids()) {
         if (!grid || !grid->gameObject().activeInHierarchy()) continue;
         for (const auto& cell : grid->Cells()) {
-            if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+            if (!cell || !cell->gameObject().activeInHierarchy() || IsClosed(*cell)) continue;
             if (const auto item = cell->Item(); item && visit(*cell, *item)) return true;
         }
     }
@@ -113,7 +119,7 @@ bool ForEachItem(Visit visit) {
 template <class Visit>
 void ForEachItemIn(const MergeGrid& grid, Visit visit) {
     for (const auto& cell : grid.Cells()) {
-        if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+        if (!cell || !cell->gameObject().activeInHierarchy() || IsClosed(*cell)) continue;
         if (const auto item = cell->Item()) visit(*cell, *item);
     }
 }

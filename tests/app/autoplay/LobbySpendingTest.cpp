@@ -13,6 +13,7 @@
 #include "game/lobby/Cell.h"
 #include "game/lobby/EnemyType.h"
 #include "game/lobby/GridsManager.h"
+#include "game/lobby/ItemsManager.h"
 #include "game/lobby/ItemsPool.h"
 #include "game/lobby/LockItem.h"
 #include "game/lobby/MergeGrid.h"
@@ -78,12 +79,14 @@ protected:
         return *engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
     }
 
-    // Every item in the grids' open cells, as "grid cell family level".
+    // A lock cell or a reward offer: what lies there is not the player's yet.
+    static bool Closed(const Gorvane::Merge::Cell& cell) { return cell.IsNewBodyItem() || cell.IsReward(); }
+    // Every item the player owns in the grids, as "grid cell family level".
     static std::vector<std::string> GridItems() {
         std::vector<std::string> out;
         for (const auto& grid : Grids().Grids())
             for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                if (cell && cell->Item() && !cell->GetLockItem())
+                if (cell && cell->Item() && !Closed(*cell))
                     out.push_back(Gorvane::Merge::GridTypeName(grid->Type()) + " " + std::to_string(cell->Index()) +
                                   " " + EnemyTypeName(cell->Item()->Type()) + " " +
                                   std::to_string(cell->Item()->Level()));
@@ -116,7 +119,7 @@ protected:
         std::vector<const BodyItem*> items;
         for (const auto& grid : Grids().Grids())
             for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                if (cell && cell->Item() && !cell->GetLockItem()) items.push_back(cell->Item().get());
+                if (cell && cell->Item() && !Closed(*cell)) items.push_back(cell->Item().get());
         int pairs = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             for (std::size_t j = i + 1; j < items.size(); ++j)
@@ -135,7 +138,7 @@ protected:
             const auto worn = slot->EquippedItem();
             for (const auto& grid : Grids().Grids())
                 for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                    if (const auto item = cell && !cell->GetLockItem() ? cell->Item() : nullptr)
+                    if (const auto item = cell && !Closed(*cell) ? cell->Item() : nullptr)
                         better += item->GetPlayerItemType() == slot->Type() && (!worn || item->Level() > worn->Level());
         }
         return better;
@@ -290,17 +293,18 @@ TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
     ToTheLobby();
     ASSERT_EQ(Grids().GetGrid(GridType::Mechanical)->CurrentLevel(), 3);
     ASSERT_EQ(Grids().CurrentType(), GridType::Monster);
-    const auto monster = GridItems();
+    const auto monster = Grids().GetGrid(GridType::Monster)->ItemsManager();
+    ASSERT_TRUE(monster);
+    const int monsterSold = monster->GetPurchasesCount();
 
     UntilLeaving();
     EXPECT_GE(bot.Lobby().Buys(), 4);
     EXPECT_GE(bot.Lobby().Switches(), 1);
-    for (const auto& line : GridItems())
-        EXPECT_EQ(line.rfind("Monster", 0), std::string::npos) << "bought in the Monster grid: " << line;
+    EXPECT_EQ(monster->GetPurchasesCount(), monsterSold) << "nothing was bought in the Monster grid";
     int levels = 0;
     for (const auto& slot : Lobby().PlayerItems())
         if (const auto worn = slot ? slot->EquippedItem() : nullptr) levels += worn->Level() + 1;
-    EXPECT_GE(levels, 3 * 4 + 1) << ::testing::PrintToString(Worn());
+    EXPECT_GE(levels, 3 * 4) << "three slots wear the Mechanical grid's fourth level: " << ::testing::PrintToString(Worn());
     EXPECT_EQ(SavedItems(), GridItems());
     UntilTheLevel();
 }
