@@ -1,14 +1,20 @@
 #include "app/autoplay/LobbyPilot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/autoplay/Finger.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Tessik.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -30,6 +36,9 @@
 #include "game/lobby/screens/MergeLevelScreen.h"
 #include "game/lobby/screens/MergeManager.h"
 #include "game/lobby/SwitchManager.h"
+#include "game/lobby/TentaclesPurchaseButton.h"
+#include "game/lobby/BodyItemsData.h"
+#include "game/lobby/ItemsManager.h"
 #include "game/lobby/screens/NewGridScreen.h"
 #include "game/lobby/tutorials/DynamicTutorial.h"
 #include "game/lobby/tutorials/GridsTutorial.h"
@@ -84,6 +93,12 @@ std::string CoverOf(const engine::Button& button) {
     return "'" + path + "'";
 }
 
+// A lock cell, or a reward offer: nothing there can be dragged. An opened lock leaves its spent lock
+// object behind, so the cell's own flag tells, not the object.
+bool IsClosed(const Cell& cell) {
+    return cell.IsNewBodyItem() || cell.IsReward();
+}
+
 // Calls `visit(cell, item)` for every item lying in a shown, unlocked cell of any grid until it
 // returns true.
 template <class Visit>
@@ -93,7 +108,7 @@ bool ForEachItem(Visit visit) {
     for (const auto& grid : grids->Grids()) {
         if (!grid || !grid->gameObject().activeInHierarchy()) continue;
         for (const auto& cell : grid->Cells()) {
-            if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+            if (!cell || !cell->gameObject().activeInHierarchy() || IsClosed(*cell)) continue;
             if (const auto item = cell->Item(); item && visit(*cell, *item)) return true;
         }
     }
@@ -104,7 +119,7 @@ bool ForEachItem(Visit visit) {
 template <class Visit>
 void ForEachItemIn(const MergeGrid& grid, Visit visit) {
     for (const auto& cell : grid.Cells()) {
-        if (!cell || !cell->gameObject().activeInHierarchy() || cell->GetLockItem()) continue;
+        if (!cell || !cell->gameObject().activeInHierarchy() || IsClosed(*cell)) continue;
         if (const auto item = cell->Item()) visit(*cell, *item);
     }
 }
@@ -157,7 +172,12 @@ void LobbyPilot::Begin() {
     _buyRefused.clear();
     _upgradeRefused.clear();
     _gridVisits.clear();
+    _buySwitches = 0;
+    _freeTried = false;
     _startTaps = 0;
+    const auto economy = Gorvane::GameEconomy::Instance();
+    _coinsAtStart = economy ? economy->GetBalance(ResourceType::Dna) : 0;
+    _countsAtStart = Counts();
     _offerShown = false;
     _coveredLooks = 0;
     _screenLooks = 0;
@@ -184,7 +204,8 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
         // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
         // would give up on a lobby whose hint is one fade away from the purchase.
         if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
-        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch()) return true;
+        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch() || TryFreeBuy())
+            return true;
     }
     return TryStart(problem);
 }
@@ -313,7 +334,103 @@ bool LobbyPilot::TryBuy() {
     // (the button offers a free item for a video when the coins are short).
     if (items && items->DamageValue() <= 0) return _buysThisVisit < kMaxHarmlessBuys && TapBuy();
     const auto shown = ShownGrid();
-    return shown && CanBuyIn(*shown) && TapBuy();
+    if (!shown) return false;
+    // The coins go where they raise the hero most: a higher grid's items, a family that is worn.
+    const MergeGrid* best = BestBuyGrid();
+    if (best && best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
+    return CanBuyIn(*shown) && TapBuy();
+}
+
+bool LobbyPilot::TryFreeBuy() {
+    const auto button = engine::FindObjectOfType<Gorvane::Merge::TentaclesPurchaseButton>();
+    const auto shown = ShownGrid();
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    if (_freeTried || !button || !shown || !pool || Contains(_buyRefused, shown->Type())) return false;
+    if (button->CurrentLook() != Gorvane::Merge::TentaclesPurchaseButton::Look::Free) return false;
+    if (shown->CurrentLevel() < 0 || !pool->CheckEmptyCell(shown->Type())) return false;
+    const MergeGrid* best = BestBuyGrid();
+    if (best && best != shown.get() && SwitchToBuy(*best)) return true;
+    _freeTried = true;
+    if (!TapBuy()) return false;
+    ++_freeBuys;
+    // The item comes when the video has played.
+    _nextAction = _frames + static_cast<int>(std::ceil(Tessik::adDuration() * 60)) + kActionGap;
+    return true;
+}
+
+const MergeGrid* LobbyPilot::BestBuyGrid() const {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    const auto shown = ShownGrid();
+    if (!grids || !pool) return nullptr;
+    const MergeGrid* best = nullptr;
+    double bestWorth = 0;
+    const auto consider = [&](const MergeGrid& grid) {
+        if (grid.CurrentLevel() < 0 || Contains(_buyRefused, grid.Type()) || !pool->CheckEmptyCell(grid.Type()))
+            return;
+        const double worth = PurchaseWorth(grid);
+        // Another grid has to be clearly better to be worth the scroll over.
+        if (!best || worth > bestWorth * 1.25 + 1e-6) {
+            best = &grid;
+            bestWorth = worth;
+        }
+    };
+    if (shown) consider(*shown);
+    for (const auto& grid : grids->Grids())
+        if (grid && grid != shown) consider(*grid);
+    return best;
+}
+
+double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    const auto items = grid.ItemsManager();
+    const auto table = pool ? pool->GetBodyItemsData() : nullptr;
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    const std::optional<EnemyType> family = items ? items->PeekNextItemType() : std::nullopt;
+    if (!family || !table || !lobby) return 0;
+    const auto* first = table->Level(*family, 0);
+    if (!first || !first->Item) return 0;
+    const int levels = table->LevelCount(*family);
+    const int made = std::min(std::max(grid.CurrentLevel(), 0), levels - 1);
+    // The slot's worn level, and what the family already holds counted in its lowest items: the
+    // family passes the worn item once it holds twice the worn item's worth.
+    int worn = -1;
+    double held = 0;
+    for (const auto& slot : lobby->PlayerItems())
+        if (const auto item = slot && slot->Type() == first->Item->GetPlayerItemType() ? slot->EquippedItem() : nullptr) {
+            worn = item->Level();
+            if (item->Type() == *family) held += std::ldexp(1.0, item->Level());
+        }
+    if (worn + 1 >= levels) return 0;  // nothing of this family would pass what is worn
+    ForEachItemIn(grid, [&](const Cell& cell, const BodyItem& item) {
+        if (!cell.IsReward() && item.Type() == *family) held += std::ldexp(1.0, item.Level());
+    });
+    // An item above the worn one is put on at once; a lower one counts towards passing it.
+    const double need = std::ldexp(1.0, worn + 1) - held;
+    const double unit = std::ldexp(1.0, made);
+    return std::max(static_cast<double>(made - worn), need <= unit ? 1.0 : unit / need);
+}
+
+bool LobbyPilot::SwitchToBuy(const MergeGrid& grid) {
+    if (_buySwitches >= kMaxBuySwitches || !TapSwitcher(grid.Type())) return false;
+    ++_buySwitches;
+    return true;
+}
+
+bool LobbyPilot::TapSwitcher(GridType type) {
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    const auto switches = grids ? grids->SwitchManager() : nullptr;
+    if (!switches) return false;
+    for (const auto& switcher : switches->Switchers()) {
+        if (!switcher || switcher->Type() != type || switcher->IsActive() || switcher->IsLock() || !switcher->Toggle())
+            continue;
+        if (!Finger::TapAt(*switcher->Toggle())) return false;
+        ++_switches;
+        // The grids scroll over, and a locked grid whose price is there opens a moment after it shows.
+        _nextAction = _frames + static_cast<int>(grids->SwitchDuration() * 60) + kSwitchSettleFrames;
+        return true;
+    }
+    return false;
 }
 
 bool LobbyPilot::CanBuyIn(const MergeGrid& grid) const {
@@ -413,11 +530,8 @@ bool LobbyPilot::TrySwitch() {
         const auto grid = grids->GetGrid(switcher->Type());
         if (!grid || grid == ShownGrid() || !HasWork(*grid)) continue;
         if (std::count(_gridVisits.begin(), _gridVisits.end(), grid->Type()) >= kMaxGridVisits) continue;
-        if (!Finger::TapAt(*switcher->Toggle())) continue;
+        if (!TapSwitcher(grid->Type())) continue;
         _gridVisits.push_back(grid->Type());
-        ++_switches;
-        // The grids scroll over, and a locked grid whose price is there opens a moment after it shows.
-        _nextAction = _frames + static_cast<int>(grids->SwitchDuration() * 60) + kSwitchSettleFrames;
         return true;
     }
     return false;
@@ -481,9 +595,43 @@ bool LobbyPilot::TryStart(std::string& problem) {
         }
         return true;
     }
-    ++_startTaps;
+    if (_startTaps++ == 0) LogVisit();
     _nextAction = _frames + kStartWait;
     return true;
+}
+
+void LobbyPilot::LogVisit() const {
+    const auto economy = Gorvane::GameEconomy::Instance();
+    const auto grids = Gorvane::Merge::GridsManager::Instance();
+    const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
+    if (!economy || !grids) return;
+    std::array<int, 7> n = Counts();
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] -= _countsAtStart[i];
+    std::string line = fmt::format("autoplay: lobby: coins {:.0f} -> {:.0f}, price {:.0f}, bought {} (refused {}), "
+                                   "merged {}, equipped {}, upgraded {}, refused drags {}, free {};",
+                                   _coinsAtStart, economy->GetBalance(ResourceType::Dna), economy->GetCurrentCost(),
+                                   n[0], n[1], n[2], n[3], n[4], n[5], n[6]);
+    // Per grid: level (L0 locked), tokens against the next price, items in it and the highest one.
+    for (const auto& grid : grids->Grids()) {
+        if (!grid) continue;
+        const auto state = grid->StateManager();
+        int items = 0;
+        int top = 0;
+        for (const auto& cell : grid->Cells())
+            if (const auto item = cell ? cell->Item() : nullptr) {
+                ++items;
+                top = std::max(top, item->Level() + 1);
+            }
+        const int price = !state ? 0 : state->StateIndex() == 0 ? grid->UnlockGridCost() : state->UpgradeCost();
+        line += fmt::format(" {} L{} tokens {}/{} items {}/{} top {};", Gorvane::Merge::GridTypeName(grid->Type()),
+                            StateOf(*grid), Tokens(grid->Type()), price, items, grid->Cells().size(), top);
+    }
+    line += " worn";
+    if (lobby)
+        for (const auto& slot : lobby->PlayerItems())
+            if (const auto worn = slot ? slot->EquippedItem() : nullptr)
+                line += fmt::format(" {} {}", EnemyTypeName(worn->Type()), worn->Level() + 1);
+    engine::Debug::Log("{}", line);
 }
 
 }  // namespace gorvane::autoplay

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -49,6 +50,8 @@ public:
     static constexpr int kMaxHarmlessBuys = 6;
     // Times one grid is switched to in a visit.
     static constexpr int kMaxGridVisits = 2;
+    // Times the pilot goes over to the grid whose next item raises the hero most before buying.
+    static constexpr int kMaxBuySwitches = 6;
     // Frames past a grid's scroll (and a shown locked grid's opening) before the next action.
     static constexpr int kSwitchSettleFrames = 60;
     // Frames a start tap gets to leave the lobby, and taps before it counts as broken.
@@ -78,6 +81,8 @@ public:
     int Merges() const { return _merges; }
     int Equips() const { return _equips; }
     int Buys() const { return _buys; }
+    // Free items taken for a video when the coins fell short.
+    int FreeBuys() const { return _freeBuys; }
     // Taps on the buy button that bought nothing.
     int RefusedBuys() const { return _refusedBuys; }
     // Upgrade presses that raised their grid.
@@ -102,6 +107,18 @@ private:
     bool TapBuy();
     bool TryUpgrade();
     bool TryBuy();
+    // Coins short of the price: the button's one free item for a video, once in the visit.
+    bool TryFreeBuy();
+    // The open grid with room whose next purchase raises the hero's worn levels the most; the shown
+    // grid on a tie.
+    const Gorvane::Merge::MergeGrid* BestBuyGrid() const;
+    // The worn levels one purchase in `grid` brings: more than one for an item above what its slot wears,
+    // else how far it takes the slot towards its next level.
+    double PurchaseWorth(const Gorvane::Merge::MergeGrid& grid) const;
+    // Goes over to `grid` to buy there; true when it tapped its switcher.
+    bool SwitchToBuy(const Gorvane::Merge::MergeGrid& grid);
+    // Taps the switcher of `type` and waits for the scroll.
+    bool TapSwitcher(Gorvane::Merge::GridType type);
     bool TryMerge(Finger& finger);
     bool TryEquip(Finger& finger);
     // Shows another grid with something left to do in it.
@@ -111,6 +128,9 @@ private:
     bool CanBuyIn(const Gorvane::Merge::MergeGrid& grid) const;
     bool CanUpgrade(const Gorvane::Merge::MergeGrid& grid) const;
     bool TryStart(std::string& problem);
+    // One line about the visit as it leaves: what it did and where each grid stands, to trace a run by.
+    void LogVisit() const;
+    std::array<int, 7> Counts() const { return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys}; }
     // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
     void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
                  const engine::Object& onto, const engine::Vector3& to);
@@ -160,7 +180,12 @@ private:
     std::vector<Gorvane::Merge::GridType> _buyRefused;
     std::vector<Gorvane::Merge::GridType> _upgradeRefused;
     std::vector<Gorvane::Merge::GridType> _gridVisits;
+    int _buySwitches = 0;
+    bool _freeTried = false;
     int _startTaps = 0;
+    // The coins and the counters as the visit began: the visit's line tells its own share.
+    float _coinsAtStart = 0;
+    std::array<int, 7> _countsAtStart{};
     bool _offerShown = false;
     bool _takeOffer = false;
     int _coveredLooks = 0;
@@ -175,6 +200,7 @@ private:
     int _equips = 0;
     int _buys = 0;
     int _refusedBuys = 0;
+    int _freeBuys = 0;
     int _upgrades = 0;
     int _switches = 0;
 };

@@ -247,6 +247,10 @@ void MergeLobbyManager::OnRelease() {
     }
     for (const auto& slot : _playerItems)
         if (slot) slot->Show();
+    SaveItems();
+}
+
+void MergeLobbyManager::SaveItems() const {
     if (!_itemsPool || !_itemsPool->IsReady()) return;
     _itemsPool->Save();
     // What the preview wears is what the next level's hero puts on.
@@ -323,6 +327,9 @@ void MergeLobbyManager::OnUpgradeGrid(GridType type, int level) {
     if (!grid) return;
     for (const auto& cell : grid->Cells())
         if (cell && cell->Item() && !cell->IsReward()) Lift(*cell, *cell->Item(), level);
+    // The grid's new level is stored at once: its lifted items are too, or a restart would bring
+    // them back below it.
+    SaveItems();
 }
 
 void MergeLobbyManager::Lift(ACell& place, BodyItem& held, int level) {

@@ -80,6 +80,8 @@ private:
     void MergeInto(BodyItem& item, ACell& cell);
     void Return(BodyItem& item);
     void EndDrop();
+    // The grids and what the hero wears go into the profile.
+    void SaveItems() const;
     void Lift(ACell& place, BodyItem& held, int level);
 
     void Play(SongType song) const;

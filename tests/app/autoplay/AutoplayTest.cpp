@@ -175,7 +175,9 @@ TEST_F(AutoplayTest, ADragTheLobbySendsBackIsTriedOnceInTheVisit) {
     EXPECT_GE(bot.Lobby().RefusedDrags(), 1) << "the better tentacles were dragged and sent back";
     EXPECT_EQ(bot.Lobby().Equips() + bot.Lobby().Merges(), bot.Lobby().RefusedDrags())
         << "nothing was taken, so every drag was refused";
-    EXPECT_LE(bot.Lobby().RefusedDrags(), 2 * std::max(inGrid, 1)) << "each item went to a target once";
+    // The items the visit bought (the free first one, the one for a video) are dragged too.
+    EXPECT_LE(bot.Lobby().RefusedDrags(), 2 * std::max(inGrid + bot.Lobby().Buys(), 1))
+        << "each item went to a target once";
 }
 
 // The repository's data with the first level's template taken away.

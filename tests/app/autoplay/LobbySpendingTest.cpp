@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/platform/Tessik.h"
 #include "game/lobby/BodyItem.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/EnemyType.h"
 #include "game/lobby/GridsManager.h"
+#include "game/lobby/ItemsManager.h"
 #include "game/lobby/ItemsPool.h"
 #include "game/lobby/LockItem.h"
 #include "game/lobby/MergeGrid.h"
@@ -77,12 +79,14 @@ protected:
         return *engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
     }
 
-    // Every item in the grids' open cells, as "grid cell family level".
+    // A lock cell or a reward offer: what lies there is not the player's yet.
+    static bool Closed(const Gorvane::Merge::Cell& cell) { return cell.IsNewBodyItem() || cell.IsReward(); }
+    // Every item the player owns in the grids, as "grid cell family level".
     static std::vector<std::string> GridItems() {
         std::vector<std::string> out;
         for (const auto& grid : Grids().Grids())
             for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                if (cell && cell->Item() && !cell->GetLockItem())
+                if (cell && cell->Item() && !Closed(*cell))
                     out.push_back(Gorvane::Merge::GridTypeName(grid->Type()) + " " + std::to_string(cell->Index()) +
                                   " " + EnemyTypeName(cell->Item()->Type()) + " " +
                                   std::to_string(cell->Item()->Level()));
@@ -115,7 +119,7 @@ protected:
         std::vector<const BodyItem*> items;
         for (const auto& grid : Grids().Grids())
             for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                if (cell && cell->Item() && !cell->GetLockItem()) items.push_back(cell->Item().get());
+                if (cell && cell->Item() && !Closed(*cell)) items.push_back(cell->Item().get());
         int pairs = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             for (std::size_t j = i + 1; j < items.size(); ++j)
@@ -134,7 +138,7 @@ protected:
             const auto worn = slot->EquippedItem();
             for (const auto& grid : Grids().Grids())
                 for (const auto& cell : grid ? grid->Cells() : decltype(grid->Cells()){})
-                    if (const auto item = cell && !cell->GetLockItem() ? cell->Item() : nullptr)
+                    if (const auto item = cell && !Closed(*cell) ? cell->Item() : nullptr)
                         better += item->GetPlayerItemType() == slot->Type() && (!worn || item->Level() > worn->Level());
         }
         return better;
@@ -219,6 +223,92 @@ TEST_F(LobbySpendingTest, AVisitWithAFullPurseMergesUpWearsTheBestAndSpends) {
     UntilTheLevel();
 }
 
+// The grids tutorial's path: the second grid opens with its tokens, its present is pressed open and
+// the visit buys and merges there too. Every cell the lobby shows is the cell the profile holds, the
+// Mechanical present and its reward offer's outcome included.
+TEST_F(LobbySpendingTest, TheGridsTutorialsPathLeavesTheSavedCellsAsTheGridShowsThem) {
+    engine::PlayerPrefs::SetFloat("DNACount", 30000);
+    engine::PlayerPrefs::SetInt("TokenMechanical", 15);
+    ToTheLobby();
+    ASSERT_EQ(State(GridType::Mechanical), 0);
+    UntilLeaving();
+    EXPECT_GE(State(GridType::Mechanical), 1) << "the framed switcher was pressed and the grid opened";
+    EXPECT_GE(bot.Lobby().HintsFollowed(), 2);
+    const auto live = GridItems();
+    EXPECT_TRUE(std::any_of(live.begin(), live.end(), [](const std::string& line) { return line.rfind("Mechanical", 0) == 0; }))
+        << "the present lies in the Mechanical grid";
+    EXPECT_EQ(SavedItems(), live);
+    UntilTheLevel();
+    EXPECT_EQ(SavedItems(), live) << "the level's start keeps them";
+}
+
+// Coins short of the price with the button's free item on offer: the visit takes it once, for a
+// video, and spends nothing; a video that does not play gives nothing and is not asked for again.
+struct FreeItemCase {
+    const char* name;
+    TessikAdPolicy ads;
+    int items;  // items the visit adds to the grids and the hero
+};
+
+class FreeItemTest : public LobbySpendingTest, public ::testing::WithParamInterface<FreeItemCase> {
+protected:
+    void TearDown() override {
+        Tessik::SetAdPolicy(TessikAdPolicy::Complete);
+        LobbySpendingTest::TearDown();
+    }
+};
+
+TEST_P(FreeItemTest, CoinsShortOfThePriceTakeTheFreeItemOnce) {
+    const FreeItemCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("MergePurchaseCount", 5);
+    engine::PlayerPrefs::SetFloat("DNACount", 250);
+    Tessik::SetAdPolicy(c.ads);
+    ToTheLobby();
+    const auto before = GridItems().size() + Worn().size();
+    const int purchases = Economy().PurchaseCount();
+
+    UntilLeaving();
+    EXPECT_EQ(bot.Lobby().FreeBuys(), 1) << "one tap for the free item, whatever came of it";
+    EXPECT_EQ(bot.Lobby().Buys(), 1);
+    EXPECT_EQ(GridItems().size() + Worn().size(), before + static_cast<std::size_t>(c.items));
+    EXPECT_EQ(Economy().PurchaseCount(), purchases + c.items);
+    EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 250) << "nothing is paid for a free item";
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, FreeItemTest,
+                         ::testing::Values(FreeItemCase{"Watched", TessikAdPolicy::Complete, 1},
+                                           FreeItemCase{"Failed", TessikAdPolicy::Fail, 0},
+                                           FreeItemCase{"NotAvailable", TessikAdPolicy::NotAvailable, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Two open grids, the Mechanical one three levels up: every coin goes there, whose items come in
+// above anything the Monster grid sells, and the hero ends the visit wearing them.
+TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
+    engine::PlayerPrefs::SetFloat("DNACount", 3000);
+    engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
+    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
+    ToTheLobby();
+    ASSERT_EQ(Grids().GetGrid(GridType::Mechanical)->CurrentLevel(), 3);
+    ASSERT_EQ(Grids().CurrentType(), GridType::Monster);
+    const auto monster = Grids().GetGrid(GridType::Monster)->ItemsManager();
+    ASSERT_TRUE(monster);
+    const int monsterSold = monster->GetPurchasesCount();
+
+    UntilLeaving();
+    EXPECT_GE(bot.Lobby().Buys(), 4);
+    EXPECT_GE(bot.Lobby().Switches(), 1);
+    EXPECT_EQ(monster->GetPurchasesCount(), monsterSold) << "nothing was bought in the Monster grid";
+    int levels = 0;
+    for (const auto& slot : Lobby().PlayerItems())
+        if (const auto worn = slot ? slot->EquippedItem() : nullptr) levels += worn->Level() + 1;
+    EXPECT_GE(levels, 3 * 4) << "three slots wear the Mechanical grid's fourth level: " << ::testing::PrintToString(Worn());
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
 // A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
 // every open grid full and the balance still a number.
 TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
@@ -237,9 +327,11 @@ TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
     UntilTheLevel();
 }
 
-// No coins to pay the price, no tokens and nothing to merge or put on: the visit changes nothing and
-// goes straight on to the level.
+// No coins to pay the price, no free item on offer, no tokens and nothing to merge or put on: the visit
+// changes nothing and goes straight on to the level.
 TEST_F(LobbySpendingTest, AVisitWithNoCoinsChangesNothingAndStartsTheLevel) {
+    // The button's free item was taken since the last paid purchase: nothing is on offer.
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
     ToTheLobby();
     const auto items = GridItems();
     const auto worn = Worn();

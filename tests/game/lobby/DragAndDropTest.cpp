@@ -256,6 +256,25 @@ TEST_F(DragAndDropTest, AGridUpgradeLiftsItsItemsBelowTheNewLevelByOneLevel) {
     EXPECT_EQ(CellAt(0)->Item()->Level(), 1);
 }
 
+// The upgrade stores the grid's new level at once; the items it lifted are stored with it, so a
+// restart straight after brings back the lifted grid and the lifted worn item, not the old ones.
+TEST_F(DragAndDropTest, AGridUpgradeSavesTheItemsItLifted) {
+    Put(EnemyType::Hander, 0, CellAt(0));
+    Put(EnemyType::Spider, 3, CellAt(1));
+    const auto worn = Put(EnemyType::Grubnik, 0, CellAt(2));
+    Slot(PlayerItemType::Head)->SetItem(*worn, true);
+    Pool()->Save();
+    ASSERT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 0", "Monster 1 Spider 3"}));
+
+    Services::CallOnUpradeGrid(GridType::Monster, 1);
+    EXPECT_EQ(SavedCells(), (std::vector<std::string>{"Monster 0 Hander 1", "Monster 1 Spider 3"}));
+    std::vector<std::string> wornSaved;
+    for (const auto& record : Bucket(UserDataSaved::PlayerBodyParts))
+        if (const auto* parts = std::any_cast<Gorvane::Merge::ItemLevels>(&record))
+            for (const auto& [family, level] : *parts) wornSaved.push_back(EnemyTypeName(family) + " " + std::to_string(level));
+    EXPECT_EQ(wornSaved, (std::vector<std::string>{"Grubnik 1"}));
+}
+
 TEST_F(DragAndDropTest, ListenersThatDestroyTheItemsTheyHearOfEndTheDragSafely) {
     const auto taken = Put(EnemyType::Hander, 0, CellAt(0));
     engine::Delegate<void(PlayerItemType)> destroyTaken([&](PlayerItemType) {
