@@ -313,14 +313,13 @@ engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
     if (FlatDistance(hero, at) > reach) approach = Flat(NextCorner(hero, at) - hero);
     if (glm::length(approach) > 1e-3f) approach = engine::Normalized(approach);
     if (_crowded) return _away + approach * 0.5f;
-    if (glm::length(approach) > 1e-3f) return approach;
-    // In range: keep moving across the enemies' line of fire, back and forth, so that their shots
-    // fly past where the hero was.
+    // Never straight down the line of fire: weave across it, back and forth, closing in or not, so
+    // that shots fly past where the hero was.
     engine::Vector3 toward = Flat(at - hero);
-    if (glm::length(toward) < 1e-3f) return {0, 0, 0};
+    if (glm::length(toward) < 1e-3f) return approach;
     toward = engine::Normalized(toward);
     const float side = (++_strafeFrames / kStrafeFrames) % 2 == 0 ? 1.0f : -1.0f;
-    return engine::Vector3{-toward.z, 0, toward.x} * side * 0.8f;
+    return approach + engine::Vector3{-toward.z, 0, toward.x} * side * 0.8f;
 }
 
 void LevelPilot::Steer(Finger& finger) {
