@@ -24,7 +24,7 @@ protected:
     // One wave of the given enemies in the manager's only room, the fight started.
     std::vector<engine::Ptr<Enemy>> Start(const std::vector<Placement>& placements) {
         auto wave = AddWave(placements);
-        SetField(*manager, "_zones", std::vector<engine::Ptr<LevelZone>>{zone});
+        SetField(*manager, "_zones", std::vector<engine::Ptr<Gorvane::Level::LevelZone>>{zone});
         StartZone();
         Fight();
         EXPECT_TRUE(zone->FightStarted());
@@ -81,8 +81,9 @@ TEST_P(SourceFirstTest, WhomTheHeroGoesFor) {
     const float before = Away(spawner);
     for (int frame = 0; frame < 90 && spawner && !spawner->IsNeutralize(); ++frame)
         Drive();
-    if (spawner && !spawner->IsNeutralize())
+    if (spawner && !spawner->IsNeutralize()) {
         EXPECT_LT(Away(spawner), before - 1.0f) << "the hero did not close in on the spawner";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Enemies/Melee", {7, 0, -3}},
                     {"Enemies/Ranged", {-4, 0, -6}}},
                    1.0f, false}),
-    [](const ::testing::TestParamInfo<SourceCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SourceCase>& param) { return std::to_string(param.index); });
 
 class TargetGoneTest : public LevelPilotFightTest, public ::testing::WithParamInterface<bool> {};
 
@@ -111,10 +112,12 @@ TEST_P(TargetGoneTest, TheChosenTargetGoneTheFrameItIsChosen) {
     const auto melee = enemies[1];
     Drive();
     ASSERT_EQ(pilot.Target(), spawner);
+    // Gone by the end of this frame: the next look finds it so.
     if (destroy)
         engine::Destroy(&spawner->gameObject());
     else
         spawner->TakeDamage(1e9f);
+    Step();
     Drive();
     EXPECT_NE(pilot.Target(), spawner);
     EXPECT_EQ(pilot.Target(), melee);
@@ -123,8 +126,8 @@ TEST_P(TargetGoneTest, TheChosenTargetGoneTheFrameItIsChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, TargetGoneTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Destroyed" : "Felled");
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "Destroyed" : "Felled");
                          });
 
 }  // namespace

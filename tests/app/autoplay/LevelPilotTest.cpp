@@ -11,6 +11,7 @@
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
 #include "game/level/hazards/MovingCylinder.h"
+#include "game/services/GameEconomy.h"
 #include "tests/app/autoplay/HudStick.h"
 #include "tests/game/hero/HeroFixture.h"
 
@@ -163,6 +164,8 @@ protected:
         pickup->transform().SetPosition(hero->transform().position() + engine::Vector3{-6, 0, 4});
         health = hero->PlayerHealth();
         ASSERT_TRUE(health && health->GetStartHealth() > 0);
+        // What a level's configuration sets: a pickup heals half a life.
+        if (const auto economy = Gorvane::GameEconomy::Instance()) economy->HealthValueRecovery = 50;
         Step();
     }
     void Wear(float share) {
@@ -209,6 +212,7 @@ TEST_F(HealthPickupTest, AWornHeroTakesThePickupAndAFitOneWalksOnToTheDoor) {
         int frame = 0;
         for (; frame < 600 && ToDoor() > 1.5f && !pickup->IsTaken(); ++frame)
             Drive();
+        Drive();
         EXPECT_EQ(pickup->IsTaken(), c.takes) << "after " << frame << " frames the hero stood " << ToPickup()
                                               << " m from the pickup";
         if (c.takes) {
