@@ -32,7 +32,7 @@ public:
     static constexpr double kIdleLimit = 180;
 
     struct Policy {
-        double reviveChance = 0.5;  // take the revive video on a death
+        double reviveChance = 0.9;  // take the revive video on a death: a player nearly always does
         double rewardChance = 0.5;  // take the win screen's reward offer instead of its continue
     };
 

@@ -14,6 +14,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/abilities/DamageTrigger.h"
 #include "game/enemies/abilities/FireTrigger.h"
+#include "game/enemies/behaviours/HidingEnemyCombat.h"
+#include "game/enemies/behaviours/SpawnerCombat.h"
 #include "game/hero/PlayerHealth.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/AttackWave.h"
@@ -22,6 +24,8 @@
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
 #include "game/level/StartFightTrigger.h"
+#include "game/level/HealthReciver.h"
+#include "game/level/hazards/ADamageObstacle.h"
 #include "game/level/hazards/MovingCylinder.h"
 #include "game/level/hazards/SpikeTrap.h"
 
@@ -62,6 +66,30 @@ engine::Vector3 NearestOnLane(const engine::Vector3& p, const engine::Vector3& a
     return a + ab * t;
 }
 
+// What keeps a fight going: a spawner makes more enemies, a turret shoots from its cover.
+bool IsSource(const Enemy& enemy) {
+    namespace Characters = Gorvane::Unit::Characters;
+    return enemy.GetComponent<Characters::SpawnerCombat>() || enemy.GetComponent<Characters::HidingEnemyCombat>();
+}
+
+bool Usable(const Gorvane::HealthReciver* pickup) {
+    return pickup && pickup->enabled() && pickup->gameObject().activeInHierarchy() && !pickup->IsTaken();
+}
+
+// The ground a damaging obstacle burns: the long side of its box, as a line.
+bool ObstacleLane(const Gorvane::Level::Obstacles::ADamageObstacle& obstacle, engine::Vector3& from,
+                  engine::Vector3& to) {
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(obstacle.DamageCollider().get());
+    if (!box) box = obstacle.GetComponent<engine::BoxCollider>().get();
+    if (!box) return false;
+    const engine::Vector3 size = box->size();
+    const engine::Vector3 half = size.x >= size.z ? engine::Vector3{size.x / 2, 0, 0} : engine::Vector3{0, 0, size.z / 2};
+    const engine::Transform& t = box->transform();
+    from = t.TransformPoint(box->center() - half);
+    to = t.TransformPoint(box->center() + half);
+    return true;
+}
+
 // Sees every live component of a type without a fresh list each time.
 template <class T, class Keep>
 void Collect(std::vector<engine::Vector3>& out, Keep keep) {
@@ -82,6 +110,8 @@ LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
     _hazards.reserve(64);
     _lanes.reserve(16);
     _path.corners.reserve(64);
+    _probe.corners.reserve(64);
+    _pickups.reserve(16);
 }
 
 void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager) {
@@ -95,6 +125,11 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _sidestepFrames = 0;
     _lastHealth = -1;
     _hurtFrames = 0;
+    _pickups.clear();
+    _pickup = nullptr;
+    _target = nullptr;
+    _crowded = false;
+    _strafeFrames = 0;
 }
 
 bool LevelPilot::Goal(engine::Vector3& goal, bool& fighting) const {
@@ -158,8 +193,52 @@ void LevelPilot::RefreshHazards() {
         const auto cylinder = go.GetComponent<Gorvane::Level::Trap::MovingCylinder>();
         if (cylinder && cylinder->enabled() && cylinder->StartPoint() && cylinder->EndPoint())
             lanes.push_back({cylinder->StartPoint()->position(), cylinder->EndPoint()->position()});
+        // A fire pipe's flame or a laser's beam, whether it burns at this glance or not.
+        const auto obstacle = go.GetComponent<Gorvane::Level::Obstacles::ADamageObstacle>();
+        if (Lane lane; obstacle && obstacle->enabled() && ObstacleLane(*obstacle, lane.from, lane.to))
+            lanes.push_back(lane);
         return true;
     });
+    _pickups.clear();
+    engine::detail::VisitSceneObjects(false, &_pickups, [](void* c, engine::GameObject& go) {
+        auto& pickups = *static_cast<std::vector<engine::Ptr<Gorvane::HealthReciver>>*>(c);
+        if (const auto pickup = go.GetComponent<Gorvane::HealthReciver>(); Usable(pickup.get()))
+            pickups.push_back(pickup);
+        return true;
+    });
+}
+
+bool LevelPilot::Reachable(const engine::Vector3& from, const engine::Vector3& to) {
+    if (!engine::NavMesh::CalculatePath(from, to, engine::NavMesh::kAllAreas, _probe)) return false;
+    return _probe.status == engine::NavMeshPathStatus::PathComplete && !_probe.corners.empty() &&
+           FlatDistance(_probe.corners.back(), to) < 1.0f;
+}
+
+bool LevelPilot::PickupGoal(const engine::Vector3& hero, float healthShare, bool fighting, engine::Vector3& goal) {
+    if (healthShare >= kHurtShare) {
+        _pickup = nullptr;
+        return false;
+    }
+    // Taken by now, gone, or never chosen: a fresh choice at the next glance over the level.
+    if (!Usable(_pickup.get())) {
+        _pickup = nullptr;
+        if (_hazardAge != 0) return false;
+        float best = 0;
+        for (const auto& pickup : _pickups) {
+            if (!Usable(pickup.get())) continue;
+            const engine::Vector3 at = pickup->transform().position();
+            const float d = FlatDistance(at, hero);
+            if (_pickup && d >= best) continue;
+            if (!Reachable(hero, at)) continue;
+            _pickup = pickup;
+            best = d;
+        }
+        if (!_pickup) return false;
+    }
+    // In a fight only while no enemy is at the hero's throat.
+    if (fighting && _crowded) return false;
+    goal = _pickup->transform().position();
+    return true;
 }
 
 engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero, bool fighting) const {
@@ -189,11 +268,14 @@ engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero, bool fighting
     return away;
 }
 
-engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
-    // The nearest enemy of the room's fight, and a push away from all that crowd in.
-    const Enemy* nearest = nullptr;
+void LevelPilot::Survey(const engine::Vector3& hero) {
+    // The nearest enemy of the room's fight, the nearest source, and a push away from all that crowd in.
+    Enemy* nearest = nullptr;
     float nearestDistance = 0;
-    engine::Vector3 away{0, 0, 0};
+    Enemy* source = nullptr;
+    float sourceDistance = 0;
+    int others = 0;
+    _away = {0, 0, 0};
     for (const auto& zone : _manager->Zones()) {
         if (!zone || !zone->FightStarted() || zone->Completed()) continue;
         for (const auto& wave : zone->Waves()) {
@@ -206,13 +288,38 @@ engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
                     nearest = enemy.get();
                     nearestDistance = d;
                 }
-                if (d < kKeepAway && d > 1e-3f) away += Flat(hero - at) / d * (1 - d / kKeepAway);
+                if (!IsSource(*enemy)) {
+                    ++others;
+                } else if (!source || d < sourceDistance) {
+                    source = enemy.get();
+                    sourceDistance = d;
+                }
+                if (d < kKeepAway && d > 1e-3f) _away += Flat(hero - at) / d * (1 - d / kKeepAway);
             }
         }
     }
-    if (glm::length(away) > 1e-3f) return away;
-    if (nearest && nearestDistance > kEngage) return NextCorner(hero, nearest->transform().position()) - hero;
-    return {0, 0, 0};
+    _crowded = glm::length(_away) > 1e-3f;
+    // A source is worth the walk while its minions are few and the hero is fit; else the nearest first.
+    _target = source && others <= kFewMinions && _healthShare >= kHurtShare ? source : nearest;
+}
+
+engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
+    const Enemy* target = _target.get();
+    if (!target) return _away;
+    // The weapons take whoever is nearest: a source is walked up to until it is the one.
+    const engine::Vector3 at = target->transform().position();
+    const float reach = IsSource(*target) ? kSourceReach : kEngage;
+    engine::Vector3 approach{0, 0, 0};
+    if (FlatDistance(hero, at) > reach) approach = Flat(NextCorner(hero, at) - hero);
+    if (glm::length(approach) > 1e-3f) approach = engine::Normalized(approach);
+    if (_crowded) return _away + approach * 0.5f;
+    // Never straight down the line of fire: weave across it, back and forth, closing in or not, so
+    // that shots fly past where the hero was.
+    engine::Vector3 toward = Flat(at - hero);
+    if (glm::length(toward) < 1e-3f) return approach;
+    toward = engine::Normalized(toward);
+    const float side = (++_strafeFrames / kStrafeFrames) % 2 == 0 ? 1.0f : -1.0f;
+    return approach + engine::Vector3{-toward.z, 0, toward.x} * side * 0.8f;
 }
 
 void LevelPilot::Steer(Finger& finger) {
@@ -226,22 +333,47 @@ void LevelPilot::Steer(Finger& finger) {
     const engine::Vector3 at = hero->transform().position();
 
     // Hurt twice in a short while without seeing why: step aside, it is probably the ground.
+    bool hit = false;
+    float share = 1;
     if (health) {
         const float now = health->HealthValue();
-        if (_lastHealth >= 0 && now < _lastHealth) _hurtFrames += 30;
+        hit = _lastHealth >= 0 && now < _lastHealth;
+        if (hit) _hurtFrames += 30;
         _lastHealth = now;
         if (_hurtFrames > 0) --_hurtFrames;
+        if (const float full = health->GetStartHealth(); full > 0) share = now / full;
     }
+    _healthShare = share;
 
     engine::Vector3 goal{0, 0, 0};
     bool fighting = false;
     engine::Vector3 lean{0, 0, 0};
-    if (Goal(goal, fighting)) {
+    bool walking = Goal(goal, fighting);
+    if (fighting) {
+        Survey(at);
+    } else {
+        _target = nullptr;
+        _crowded = false;
+    }
+    if (engine::Vector3 pickup; PickupGoal(at, share, fighting, pickup)) {
+        goal = pickup;
+        walking = true;
+    }
+    if (walking) {
         if (FlatDistance(goal, at) > kReach * 0.5f) lean = Flat(NextCorner(at, goal) - at);
         if (glm::length(lean) > 1e-3f) lean = engine::Normalized(lean);
     } else if (fighting) {
         lean = Flat(FightMove(at));
         if (glm::length(lean) > 1) lean = engine::Normalized(lean);
+        // Shot at while standing: step across the line of fire.
+        if (hit && _sidestepFrames == 0 && glm::length(lean) < 0.5f) {
+            engine::Vector3 toward = _target ? Flat(_target->transform().position() - at) : engine::Vector3{0, 0, 1};
+            if (glm::length(toward) < 1e-3f) toward = {0, 0, 1};
+            toward = engine::Normalized(toward);
+            const bool left = std::bernoulli_distribution(0.5)(_rng);
+            _sidestep = left ? engine::Vector3{-toward.z, 0, toward.x} : engine::Vector3{toward.z, 0, -toward.x};
+            _sidestepFrames = kSidestepFrames;
+        }
         if (_hurtFrames > 45 && _sidestepFrames == 0) {
             const float turn = std::uniform_real_distribution<float>(0, 6.2831853f)(_rng);
             _sidestep = {std::cos(turn), 0, std::sin(turn)};
@@ -249,7 +381,10 @@ void LevelPilot::Steer(Finger& finger) {
             _hurtFrames = 0;
         }
     }
-    lean += Avoidance(at, fighting) * 1.5f;
+    // Harm underfoot comes first: closing in on an enemy waits while the ground is bad.
+    const engine::Vector3 avoid = Avoidance(at, fighting);
+    if (fighting && !walking && glm::length(avoid) > 0.2f) lean *= 0.2f;
+    lean += avoid * 1.5f;
 
     // Leaning without getting anywhere: a wall, or a stick that was hidden under the thumb (an intro
     // takes the screen) and lets go of it. Lift the thumb, then lean off to one side for a moment.

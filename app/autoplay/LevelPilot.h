@@ -7,17 +7,25 @@
 #include "engine/core/Ptr.h"
 #include "engine/nav/NavMeshPath.h"
 
+namespace Gorvane {
+class HealthReciver;
+}  // namespace Gorvane
 namespace Gorvane::Level {
 class LevelManager;
 }  // namespace Gorvane::Level
+namespace Gorvane::Unit::Characters {
+class Enemy;
+}  // namespace Gorvane::Unit::Characters
 
 namespace gorvane::autoplay {
 
 class Finger;
 
 // Steers the hero with the stick: toward the fight trigger of the next room not yet cleared, then to
-// the lift once every room is; during a fight it stands where the tentacles reach, stepping away from
-// enemies that come too close, from burning or damaging ground and the lanes of rolling traps, and from wherever it keeps getting hurt.
+// the lift once every room is; worn down, to a health pickup first. In a fight the hero's weapons go
+// for whoever is nearest, so it closes in on a spawner or a turret before the rest, backs away from
+// enemies that come too close, keeps off burning or damaging ground, flame and laser lanes and the
+// lanes of rolling traps, and does not stand still while it is shot at.
 // The way to a goal follows the navigation mesh, so walls and doorways are walked around.
 class LevelPilot {
 public:
@@ -28,9 +36,17 @@ public:
     static constexpr float kEngage = 7.0f;
     // Damaging ground is kept at least this far away.
     static constexpr float kHazardRadius = 2.5f;
+    // A source (spawner, turret) is closed in on to this distance.
+    static constexpr float kSourceReach = 4.0f;
+    // A source is gone for only while the other enemies of the fight are no more than this.
+    static constexpr int kFewMinions = 1;
+    // Below this share of its health the hero goes for a health pickup.
+    static constexpr float kHurtShare = 0.6f;
     // Frames between route and hazard refreshes: a player's glance, not a pathfinder's every frame.
     static constexpr int kRouteFrames = 15;
     static constexpr int kHazardFrames = 30;
+    // Frames of one sweep across the line of fire before turning back.
+    static constexpr int kStrafeFrames = 60;
 
     explicit LevelPilot(std::uint32_t seed);
 
@@ -39,10 +55,19 @@ public:
     // Leans the stick (or lets it go) for the coming frame.
     void Steer(Finger& finger);
 
+    // The pickup the hero is walking to, and the enemy it means to fight; empty when none.
+    const engine::Ptr<Gorvane::HealthReciver>& Pickup() const { return _pickup; }
+    const engine::Ptr<Gorvane::Unit::Characters::Enemy>& Target() const { return _target; }
+
 private:
     // Where the hero should head now; false when it should hold its ground (a fight in progress).
     bool Goal(engine::Vector3& goal, bool& fighting) const;
+    // A health pickup worth the walk now, when the hero is worn down.
+    bool PickupGoal(const engine::Vector3& hero, float healthShare, bool fighting, engine::Vector3& goal);
+    bool Reachable(const engine::Vector3& from, const engine::Vector3& to);
     engine::Vector3 NextCorner(const engine::Vector3& from, const engine::Vector3& goal);
+    // Looks over the fight: whom to go for, and the push away from enemies too close.
+    void Survey(const engine::Vector3& hero);
     engine::Vector3 FightMove(const engine::Vector3& hero);
     engine::Vector3 Avoidance(const engine::Vector3& hero, bool fighting) const;
     void RefreshHazards();
@@ -60,6 +85,15 @@ private:
     };
     std::vector<Lane> _lanes;
     int _hazardAge = kHazardFrames;
+    std::vector<engine::Ptr<Gorvane::HealthReciver>> _pickups;
+    engine::Ptr<Gorvane::HealthReciver> _pickup;
+    engine::NavMeshPath _probe;
+    engine::Ptr<Gorvane::Unit::Characters::Enemy> _target;
+    // The push away from enemies at the last fight look, and whether any came too close.
+    engine::Vector3 _away{0, 0, 0};
+    bool _crowded = false;
+    int _strafeFrames = 0;
+    float _healthShare = 1;
     // Getting unstuck and out of harm's way: a sideways lean held for a while.
     engine::Vector3 _checkPosition{0, 0, 0};
     int _checkFrames = 0;

@@ -9,6 +9,9 @@
 #include "framework/screens/WinScreen.h"
 #include "game/level/DifficultySelectionManager.h"
 #include "game/level/DifficultySelector.h"
+#include "game/level/LevelManager.h"
+#include "game/hero/PlayerHealth.h"
+#include "game/hero/PlayerHero.h"
 #include "game/ui/RewardButton.h"
 #include "game/ui/hud/RebornPanel.h"
 
@@ -19,6 +22,15 @@ namespace {
 engine::Ptr<engine::Button> ButtonAt(const engine::Component& root, std::string_view path) {
     const auto at = root.transform().Find(path);
     return at ? at->GetComponent<engine::Button>() : nullptr;
+}
+
+// The hero's health as a share of a full life; 1 when there is no hero to look at.
+float HealthShare() {
+    const auto manager = Gorvane::Level::LevelManager::Instance();
+    const auto hero = manager ? manager->PlayerHero() : nullptr;
+    const auto health = hero ? hero->PlayerHealth() : nullptr;
+    if (!health || health->GetStartHealth() <= 0) return 1;
+    return health->HealthValue() / health->GetStartHealth();
 }
 }  // namespace
 
@@ -62,6 +74,15 @@ void OfferPilot::AnswerDifficulty() {
         ++_difficultyOpenings;
         _difficultyChoice =
             std::uniform_int_distribution<int>(0, static_cast<int>(selectors.size()) - 1)(_rng);
+        // Worn down, a player takes the easiest door on offer; the draw is made anyway so that the
+        // choices after it stay the same.
+        if (HealthShare() < kWornShare) {
+            for (std::size_t i = 0; i < selectors.size(); ++i) {
+                const auto& at = selectors[i];
+                const auto& now = selectors[static_cast<std::size_t>(_difficultyChoice)];
+                if (at && (!now || at->CurrentType() < now->CurrentType())) _difficultyChoice = static_cast<int>(i);
+            }
+        }
     }
     const auto& chosen = selectors[static_cast<std::size_t>(_difficultyChoice) % selectors.size()];
     if (!chosen) return;

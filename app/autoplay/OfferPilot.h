@@ -7,7 +7,8 @@ namespace gorvane::autoplay {
 
 // The screens that ask the player something: the revive offer on a death, the difficulty choice
 // between rooms, the win screen's reward or continue and the lose screen's try again. Each answer is
-// drawn once per question from the seeded policy and given with a tap.
+// drawn once per question from the seeded policy and given with a tap; a worn-down hero takes the
+// easiest difficulty whatever the draw.
 class OfferPilot {
 public:
     // Frames between looks at the screen: a player's reaction, and no search of the scene every frame.
@@ -16,6 +17,8 @@ public:
     static constexpr int kRewardPatience = 600;
     // Frames the win screen gets to offer its continue before its reward is taken instead.
     static constexpr int kContinueWait = 240;
+    // Below this share of its health the hero is worn down: the difficulty choice goes to the easiest.
+    static constexpr float kWornShare = 0.6f;
 
     OfferPilot(std::uint32_t seed, double reviveChance, double rewardChance)
         : _rng(seed), _reviveChance(reviveChance), _rewardChance(rewardChance) {}

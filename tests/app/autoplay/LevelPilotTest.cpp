@@ -1,20 +1,18 @@
 // The level bot at the stick of a small level: the hero, a walkable floor, one room whose door lies
-// ahead, and the stick on a screen-sized canvas as the HUD has it, so the bot's thumb moves the hero
-// through the same touches a player's does.
+// ahead, and the HUD's stick.
 #include <algorithm>
 #include <cmath>
 
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/LevelPilot.h"
 #include "engine/nav/NavMeshSource.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "game/hero/PlayerHealth.h"
+#include "game/level/HealthReciver.h"
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
 #include "game/level/hazards/MovingCylinder.h"
+#include "game/services/GameEconomy.h"
+#include "tests/app/autoplay/HudStick.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace gorvane::autoplay::testing {
@@ -24,25 +22,15 @@ class LevelPilotTest : public hero_test::HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
-        engine::Screen::SetResolution(1080, 1920);
         auto ground = engine::GameObject::Create("Ground");
         ground->SetLayer(6);
         ground->transform().SetPosition({0, -0.5f, 10});
         ground->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 40});
         ground->AddComponent<engine::NavMeshSource>();
 
-        auto canvas = engine::GameObject::Create("Hud");
-        canvas->AddComponent<engine::Canvas>();
-        area = Element("Joystick", canvas, {1080, 1920});
-        area->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
-        const auto background = Element("Background", area, {260, 260});
-        const auto handle = Element("Handle", background, {110, 110});
-        area->SetActive(false);
-        const auto stick = area->AddComponent<engine::FloatingJoystick>();
-        stick->SetBackground(background->GetComponent<engine::RectTransform>());
-        stick->SetHandle(handle->GetComponent<engine::RectTransform>());
-        area->SetActive(true);
-        joystick = stick;
+        const HudStick stick = HudStick::Make();
+        area = stick.area;
+        joystick = stick.joystick;
         InitHero();
 
         // The room ahead: its door is where the bot heads first.
@@ -65,13 +53,6 @@ protected:
         pilot.Begin(manager);
     }
 
-    static engine::Ptr<engine::GameObject> Element(const char* name, const engine::Ptr<engine::GameObject>& parent,
-                                                   const engine::Vector2& size) {
-        auto go = engine::GameObject::Create(name);
-        go->transform().SetParent(engine::Ptr<engine::Transform>(&parent->transform()), false);
-        go->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-        return go;
-    }
     // One frame with the bot at the stick.
     void Drive() {
         pilot.Steer(finger);
@@ -169,6 +150,126 @@ TEST_F(LevelPilotTest, InAFightTheHeroStepsOffARollingCylindersLane) {
         engine::Destroy(from.get());
         engine::Destroy(to.get());
         Step();
+    }
+}
+
+// A health pickup off to one side of the way to the door: a worn hero goes and takes it, a hero in
+// good health walks on to the door and leaves it lying.
+class HealthPickupTest : public LevelPilotTest {
+protected:
+    void SetUp() override {
+        LevelPilotTest::SetUp();
+        pickup = Spawn<Gorvane::HealthReciver>("Level/HealthPickup");
+        ASSERT_TRUE(pickup);
+        pickup->transform().SetPosition(hero->transform().position() + engine::Vector3{-6, 0, 4});
+        health = hero->PlayerHealth();
+        ASSERT_TRUE(health && health->GetStartHealth() > 0);
+        // What a level's configuration sets: a pickup heals half a life.
+        if (const auto economy = Gorvane::GameEconomy::Instance()) economy->HealthValueRecovery = 50;
+        Step();
+    }
+    void Wear(float share) {
+        const float full = health->GetStartHealth();
+        hero->TakeDamage(full * (1 - share));
+        ASSERT_NEAR(health->HealthValue() / full, share, 1e-3f);
+    }
+    float ToPickup() const {
+        const engine::Vector3 d = pickup->transform().position() - hero->transform().position();
+        return std::hypot(d.x, d.z);
+    }
+
+    engine::Ptr<Gorvane::HealthReciver> pickup;
+    engine::Ptr<Gorvane::Unit::MainHero::PlayerHealth> health;
+};
+
+TEST_F(HealthPickupTest, AWornHeroTakesThePickupAndAFitOneWalksOnToTheDoor) {
+    struct Case {
+        const char* what;
+        float share;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"full", 1.0f, false},
+        {"just fit enough", LevelPilot::kHurtShare + 0.05f, false},
+        {"worn", LevelPilot::kHurtShare - 0.05f, true},
+        {"nearly dead", 0.05f, true},
+    };
+    const engine::Vector3 spawn = hero->transform().position();
+    const engine::Vector3 lying = pickup->transform().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh pickup and a hero back at the start for every case.
+        engine::Destroy(&pickup->gameObject());
+        pickup = Spawn<Gorvane::HealthReciver>("Level/HealthPickup");
+        ASSERT_TRUE(pickup);
+        pickup->transform().SetPosition(lying);
+        hero->transform().SetPosition(spawn);
+        health->RecoveryHealth(100);
+        Step();
+        Wear(c.share);
+        pilot.Begin(manager);
+        const float before = health->HealthValue();
+        int frame = 0;
+        for (; frame < 600 && ToDoor() > 1.5f && !pickup->IsTaken(); ++frame)
+            Drive();
+        Drive();
+        EXPECT_EQ(pickup->IsTaken(), c.takes) << "after " << frame << " frames the hero stood " << ToPickup()
+                                              << " m from the pickup";
+        if (c.takes) {
+            EXPECT_GT(health->HealthValue(), before) << "the pickup did not heal";
+            EXPECT_FALSE(pilot.Pickup()) << "the pilot still heads for a pickup it took";
+        } else {
+            EXPECT_LE(ToDoor(), 1.5f) << "a fit hero did not go on to the door";
+        }
+    }
+}
+
+// The pickup the hero walks to is taken away under it (another pickup, a level change): the pilot drops
+// it and goes on to the door instead of walking to where it was.
+TEST_F(HealthPickupTest, APickupDestroyedOnTheWayIsForgotten) {
+    Wear(0.3f);
+    pilot.Begin(manager);
+    for (int frame = 0; frame < 40 && !pilot.Pickup(); ++frame)
+        Drive();
+    ASSERT_TRUE(pilot.Pickup()) << "the worn hero never set off for the pickup";
+    const float before = ToPickup();
+    for (int frame = 0; frame < 20; ++frame)
+        Drive();
+    ASSERT_LT(ToPickup(), before) << "the hero did not walk toward the pickup";
+    const engine::Vector3 where = pickup->transform().position();
+    engine::Destroy(&pickup->gameObject());
+    Drive();
+    EXPECT_FALSE(pilot.Pickup());
+    for (int frame = 0; frame < 600 && ToDoor() > 1.5f; ++frame)
+        Drive();
+    EXPECT_LE(ToDoor(), 1.5f) << "the hero never went on to the door";
+    const engine::Vector3 d = where - hero->transform().position();
+    EXPECT_GT(std::hypot(d.x, d.z), 1.0f) << "the hero stands where the pickup was";
+}
+
+// A pickup already taken (switched off as it is) or lying out of reach of the walkable floor is not
+// walked to.
+TEST_F(HealthPickupTest, ATakenOrUnreachablePickupIsLeftAlone) {
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        bool disable;
+    };
+    const Case cases[] = {
+        {"taken", pickup->transform().position(), true},
+        {"off the floor", {40, 0, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pickup->transform().SetPosition(c.at);
+        if (c.disable) pickup->gameObject().SetActive(false);
+        health->RecoveryHealth(100);
+        Wear(0.2f);
+        pilot.Begin(manager);
+        for (int frame = 0; frame < 120; ++frame)
+            Drive();
+        EXPECT_FALSE(pilot.Pickup());
+        pickup->gameObject().SetActive(true);
     }
 }
 
