@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
@@ -155,6 +157,15 @@ void AutoplayBot::CloseRecord() {
     // What a long run watches for leaks by.
     if (const auto kb = ResidentKilobytes())
         engine::Debug::Log("autoplay: resident memory after level {}: {} kB", _current.number, *kb);
+    if (const auto heap = HeapKilobytes()) {
+        const auto world = engine::World::Current();
+        const auto physics = engine::PhysicsWorld::Find();
+        engine::Debug::Log(
+            "autoplay: heap after level {}: {} kB in use, {} kB arena, {} kB mapped, {} kB free, {} objects, "
+            "{} physics pairs' room",
+            _current.number, heap->inUse, heap->arena, heap->mapped, heap->freeHeld,
+            world ? world->liveObjectCount() : 0, physics ? physics->pairCapacity() : 0);
+    }
     _records.push_back(_current);
     if (static_cast<int>(_records.size()) >= _levels) {
         _finished = true;

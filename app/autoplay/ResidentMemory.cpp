@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace gorvane::autoplay {
 
 std::optional<long> ResidentKilobytes() {
@@ -13,6 +17,16 @@ std::optional<long> ResidentKilobytes() {
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pageSize <= 0) return std::nullopt;
     return resident * (pageSize / 1024);
+}
+
+std::optional<HeapFigures> HeapKilobytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = ::mallinfo2();
+    const auto kb = [](std::size_t bytes) { return static_cast<long>(bytes / 1024); };
+    return HeapFigures{kb(info.uordblks + info.hblkhd), kb(info.arena), kb(info.hblkhd), kb(info.fordblks)};
+#else
+    return std::nullopt;
+#endif
 }
 
 }  // namespace gorvane::autoplay
