@@ -7,11 +7,13 @@
 #endif
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tweener.h"
 
 namespace gorvane {
 
 void ReleaseSceneMemory() {
     if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Find()) physics->ReleaseIdleCapacity();
+    engine::Tweener::Instance().ReleaseIdleCapacity();
 #if defined(__GLIBC__)
     // A long run's heap in use stays flat between levels while resident memory kept climbing to each
     // fight's peak: glibc keeps the pages of freed blocks inside its arenas. Handing them back here, once

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tweener.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
@@ -162,9 +163,10 @@ void AutoplayBot::CloseRecord() {
         const auto physics = engine::PhysicsWorld::Find();
         engine::Debug::Log(
             "autoplay: heap after level {}: {} kB in use, {} kB arena, {} kB mapped, {} kB free, {} objects, "
-            "{} physics pairs' room",
+            "{} physics pairs' room, {} tweens of {}",
             _current.number, heap->inUse, heap->arena, heap->mapped, heap->freeHeld,
-            world ? world->liveObjectCount() : 0, physics ? physics->pairCapacity() : 0);
+            world ? world->liveObjectCount() : 0, physics ? physics->pairCapacity() : 0,
+            engine::Tweener::Instance().activeCount(), engine::Tweener::Instance().poolSize());
     }
     _records.push_back(_current);
     if (static_cast<int>(_records.size()) >= _levels) {
