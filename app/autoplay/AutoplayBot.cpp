@@ -158,6 +158,9 @@ void AutoplayBot::CloseRecord() {
     // What a long run watches for leaks by.
     if (const auto kb = ResidentKilobytes())
         engine::Debug::Log("autoplay: resident memory after level {}: {} kB", _current.number, *kb);
+    if (const auto split = ResidentSplitKilobytes())
+        engine::Debug::Log("autoplay: resident split after level {}: {} kB anonymous, {} kB files", _current.number,
+                           split->anonymous, split->files);
     if (const auto heap = HeapKilobytes()) {
         const auto world = engine::World::Current();
         const auto physics = engine::PhysicsWorld::Find();

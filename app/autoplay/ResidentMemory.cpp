@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,6 +18,25 @@ std::optional<long> ResidentKilobytes() {
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pageSize <= 0) return std::nullopt;
     return resident * (pageSize / 1024);
+}
+
+std::optional<ResidentSplit> ResidentSplitKilobytes() {
+    std::ifstream status("/proc/self/status");
+    ResidentSplit split;
+    int found = 0;
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "RssAnon:" && status >> value) {
+            split.anonymous = value;
+            ++found;
+        } else if (key == "RssFile:" && status >> value) {
+            split.files = value;
+            ++found;
+        }
+    }
+    if (found < 2) return std::nullopt;
+    return split;
 }
 
 std::optional<HeapFigures> HeapKilobytes() {
