@@ -7,9 +7,9 @@
 #include "app/autoplay/ResidentMemory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweener.h"
 #include "engine/scene/SceneManager.h"
@@ -162,13 +162,12 @@ void AutoplayBot::CloseRecord() {
         engine::Debug::Log("autoplay: resident split after level {}: {} kB anonymous, {} kB files", _current.number,
                            split->anonymous, split->files);
     if (const auto heap = HeapKilobytes()) {
-        const auto world = engine::World::Current();
         const auto physics = engine::PhysicsWorld::Find();
         engine::Debug::Log(
             "autoplay: heap after level {}: {} kB in use, {} kB arena, {} kB mapped, {} kB free, {} objects, "
             "{} physics pairs' room, {} tweens of {}",
             _current.number, heap->inUse, heap->arena, heap->mapped, heap->freeHeld,
-            world ? world->liveObjectCount() : 0, physics ? physics->pairCapacity() : 0,
+            engine::LiveObjectCount(), physics ? physics->pairCapacity() : 0,
             engine::Tweener::Instance().activeCount(), engine::Tweener::Instance().poolSize());
     }
     _records.push_back(_current);
