@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/SceneMemory.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -34,7 +35,9 @@ void LogSceneChanges() {
     });
     // The untitled scene the engine starts with goes unmentioned.
     engine::SceneManager::sceneUnloaded().AddListener([](engine::Scene scene) {
-        if (!scene.name().empty()) engine::Debug::Log("gorvane: scene '{0}' unloaded", scene.name());
+        if (scene.name().empty()) return;
+        engine::Debug::Log("gorvane: scene '{0}' unloaded", scene.name());
+        ReleaseSceneMemory();
     });
 }
 }  // namespace

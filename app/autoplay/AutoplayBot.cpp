@@ -7,8 +7,11 @@
 #include "app/autoplay/ResidentMemory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tweener.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
@@ -155,6 +158,18 @@ void AutoplayBot::CloseRecord() {
     // What a long run watches for leaks by.
     if (const auto kb = ResidentKilobytes())
         engine::Debug::Log("autoplay: resident memory after level {}: {} kB", _current.number, *kb);
+    if (const auto split = ResidentSplitKilobytes())
+        engine::Debug::Log("autoplay: resident split after level {}: {} kB anonymous, {} kB files", _current.number,
+                           split->anonymous, split->files);
+    if (const auto heap = HeapKilobytes()) {
+        const auto physics = engine::PhysicsWorld::Find();
+        engine::Debug::Log(
+            "autoplay: heap after level {}: {} kB in use, {} kB arena, {} kB mapped, {} kB free, {} objects, "
+            "{} physics pairs' room, {} tweens of {}",
+            _current.number, heap->inUse, heap->arena, heap->mapped, heap->freeHeld,
+            engine::LiveObjectCount(), physics ? physics->pairCapacity() : 0,
+            engine::Tweener::Instance().activeCount(), engine::Tweener::Instance().poolSize());
+    }
     _records.push_back(_current);
     if (static_cast<int>(_records.size()) >= _levels) {
         _finished = true;

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/core/ObjectCount.h"
 
 #include <algorithm>
 #include <atomic>
@@ -754,5 +755,10 @@ void VisitSceneObjects(bool includeInactive, void* context, bool (*visit)(void*,
     });
 }
 }  // namespace detail
+
+std::size_t LiveObjectCount() {
+    const World* w = World::Current();
+    return w ? w->liveObjectCount() : 0;
+}
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
+#include <new>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -527,6 +529,47 @@ std::size_t PhysicsWorld::bodyCount() const {
 }
 std::size_t PhysicsWorld::contactPairCount() const {
     return _impl->current.size();
+}
+std::size_t PhysicsWorld::pairCapacity() const {
+    auto* pairs = const_cast<btDbvtBroadphase&>(_impl->broadphase).getOverlappingPairCache();
+    return static_cast<std::size_t>(pairs->getOverlappingPairArray().capacity());
+}
+
+namespace {
+// What the contact lists start with (Impl's constructor) and what is kept when they are released.
+constexpr std::size_t kContactRoom = 256;
+
+template <class T>
+void ShrinkTo(std::vector<T>& list, std::size_t room) {
+    if (list.capacity() <= room) return;
+    std::vector<T> small;
+    small.reserve(std::max(room, list.size()));
+    small.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.swap(small);
+}
+}  // namespace
+
+void PhysicsWorld::ReleaseIdleCapacity() {
+    Impl& im = *_impl;
+    assert(!im.dispatching && im.deliverDepth == 0 && "physics room released while contacts are delivered");
+    // Bullet's pair arrays never shrink: after one fight with thousands of overlapping coins they keep
+    // that room for the rest of the process. With no pair left a fresh cache is the same as the old one.
+    btOverlappingPairCache* pairs = im.broadphase.getOverlappingPairCache();
+    if (pairs->getNumOverlappingPairs() == 0 &&
+        static_cast<std::size_t>(pairs->getOverlappingPairArray().capacity()) > kContactRoom) {
+        btOverlapFilterCallback* filter = pairs->getOverlapFilterCallback();
+        // The broadphase made its own cache this way and frees it this way when it goes.
+        assert(im.broadphase.m_releasepaircache);
+        pairs->~btOverlappingPairCache();
+        btAlignedFree(pairs);
+        auto* fresh = new (btAlignedAlloc(sizeof(btHashedOverlappingPairCache), 16)) btHashedOverlappingPairCache();
+        fresh->setOverlapFilterCallback(filter);
+        im.broadphase.m_paircache = fresh;
+    }
+    ShrinkTo(im.current, kContactRoom);
+    ShrinkTo(im.found, kContactRoom);
+    ShrinkTo(im.touches, kContactRoom);
+    ShrinkTo(im.events, kContactRoom);
 }
 
 // --- registration -----------------------------------------------------------------------------------

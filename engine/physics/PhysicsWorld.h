@@ -39,6 +39,12 @@ public:
 
     std::size_t bodyCount() const;
     std::size_t contactPairCount() const;
+    // Room Bullet's pair cache holds for broadphase pairs (its peak, until released).
+    std::size_t pairCapacity() const;
+    // Gives back what only a busy scene needed once it is gone (call between levels): the pair cache
+    // is rebuilt small when no pair is left, the contact lists go back to their start size. Not
+    // while the world steps or dispatches contacts.
+    void ReleaseIdleCapacity();
     physics_detail::Impl& impl() { return *_impl; }
 
     // Called by the components.

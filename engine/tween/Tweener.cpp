@@ -59,6 +59,7 @@ Tween Tweener::Create(TweenCore::Kind kind) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        _slots[index].generation = _generationFloor;
     }
     TweenCore& c = _slots[index];
     c.index = index;
@@ -100,6 +101,26 @@ void Tweener::Release(std::uint32_t index) {
     cold->curve = std::move(curve);
     cold->items = std::move(items);
     _free.push_back(index);
+}
+
+void Tweener::ReleaseIdleCapacity() {
+    if (_busy > 0) return;
+    FlushReleases();
+    std::uint32_t keep = 0;
+    for (std::uint32_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].inUse) keep = i + 1;
+    keep = (keep + Slots::kChunk - 1) / Slots::kChunk * Slots::kChunk;
+    if (keep >= _slots.size()) return;
+    for (std::uint32_t i = keep; i < _slots.size(); ++i)
+        _generationFloor = std::max(_generationFloor, _slots[i].generation + 1);
+    _slots.Truncate(keep);
+    std::erase_if(_free, [keep](std::uint32_t index) { return index >= keep; });
+    for (auto& list : _running) {
+        std::erase_if(list, [keep](const Running& r) { return r.index >= keep; });
+        list.shrink_to_fit();
+    }
+    _free.shrink_to_fit();
+    _pendingRelease.shrink_to_fit();
 }
 
 void Tweener::FlushReleases() {

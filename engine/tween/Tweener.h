@@ -159,6 +159,10 @@ public:
     bool IsTweening(std::string_view id) const;
     int activeCount() const { return _activeCount; }
     std::size_t poolSize() const { return _slots.size(); }
+    // Drops the pool's free slots past the last tween in use (in whole chunks), so a long fight's
+    // peak is not kept for the rest of the run (call between levels). Handles to dropped slots stay
+    // dead: slots made again there start from a later generation.
+    void ReleaseIdleCapacity();
 
     // Full length of a tween counting its delay and loops (endless counts one loop).
     static float FullLength(const TweenCore& c);
@@ -215,6 +219,13 @@ private:
             (*this)[_size].cold = &_cold[_size / kChunk][_size % kChunk];
             ++_size;
         }
+        // Keeps the first `n` slots, n a multiple of kChunk.
+        void Truncate(std::uint32_t n) {
+            if (n >= _size) return;
+            _chunks.resize(n / kChunk);
+            _cold.resize(n / kChunk);
+            _size = n;
+        }
         template <class F>
         void ForEach(F&& f) {
             for (std::uint32_t i = 0; i < _size; ++i)
@@ -242,6 +253,7 @@ private:
     int _busy = 0;              // > 0 while updating or calling back: releases wait
     std::uint32_t _ticket = 0;  // last update-list ticket handed out
     int _activeCount = 0;
+    std::uint32_t _generationFloor = 1;  // where a slot made after a release starts counting
 };
 
 // The generic API. Every function works on the current world's tweener.

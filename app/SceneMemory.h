@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gorvane {
+
+// Gives back what a finished scene's objects needed: the physics room of its fights and the heap
+// pages freed with them. Run when a scene has been unloaded, before the next one wakes.
+void ReleaseSceneMemory();
+
+}  // namespace gorvane
