@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/LoadContext.h"
@@ -32,11 +33,33 @@ std::string ResourceCache::PathOf(const Object& o) const {
     return it == _paths.end() ? std::string{} : it->second;
 }
 
+bool ResourceCache::Holds(std::string_view path) const {
+    auto it = _entries.find(std::string(path));
+    return it != _entries.end() && !it->second.failed && World::Current()->Resolve(it->second.handle);
+}
+
+bool ResourceCache::Release(std::string_view pathView) {
+    const std::string path(pathView);
+    auto it = _entries.find(path);
+    // A path that failed stays failed: its warning is given once.
+    if (it == _entries.end() || it->second.failed) return false;
+    // Refused while the file is being read: its tree is still being built.
+    if (_loading.count(path)) return false;
+    Object* o = World::Current()->Resolve(it->second.handle);
+    auto* root = dynamic_cast<GameObject*>(o);
+    if (o && !root) return false;
+    _paths.erase(it->second.handle);
+    _entries.erase(it);
+    if (root) Destroy(root);
+    return root != nullptr;
+}
+
 Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
     std::string path(pathView);
     if (auto it = _entries.find(path); it != _entries.end()) {
         if (it->second.failed) return nullptr;
         if (Object* o = World::Current()->Resolve(it->second.handle)) return o;
+        _paths.erase(it->second.handle);
         _entries.erase(it);  // the template was destroyed: read it again
     }
     if (_loading.count(path)) {

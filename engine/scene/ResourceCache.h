@@ -22,6 +22,10 @@ public:
     // `warnMissing`: a missing file is a warning line here (callers with their own message pass false).
     Object* Get(std::string_view path, bool warnMissing);
     std::string PathOf(const Object& o) const;
+    // Forgets `path`; a template's prototype tree is destroyed at the end of the frame. True when a
+    // template was released (assets stay: objects keep raw references to them).
+    bool Release(std::string_view path);
+    bool Holds(std::string_view path) const;
 
 private:
     Object* LoadFile(const std::string& path);

@@ -15,6 +15,20 @@ Ptr<Object> Resources::Load(std::string_view path) {
     return Ptr<Object>(ResourceCache::Current().Get(path, true));
 }
 
+bool Resources::Unload(std::string_view path) {
+    // Scene objects release their templates from OnDestroy, also while the engine shuts down.
+    World* w = World::Current();
+    if (!w || w->insideTeardown()) return false;
+    ResourceCache* cache = w->FindSystem<ResourceCache>();
+    return cache && cache->Release(path);
+}
+
+bool Resources::IsLoaded(std::string_view path) {
+    World* w = World::Current();
+    ResourceCache* cache = w ? w->FindSystem<ResourceCache>() : nullptr;
+    return cache && cache->Holds(path);
+}
+
 bool Resources::Exists(std::string_view path) {
     return std::filesystem::is_regular_file(FileOf(path));
 }

@@ -38,6 +38,14 @@ public:
         return {};
     }
 
+    // Releases a template whose prototype nothing needs any more: the cached tree is destroyed at the
+    // end of the frame and the next Load reads the file again. Instances already made are untouched;
+    // Ptrs into the prototype go empty. Assets, unknown paths and paths already released are left
+    // alone; true when a template was released.
+    static bool Unload(std::string_view path);
+    // True while the cache holds a loaded template or asset for the path.
+    static bool IsLoaded(std::string_view path);
+
     // True when a file exists for the path (nothing is loaded).
     static bool Exists(std::string_view path);
     // The resources path an object was loaded from ("" for anything else).

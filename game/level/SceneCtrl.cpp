@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Tessik.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "foundation/observer/Pack.h"
 #include "framework/debug/OptionTypes.h"
@@ -83,6 +84,12 @@ void SceneCtrl::InitModule(const std::vector<std::any>& parameters) {
     _states->builder.Enable(Tolvic::Observer::Pack{levelIndex, link ? *link : std::string(), _player, 0.0f,
                                                    config, _joystick, _ui, _materialsData, _sky,
                                                    _difficultyManager});
+}
+
+void SceneCtrl::OnDestroy() {
+    // The level's objects go with this scene; its template is read again when next played.
+    if (!_levelTemplate.empty()) engine::Resources::Unload(_levelTemplate);
+    _levelTemplate.clear();
 }
 
 void SceneCtrl::AddDebugOptions() {

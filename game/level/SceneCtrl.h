@@ -1,6 +1,8 @@
 #pragma once
 #include <any>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ptr.h"
@@ -53,6 +55,10 @@ public:
     GameStates::Ibase_game* PreviousState() const { return _previousState; }
 
     const engine::Ptr<GameEconomy>& Economy() const { return _gameEconomy; }
+    // The resources path of the level template built in this scene; released when the scene goes, so
+    // a played level's prototype does not stay resident.
+    void SetLevelTemplate(std::string path) { _levelTemplate = std::move(path); }
+    const std::string& LevelTemplate() const { return _levelTemplate; }
 
     template <class V>
     void Fields(V& v) {
@@ -64,6 +70,9 @@ public:
         v("_sky", _sky);
         v("_difficultyManager", _difficultyManager);
     }
+
+protected:
+    void OnDestroy() override;
 
 private:
     struct States;
@@ -81,6 +90,7 @@ private:
     engine::Ptr<DifficultySelectionManager> _difficultyManager;
     engine::Ptr<GameEconomy> _gameEconomy;
     std::unique_ptr<States> _states;
+    std::string _levelTemplate;
 };
 
 }  // namespace Gorvane

@@ -73,6 +73,7 @@ void Builder::Enabled(const Tolvic::Observer::Pack& data) {
         SkipLevel();
         return;
     }
+    owner.SetLevelTemplate(path);
     level->transform().SetParent(engine::Ptr<engine::Transform>(&owner.transform()));
     const engine::Ptr<Level::LevelManager> manager = level->GetComponent<Level::LevelManager>();
     if (!manager) {

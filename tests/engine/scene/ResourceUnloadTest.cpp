@@ -1,0 +1,160 @@
+#include <functional>
+#include <string>
+
+#include "engine/core/Objects.h"
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "tests/engine/scene/SceneTest.h"
+
+namespace scenetest {
+namespace {
+
+using engine::GameObject;
+using engine::Ptr;
+using engine::Resources;
+using engine::Transform;
+
+class OnDestroyHook : public engine::Behaviour {
+public:
+    std::function<void()> hook;
+    void OnDestroy() override {
+        if (hook) hook();
+    }
+};
+
+class ResourceUnloadTest : public SceneTest {
+protected:
+    // Names, probe values and where each probe's target sits, so two trees compare as text.
+    static std::string Describe(const GameObject& root) {
+        std::string out;
+        std::function<void(const Transform&, int)> walk = [&](const Transform& t, int depth) {
+            out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + t.gameObject().name();
+            if (auto p = t.gameObject().GetComponent<Probe>()) {
+                out += " count=" + std::to_string(p->count);
+                if (p->target) {
+                    const bool inside = &p->target->transform().root().gameObject() == &root;
+                    out += inside ? " target=" + p->target->name() : " target=outside";
+                }
+            }
+            out += t.gameObject().activeSelf() ? "\n" : " (inactive)\n";
+            for (int i = 0; i < t.childCount(); ++i)
+                walk(*t.GetChild(i), depth + 1);
+        };
+        walk(root.transform(), 0);
+        return out;
+    }
+};
+
+TEST_F(ResourceUnloadTest, UnloadThenLoadReadsAFreshEqualTree) {
+    const Ptr<GameObject> first = Resources::Load<GameObject>("Nested/Platoon");
+    ASSERT_TRUE(first);
+    const std::string before = Describe(*first);
+
+    EXPECT_TRUE(Resources::Unload("Nested/Platoon"));
+    EXPECT_FALSE(Resources::IsLoaded("Nested/Platoon"));
+    EXPECT_EQ(Resources::PathOf(*first), "") << "the old tree is no longer the path's";
+    const Ptr<GameObject> second = Resources::Load<GameObject>("Nested/Platoon");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.get(), first.get()) << "the file is read again";
+    EXPECT_EQ(Describe(*second), before);
+    EXPECT_EQ(Resources::PathOf(*second), "Nested/Platoon");
+
+    Step();
+    EXPECT_FALSE(first) << "the released prototype is destroyed at the end of the frame";
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Resources::Load<GameObject>("Nested/Platoon"), second) << "the new tree is the cached one";
+    EXPECT_EQ(Errors(), 0) << Lines();
+    EXPECT_TRUE(Calls().empty()) << "nothing of a prototype wakes, nor hears its end";
+}
+
+TEST_F(ResourceUnloadTest, AnInstanceOutlivesItsReleasedTemplate) {
+    const Ptr<GameObject> clone = engine::Instantiate(Resources::Load<GameObject>("Nested/Platoon"));
+    ASSERT_TRUE(clone);
+    const std::string before = Describe(*clone);
+    const Ptr<GameObject> squad = Resources::Load<GameObject>("Probe/Squad");
+
+    ASSERT_TRUE(Resources::Unload("Nested/Platoon"));
+    Step(3);
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(Describe(*clone), before) << "the copy's references point into the copy, not the prototype";
+    auto left = clone->transform().Find("Left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->gameObject().GetComponent<Probe>()->target, Ptr<GameObject>(left->Find("Unit1")->gameObject()));
+    EXPECT_TRUE(squad) << "a template placed inside the released one stays cached";
+    EXPECT_TRUE(Resources::IsLoaded("Probe/Squad"));
+
+    engine::Destroy(clone);
+    Step();
+    EXPECT_FALSE(clone);
+    EXPECT_EQ(Errors(), 0) << Lines();
+}
+
+// A cached template that refers to the released one sees an empty handle, never a dangling one.
+TEST_F(ResourceUnloadTest, ReferencesIntoAReleasedTemplateGoEmpty) {
+    const Ptr<GameObject> all = Resources::Load<GameObject>("Probe/AllKinds");
+    ASSERT_TRUE(all);
+    const Ptr<Probe> probe = all->GetComponent<Probe>();
+    ASSERT_TRUE(probe && probe->prefab && probe->prefabProbe);
+
+    ASSERT_TRUE(Resources::Unload("Probe/Bullet"));
+    Step();
+    EXPECT_FALSE(probe->prefab);
+    EXPECT_FALSE(probe->prefabProbe);
+    EXPECT_TRUE(probe->tuning) << "assets are not released";
+    EXPECT_TRUE(Resources::Load<GameObject>("Probe/Bullet")) << "and the file loads again";
+}
+
+TEST_F(ResourceUnloadTest, UnloadingWhatIsNotACachedTemplateIsHarmless) {
+    ASSERT_TRUE(Resources::Load<GameObject>("Probe/Squad"));
+    ASSERT_TRUE(Resources::Load("Tuning/Fast"));
+    EXPECT_FALSE(Resources::Load("bad/Malformed"));
+    EXPECT_FALSE(Resources::Load("no/such/file"));
+    const int errorsBefore = Errors();
+    const std::size_t linesBefore = _log.entries().size();
+
+    struct Case {
+        const char* path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Probe/Squad", "released once"},
+        {"Probe/Squad", "released twice"},
+        {"Probe/Bullet", "never loaded"},
+        {"no/such/file", "a missing file"},
+        {"bad/Malformed", "a file that failed"},
+        {"Tuning/Fast", "an asset"},
+        {"", "an empty path"},
+        {"../../etc/passwd", "a path outside the resources"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool released = Resources::Unload(c.path);
+        EXPECT_EQ(released, c.why == cases[0].why) << c.path;
+        Step();
+    }
+    EXPECT_EQ(Errors(), errorsBefore) << Lines();
+    EXPECT_EQ(_log.entries().size(), linesBefore) << "no line for any of them: " << Lines();
+    EXPECT_TRUE(Resources::IsLoaded("Tuning/Fast"));
+    EXPECT_FALSE(Resources::Load("bad/Malformed")) << "a failed path stays failed, without a second warning";
+    EXPECT_EQ(_log.entries().size(), linesBefore) << Lines();
+    EXPECT_TRUE(Resources::Load<GameObject>("Probe/Squad"));
+}
+
+// Released from inside the frame's destroy pass, as a scene object's OnDestroy does it.
+TEST_F(ResourceUnloadTest, ReleasingFromOnDestroyIsSafe) {
+    const Ptr<GameObject> proto = Resources::Load<GameObject>("Probe/Squad");
+    ASSERT_TRUE(proto);
+    const Ptr<GameObject> holder = GameObject::Create("Holder");
+    holder->AddComponent<OnDestroyHook>()->hook = [] { EXPECT_TRUE(Resources::Unload("Probe/Squad")); };
+    Step();
+    engine::Destroy(holder);
+    Step();
+    Step();
+    EXPECT_FALSE(proto);
+    EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
+    EXPECT_TRUE(Resources::Load<GameObject>("Probe/Squad"));
+}
+
+}  // namespace
+}  // namespace scenetest
