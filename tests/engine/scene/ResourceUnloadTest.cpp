@@ -115,22 +115,22 @@ TEST_F(ResourceUnloadTest, UnloadingWhatIsNotACachedTemplateIsHarmless) {
 
     struct Case {
         const char* path;
+        bool released;
         const char* why;
     };
     const Case cases[] = {
-        {"Probe/Squad", "released once"},
-        {"Probe/Squad", "released twice"},
-        {"Probe/Bullet", "never loaded"},
-        {"no/such/file", "a missing file"},
-        {"bad/Malformed", "a file that failed"},
-        {"Tuning/Fast", "an asset"},
-        {"", "an empty path"},
-        {"../../etc/passwd", "a path outside the resources"},
+        {"Probe/Squad", true, "released once"},
+        {"Probe/Squad", false, "released twice"},
+        {"Probe/Bullet", false, "never loaded"},
+        {"no/such/file", false, "a missing file"},
+        {"bad/Malformed", false, "a file that failed"},
+        {"Tuning/Fast", false, "an asset"},
+        {"", false, "an empty path"},
+        {"../../etc/passwd", false, "a path outside the resources"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const bool released = Resources::Unload(c.path);
-        EXPECT_EQ(released, c.why == cases[0].why) << c.path;
+        EXPECT_EQ(Resources::Unload(c.path), c.released) << c.path;
         Step();
     }
     EXPECT_EQ(Errors(), errorsBefore) << Lines();

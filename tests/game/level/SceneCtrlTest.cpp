@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <any>
+
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
+#include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
@@ -11,7 +15,9 @@
 #include "framework/phaser/DifficultyLevelType.h"
 #include "framework/phaser/modules/EndModuleType.h"
 #include "game/level/DifficultySelectionManager.h"
+#include "game/level/AttackWave.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelZone.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/environment/EnviromentMaterialsData.h"
 #include "game/level/states/Builder.h"
@@ -157,6 +163,58 @@ TEST_F(SceneCtrlTest, AWinEndsTheSceneAfterOneAndAQuarterSecondsALossAfterOneAnd
         EXPECT_EQ(sceneEnds.size(), 1u) << c.report;
         ++index;
     }
+}
+
+// The game scene goes after each level: its level template goes with it, the shared ones stay, and the
+// same level played again is read anew and built the same.
+TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhenReplayed) {
+    const auto loaded = [] {
+        std::vector<std::string> out;
+        for (const std::string& path : engine::Resources::AllPaths())
+            if (engine::Resources::IsLoaded(path)) out.push_back(path);
+        return out;
+    };
+    const auto describe = [](const LevelManager& level) {
+        std::string out = level.gameObject().name();
+        for (const auto& zone : level.Zones())
+            out += fmt::format(" zone {} waves {}", zone ? zone->ZoneIndex() : -1, zone ? zone->Waves().size() : 0);
+        return out;
+    };
+    const auto remake = [this] {
+        ctrl = engine::GameObject::Create("Level")->AddComponent<SceneCtrl>();
+        SetField(*ctrl, "_joystick", joystick);
+        SetField(*ctrl, "_player", hero);
+        SetField(*ctrl, "_materialsData", presets);
+        SetField(*ctrl, "_sky", sky);
+        SetField(*ctrl, "_difficultyManager", difficulty);
+    };
+
+    Start(1);
+    ASSERT_TRUE(LevelManager::Instance());
+    EXPECT_EQ(ctrl->LevelTemplate(), kLevel);
+    const engine::Ptr<engine::GameObject> prototype = engine::Resources::Load<engine::GameObject>(kLevel);
+    const std::string firstBuild = describe(*LevelManager::Instance());
+    Step(10);
+    const std::vector<std::string> whilePlayed = loaded();
+    ASSERT_NE(std::find(whilePlayed.begin(), whilePlayed.end(), kLevel), whilePlayed.end());
+    ASSERT_GT(whilePlayed.size(), 1u) << "the level places shared templates";
+
+    engine::Destroy(&ctrl->gameObject());
+    Step(2);
+    EXPECT_FALSE(LevelManager::Instance());
+    EXPECT_FALSE(prototype) << "the level's prototype is gone";
+    std::vector<std::string> shared = whilePlayed;
+    shared.erase(std::find(shared.begin(), shared.end(), kLevel));
+    EXPECT_EQ(loaded(), shared) << "only the level's own template is released";
+
+    remake();
+    Start(1);
+    ASSERT_TRUE(LevelManager::Instance());
+    EXPECT_EQ(describe(*LevelManager::Instance()), firstBuild);
+    EXPECT_EQ(hero->transform().position(), LevelManager::Instance()->GetLastCheckPoint());
+    Step(10);
+    EXPECT_EQ(loaded(), whilePlayed) << "played again, the cache is as it was";
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(SceneCtrlTest, ALevelThatCanNotBeBuiltIsPassedAfterASecond) {
