@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <any>
-
-#include <fmt/format.h>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
