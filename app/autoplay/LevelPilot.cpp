@@ -12,8 +12,11 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/abilities/DamageArea.h"
+#include "game/enemies/abilities/DamageOnTime.h"
 #include "game/enemies/abilities/DamageTrigger.h"
 #include "game/enemies/abilities/FireTrigger.h"
+#include "game/enemies/abilities/ToxicSpell.h"
 #include "game/enemies/behaviours/HidingEnemyCombat.h"
 #include "game/enemies/behaviours/SpawnerCombat.h"
 #include "game/hero/PlayerHealth.h"
@@ -72,6 +75,18 @@ bool IsSource(const Enemy& enemy) {
     return enemy.GetComponent<Characters::SpawnerCombat>() || enemy.GetComponent<Characters::HidingEnemyCombat>();
 }
 
+// The ground an enemy's thrown missiles are about to hit, or have left poisoned.
+void MarkedGround(const Enemy& enemy, std::vector<engine::Vector3>& out) {
+    namespace Spell = Gorvane::Unit::Characters::Spell;
+    const Spell::ASpell* spell = enemy.Spell().get();
+    const std::vector<engine::Ptr<Spell::DamageArea>>* areas = nullptr;
+    if (const auto* toxic = dynamic_cast<const Spell::ToxicSpell*>(spell)) areas = &toxic->Areas();
+    else if (const auto* timed = dynamic_cast<const Spell::DamageOnTime*>(spell)) areas = &timed->Areas();
+    if (!areas) return;
+    for (const auto& area : *areas)
+        if (area && area->IsShow() && area->gameObject().activeInHierarchy()) out.push_back(area->transform().position());
+}
+
 bool Usable(const Gorvane::HealthReciver* pickup) {
     return pickup && pickup->enabled() && pickup->gameObject().activeInHierarchy() && !pickup->IsTaken();
 }
@@ -109,6 +124,7 @@ void Collect(std::vector<engine::Vector3>& out, Keep keep) {
 LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
     _hazards.reserve(64);
     _lanes.reserve(16);
+    _marks.reserve(32);
     _path.corners.reserve(64);
     _probe.corners.reserve(64);
     _pickups.reserve(16);
@@ -120,6 +136,7 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _routeAge = kRouteFrames;
     _hazards.clear();
     _lanes.clear();
+    _marks.clear();
     _hazardAge = kHazardFrames;
     _checkFrames = 0;
     _sidestepFrames = 0;
@@ -247,6 +264,13 @@ engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero, bool fighting
         const float d = FlatDistance(hero, hazard);
         if (d < kHazardRadius && d > 1e-3f) away += Flat(hero - hazard) / d * (1 - d / kHazardRadius);
     }
+    for (const engine::Vector3& mark : _marks) {
+        const float d = FlatDistance(hero, mark);
+        if (d >= kHazardRadius) continue;
+        // Marked right where the hero stands: any way out will do, so always the same one.
+        const engine::Vector3 out = d > 1e-3f ? Flat(hero - mark) / d : engine::Vector3{1, 0, 0};
+        away += out * (1 - d / kHazardRadius);
+    }
     // A lane is crossed on the way (it may span a doorway); only in a fight is it a place to stay off.
     if (!fighting) return away;
     for (const Lane& lane : _lanes) {
@@ -276,12 +300,14 @@ void LevelPilot::Survey(const engine::Vector3& hero) {
     float sourceDistance = 0;
     int others = 0;
     _away = {0, 0, 0};
+    _marks.clear();
     for (const auto& zone : _manager->Zones()) {
         if (!zone || !zone->FightStarted() || zone->Completed()) continue;
         for (const auto& wave : zone->Waves()) {
             if (!wave) continue;
             for (const auto& enemy : wave->Enemies()) {
                 if (!enemy || enemy->IsNeutralize() || !enemy->gameObject().activeInHierarchy()) continue;
+                MarkedGround(*enemy, _marks);
                 const engine::Vector3 at = enemy->transform().position();
                 const float d = FlatDistance(hero, at);
                 if (!nearest || d < nearestDistance) {
@@ -354,6 +380,7 @@ void LevelPilot::Steer(Finger& finger) {
     } else {
         _target = nullptr;
         _crowded = false;
+        _marks.clear();
     }
     if (engine::Vector3 pickup; PickupGoal(at, share, fighting, pickup)) {
         goal = pickup;

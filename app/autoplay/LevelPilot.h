@@ -26,6 +26,7 @@ class Finger;
 // for whoever is nearest, so it closes in on a spawner or a turret before the rest, backs away from
 // enemies that come too close, keeps off burning or damaging ground, flame and laser lanes and the
 // lanes of rolling traps, and does not stand still while it is shot at.
+// The ground a thrower has marked for its missile is stepped off before the missile lands.
 // The way to a goal follows the navigation mesh, so walls and doorways are walked around.
 class LevelPilot {
 public:
@@ -85,6 +86,8 @@ private:
     };
     std::vector<Lane> _lanes;
     int _hazardAge = kHazardFrames;
+    // Ground marked by the fight's throwers at the last look; refreshed every frame, the marks are short.
+    std::vector<engine::Vector3> _marks;
     std::vector<engine::Ptr<Gorvane::HealthReciver>> _pickups;
     engine::Ptr<Gorvane::HealthReciver> _pickup;
     engine::NavMeshPath _probe;

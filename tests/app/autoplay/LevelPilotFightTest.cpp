@@ -130,5 +130,31 @@ INSTANTIATE_TEST_SUITE_P(Fights, TargetGoneTest, ::testing::Values(true, false),
                              return std::string(param.param ? "Destroyed" : "Felled");
                          });
 
+struct ThrowerCase {
+    const char* what;
+    std::vector<std::pair<std::string, engine::Vector3>> enemies;
+};
+
+class MarkedGroundTest : public LevelPilotFightTest, public ::testing::WithParamInterface<ThrowerCase> {};
+
+// Throwers mark the ground under the hero, then their missile lands there: the bot is off the mark by
+// then. Over twelve seconds of their throws at most the first couple land on it; a bot that stays on
+// the marks takes four and ten.
+TEST_P(MarkedGroundTest, TheHeroIsOffTheMarkWhenTheMissileLands) {
+    const ThrowerCase& c = GetParam();
+    const auto enemies = Start(c.enemies);
+    ASSERT_EQ(enemies.size(), c.enemies.size());
+    hits = 0;
+    for (int frame = 0; frame < 720; ++frame)
+        Drive();
+    EXPECT_LE(hits, 2) << "thrown missiles hit the hero on its marked ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, MarkedGroundTest,
+    ::testing::Values(ThrowerCase{"one ahead", {{"Enemies/ToxicThrower", {0, 0, 6}}}},
+                      ThrowerCase{"two aside", {{"Enemies/ToxicThrower", {5, 0, 3}}, {"Enemies/ToxicThrower", {-5, 0, 3}}}}),
+    [](const ::testing::TestParamInfo<ThrowerCase>& param) { return std::to_string(param.index); });
+
 }  // namespace
 }  // namespace gorvane::autoplay::testing
