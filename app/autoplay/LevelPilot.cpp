@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/HeroHealth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
@@ -367,7 +368,7 @@ void LevelPilot::Steer(Finger& finger) {
         if (hit) _hurtFrames += 30;
         _lastHealth = now;
         if (_hurtFrames > 0) --_hurtFrames;
-        if (const float full = health->GetStartHealth(); full > 0) share = now / full;
+        share = HealthShare(health.get());
     }
     _healthShare = share;
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "app/autoplay/HeroHealth.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/nav/NavMeshPath.h"
@@ -42,7 +43,7 @@ public:
     // A source is gone for only while the other enemies of the fight are no more than this.
     static constexpr int kFewMinions = 1;
     // Below this share of its health the hero goes for a health pickup.
-    static constexpr float kHurtShare = 0.6f;
+    static constexpr float kHurtShare = kWornShare;
     // Frames between route and hazard refreshes: a player's glance, not a pathfinder's every frame.
     static constexpr int kRouteFrames = 15;
     static constexpr int kHazardFrames = 30;

@@ -1,6 +1,7 @@
 #include "app/autoplay/OfferPilot.h"
 
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/HeroHealth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
@@ -25,12 +26,11 @@ engine::Ptr<engine::Button> ButtonAt(const engine::Component& root, std::string_
 }
 
 // The hero's health as a share of a full life; 1 when there is no hero to look at.
-float HealthShare() {
+float HeroHealthShare() {
     const auto manager = Gorvane::Level::LevelManager::Instance();
     const auto hero = manager ? manager->PlayerHero() : nullptr;
     const auto health = hero ? hero->PlayerHealth() : nullptr;
-    if (!health || health->GetStartHealth() <= 0) return 1;
-    return health->HealthValue() / health->GetStartHealth();
+    return HealthShare(health.get());
 }
 }  // namespace
 
@@ -76,7 +76,7 @@ void OfferPilot::AnswerDifficulty() {
             std::uniform_int_distribution<int>(0, static_cast<int>(selectors.size()) - 1)(_rng);
         // Worn down, a player takes the easiest door on offer; the draw is made anyway so that the
         // choices after it stay the same.
-        if (HealthShare() < kWornShare) {
+        if (HeroHealthShare() < kWornShare) {
             for (std::size_t i = 0; i < selectors.size(); ++i) {
                 const auto& at = selectors[i];
                 const auto& now = selectors[static_cast<std::size_t>(_difficultyChoice)];

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <random>
 
+#include "app/autoplay/HeroHealth.h"
 
 namespace gorvane::autoplay {
 
@@ -18,7 +19,7 @@ public:
     // Frames the win screen gets to offer its continue before its reward is taken instead.
     static constexpr int kContinueWait = 240;
     // Below this share of its health the hero is worn down: the difficulty choice goes to the easiest.
-    static constexpr float kWornShare = 0.6f;
+    static constexpr float kWornShare = autoplay::kWornShare;
 
     OfferPilot(std::uint32_t seed, double reviveChance, double rewardChance)
         : _rng(seed), _reviveChance(reviveChance), _rewardChance(rewardChance) {}
