@@ -45,13 +45,18 @@ protected:
         sky = engine::GameObject::Create("Sky")->AddComponent<engine::MeshRenderer>();
         difficulty = Spawn<Gorvane::DifficultySelectionManager>("UI/Difficulty/DifficultySelection");
         ASSERT_TRUE(difficulty);
+        MakeCtrl();
+        ctrl->AddEventListener(_onSceneEnd);
+    }
+
+    // A scene module wired to the fixture's hero, joystick, presets, sky and difficulty screen.
+    void MakeCtrl() {
         ctrl = engine::GameObject::Create("Level")->AddComponent<SceneCtrl>();
         SetField(*ctrl, "_joystick", joystick);
         SetField(*ctrl, "_player", hero);
         SetField(*ctrl, "_materialsData", presets);
         SetField(*ctrl, "_sky", sky);
         SetField(*ctrl, "_difficultyManager", difficulty);
-        ctrl->AddEventListener(_onSceneEnd);
     }
 
     // The scene start as the sequencer hands it over.
@@ -180,14 +185,6 @@ TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhe
             out += fmt::format(" zone {} waves {}", zone ? zone->ZoneIndex() : -1, zone ? zone->Waves().size() : 0);
         return out;
     };
-    const auto remake = [this] {
-        ctrl = engine::GameObject::Create("Level")->AddComponent<SceneCtrl>();
-        SetField(*ctrl, "_joystick", joystick);
-        SetField(*ctrl, "_player", hero);
-        SetField(*ctrl, "_materialsData", presets);
-        SetField(*ctrl, "_sky", sky);
-        SetField(*ctrl, "_difficultyManager", difficulty);
-    };
 
     Start(1);
     ASSERT_TRUE(LevelManager::Instance());
@@ -207,7 +204,7 @@ TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhe
     shared.erase(std::find(shared.begin(), shared.end(), kLevel));
     EXPECT_EQ(loaded(), shared) << "only the level's own template is released";
 
-    remake();
+    MakeCtrl();
     Start(1);
     ASSERT_TRUE(LevelManager::Instance());
     EXPECT_EQ(describe(*LevelManager::Instance()), firstBuild);
