@@ -344,10 +344,8 @@ bool LobbyPilot::TryBuy() {
 bool LobbyPilot::TryFreeBuy() {
     const auto button = engine::FindObjectOfType<Gorvane::Merge::TentaclesPurchaseButton>();
     const auto shown = ShownGrid();
-    const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    if (_freeTried || !button || !shown || !pool || Contains(_buyRefused, shown->Type())) return false;
+    if (_freeTried || !button || !shown || !HasRoomToBuy(*shown)) return false;
     if (button->CurrentLook() != Gorvane::Merge::TentaclesPurchaseButton::Look::Free) return false;
-    if (shown->CurrentLevel() < 0 || !pool->CheckEmptyCell(shown->Type())) return false;
     const MergeGrid* best = BestBuyGrid();
     if (best && best != shown.get() && SwitchToBuy(*best)) return true;
     _freeTried = true;
@@ -360,14 +358,12 @@ bool LobbyPilot::TryFreeBuy() {
 
 const MergeGrid* LobbyPilot::BestBuyGrid() const {
     const auto grids = Gorvane::Merge::GridsManager::Instance();
-    const auto pool = Gorvane::Merge::ItemsPool::Instance();
     const auto shown = ShownGrid();
-    if (!grids || !pool) return nullptr;
+    if (!grids) return nullptr;
     const MergeGrid* best = nullptr;
     double bestWorth = 0;
     const auto consider = [&](const MergeGrid& grid) {
-        if (grid.CurrentLevel() < 0 || Contains(_buyRefused, grid.Type()) || !pool->CheckEmptyCell(grid.Type()))
-            return;
+        if (!HasRoomToBuy(grid)) return;
         const double worth = PurchaseWorth(grid);
         // Another grid has to be clearly better to be worth the scroll over.
         if (!best || worth > bestWorth * 1.25 + 1e-6) {
@@ -433,11 +429,15 @@ bool LobbyPilot::TapSwitcher(GridType type) {
     return false;
 }
 
+bool LobbyPilot::HasRoomToBuy(const MergeGrid& grid) const {
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    return pool && grid.CurrentLevel() >= 0 && !Contains(_buyRefused, grid.Type()) &&
+           pool->CheckEmptyCell(grid.Type());
+}
+
 bool LobbyPilot::CanBuyIn(const MergeGrid& grid) const {
     const auto economy = Gorvane::GameEconomy::Instance();
-    const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    return economy && pool && grid.CurrentLevel() >= 0 && !Contains(_buyRefused, grid.Type()) &&
-           pool->CheckEmptyCell(grid.Type()) && economy->CheckDNABalance(economy->GetCurrentCost());
+    return economy && HasRoomToBuy(grid) && economy->CheckDNABalance(economy->GetCurrentCost());
 }
 
 bool LobbyPilot::CanUpgrade(const MergeGrid& grid) const {

@@ -125,6 +125,8 @@ private:
     bool TrySwitch();
     // Whether this visit would still act on `grid` were it shown.
     bool HasWork(const Gorvane::Merge::MergeGrid& grid) const;
+    // The grid is open, has a free cell and has not refused a purchase this visit.
+    bool HasRoomToBuy(const Gorvane::Merge::MergeGrid& grid) const;
     bool CanBuyIn(const Gorvane::Merge::MergeGrid& grid) const;
     bool CanUpgrade(const Gorvane::Merge::MergeGrid& grid) const;
     bool TryStart(std::string& problem);
