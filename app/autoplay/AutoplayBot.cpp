@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweener.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/phaser/PhaserObj.h"
 #include "framework/phaser/modules/SceneStartParameters.h"
@@ -165,10 +166,11 @@ void AutoplayBot::CloseRecord() {
         const auto physics = engine::PhysicsWorld::Find();
         engine::Debug::Log(
             "autoplay: heap after level {}: {} kB in use, {} kB arena, {} kB mapped, {} kB free, {} objects, "
-            "{} physics pairs' room, {} tweens of {}",
+            "{} physics pairs' room, {} tweens of {}, {} files cached",
             _current.number, heap->inUse, heap->arena, heap->mapped, heap->freeHeld,
             engine::LiveObjectCount(), physics ? physics->pairCapacity() : 0,
-            engine::Tweener::Instance().activeCount(), engine::Tweener::Instance().poolSize());
+            engine::Tweener::Instance().activeCount(), engine::Tweener::Instance().poolSize(),
+            engine::Resources::LoadedCount());
     }
     _records.push_back(_current);
     if (static_cast<int>(_records.size()) >= _levels) {

@@ -38,6 +38,13 @@ bool ResourceCache::Holds(std::string_view path) const {
     return it != _entries.end() && !it->second.failed && World::Current()->Resolve(it->second.handle);
 }
 
+std::size_t ResourceCache::HeldCount() const {
+    std::size_t n = 0;
+    for (const auto& [path, e] : _entries)
+        if (!e.failed) ++n;
+    return n;
+}
+
 bool ResourceCache::Release(std::string_view pathView) {
     const std::string path(pathView);
     auto it = _entries.find(path);
@@ -48,19 +55,74 @@ bool ResourceCache::Release(std::string_view pathView) {
     Object* o = World::Current()->Resolve(it->second.handle);
     auto* root = dynamic_cast<GameObject*>(o);
     if (o && !root) return false;
-    _paths.erase(it->second.handle);
-    _entries.erase(it);
+    std::vector<std::string> orphans;
+    Forget(path, orphans);
     if (root) Destroy(root);
+    ReleaseOrphans(std::move(orphans));
     return root != nullptr;
+}
+
+void ResourceCache::Forget(const std::string& path, std::vector<std::string>& orphans) {
+    auto it = _entries.find(path);
+    if (it == _entries.end()) return;
+    Entry entry = std::move(it->second);
+    _paths.erase(entry.handle);
+    _entries.erase(it);
+    for (const std::string& user : entry.usedBy)
+        if (auto u = _entries.find(user); u != _entries.end()) u->second.uses.erase(path);
+    for (const std::string& used : entry.uses) {
+        auto u = _entries.find(used);
+        if (u == _entries.end()) continue;
+        u->second.usedBy.erase(path);
+        if (u->second.usedBy.empty() && !u->second.direct) orphans.push_back(used);
+    }
+}
+
+void ResourceCache::ReleaseOrphans(std::vector<std::string> orphans) {
+    // A level's rooms and enemy kinds were read for it alone; keeping them would let a long run hold
+    // every kind it ever met. A worklist, not recursion: chains of files naming files can be long.
+    World& w = *World::Current();
+    while (!orphans.empty()) {
+        const std::string path = std::move(orphans.back());
+        orphans.pop_back();
+        auto it = _entries.find(path);
+        if (it == _entries.end() || it->second.failed || it->second.direct || !it->second.usedBy.empty() ||
+            _loading.count(path))
+            continue;
+        Object* o = w.Resolve(it->second.handle);
+        auto* root = dynamic_cast<GameObject*>(o);
+        if (o && !root) continue;  // an asset: objects keep raw references to it
+        Forget(path, orphans);
+        if (root) Destroy(root);
+    }
+}
+
+void ResourceCache::DropStale(const std::string& path) {
+    std::vector<std::string> orphans;
+    Forget(path, orphans);
+    ReleaseOrphans(std::move(orphans));
+}
+
+void ResourceCache::NoteUse(const std::string& path) {
+    auto it = _entries.find(path);
+    if (it == _entries.end() || it->second.failed) return;
+    if (_reading.empty()) {
+        it->second.direct = true;
+        return;
+    }
+    Reading& reader = _reading.back();
+    if (reader.path != path) reader.uses.insert(path);  // a template may name itself
 }
 
 Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
     std::string path(pathView);
     if (auto it = _entries.find(path); it != _entries.end()) {
         if (it->second.failed) return nullptr;
-        if (Object* o = World::Current()->Resolve(it->second.handle)) return o;
-        _paths.erase(it->second.handle);
-        _entries.erase(it);  // the template was destroyed: read it again
+        if (Object* o = World::Current()->Resolve(it->second.handle)) {
+            NoteUse(path);
+            return o;
+        }
+        DropStale(path);  // the template was destroyed: read it again
     }
     if (_loading.count(path)) {
         Debug::LogError("resources/{}.json: the template holds a copy of itself", path);
@@ -83,8 +145,21 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
 
 Object* ResourceCache::LoadFile(const std::string& path) {
     _loading.insert(path);
+    _reading.push_back(Reading{path, {}});
     Object* o = ReadFile(path);
+    std::unordered_set<std::string> uses = std::move(_reading.back().uses);
+    _reading.pop_back();
     _loading.erase(path);
+
+    auto it = _entries.find(path);
+    if (o && it != _entries.end() && !it->second.failed)
+        for (const std::string& used : uses) {
+            auto u = _entries.find(used);
+            if (u == _entries.end() || u->second.failed) continue;
+            u->second.usedBy.insert(path);
+            it->second.uses.insert(used);
+        }
+    NoteUse(path);
     return o;
 }
 

@@ -29,6 +29,12 @@ bool Resources::IsLoaded(std::string_view path) {
     return cache && cache->Holds(path);
 }
 
+std::size_t Resources::LoadedCount() {
+    World* w = World::Current();
+    ResourceCache* cache = w ? w->FindSystem<ResourceCache>() : nullptr;
+    return cache ? cache->HeldCount() : 0;
+}
+
 bool Resources::Exists(std::string_view path) {
     return std::filesystem::is_regular_file(FileOf(path));
 }

@@ -45,6 +45,8 @@ public:
     static bool Unload(std::string_view path);
     // True while the cache holds a loaded template or asset for the path.
     static bool IsLoaded(std::string_view path);
+    // How many templates and assets the cache holds now (what a long run's memory check watches).
+    static std::size_t LoadedCount();
 
     // True when a file exists for the path (nothing is loaded).
     static bool Exists(std::string_view path);

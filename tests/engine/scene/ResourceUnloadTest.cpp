@@ -1,6 +1,8 @@
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/ObjectCount.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
@@ -156,5 +158,125 @@ TEST_F(ResourceUnloadTest, ReleasingFromOnDestroyIsSafe) {
     EXPECT_TRUE(Resources::Load<GameObject>("Probe/Squad"));
 }
 
+// What a released template placed or named goes with it unless code, a scene or another cached file
+// still holds it: a long run must not keep every file any level ever placed.
+TEST_F(ResourceUnloadTest, WhatOnlyTheReleasedTemplateHeldGoesWithIt) {
+    struct Case {
+        const char* why;
+        std::vector<const char*> load;  // asked for by code, in this order
+        const char* release;
+        std::vector<const char*> gone;
+        std::vector<const char*> kept;
+    };
+    const Case cases[] = {
+        {"a placed template only it held", {"Nested/Platoon"}, "Nested/Platoon",
+         {"Nested/Platoon", "Probe/Squad"}, {"Tuning/Fast"}},
+        {"a placed template code asked for first", {"Probe/Squad", "Nested/Platoon"}, "Nested/Platoon",
+         {"Nested/Platoon"}, {"Probe/Squad"}},
+        {"a placed template code asked for later", {"Nested/Platoon", "Probe/Squad"}, "Nested/Platoon",
+         {"Nested/Platoon"}, {"Probe/Squad"}},
+        {"a placed template a second file holds", {"Nested/Platoon", "Nested/Company"}, "Nested/Platoon",
+         {"Nested/Platoon"}, {"Probe/Squad", "Nested/Company"}},
+        {"a named template that names itself", {"Probe/AllKinds"}, "Probe/AllKinds",
+         {"Probe/AllKinds", "Probe/Bullet"}, {"Tuning/Fast"}},
+        {"two files naming each other", {"Cycle/Ping"}, "Cycle/Ping", {"Cycle/Ping", "Cycle/Pong"}, {}},
+        {"the other of a pair code asked for", {"Cycle/Ping", "Cycle/Pong"}, "Cycle/Ping", {"Cycle/Ping"},
+         {"Cycle/Pong"}},
+    };
+    const char* const templates[] = {"Nested/Platoon", "Nested/Company", "Probe/Squad", "Probe/AllKinds",
+                                     "Probe/Bullet",   "Cycle/Ping",     "Cycle/Pong"};
+    ASSERT_TRUE(Resources::Load("Tuning/Fast"));  // assets stay for good; loaded before counting
+    Step();
+    const std::size_t objectsBefore = engine::LiveObjectCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<Ptr<GameObject>> loaded;
+        for (const char* path : c.load)
+            loaded.push_back(Resources::Load<GameObject>(path));
+        // What the loaded files name, seen through their fields without asking the cache for it.
+        std::vector<Ptr<GameObject>> named;
+        for (const auto& root : loaded) {
+            ASSERT_TRUE(root);
+            if (const auto probe = root->GetComponent<Probe>(); probe && probe->prefab) named.push_back(probe->prefab);
+        }
+
+        EXPECT_TRUE(Resources::Unload(c.release));
+        for (const char* path : c.gone)
+            EXPECT_FALSE(Resources::IsLoaded(path)) << path;
+        for (const char* path : c.kept)
+            EXPECT_TRUE(Resources::IsLoaded(path)) << path;
+        Step();
+        for (const auto& prototype : named) {
+            const bool kept = prototype && !Resources::PathOf(*prototype).empty();
+            EXPECT_EQ(static_cast<bool>(prototype), kept) << "a named prototype is destroyed or still the path's";
+        }
+        for (const char* path : c.gone)
+            EXPECT_TRUE(Resources::Load<GameObject>(path)) << path << " reads again";
+
+        for (const char* path : templates)
+            Resources::Unload(path);
+        Step();
+        for (const char* path : templates)
+            EXPECT_FALSE(Resources::IsLoaded(path)) << path;
+        EXPECT_EQ(engine::LiveObjectCount(), objectsBefore) << "no released tree is left alive";
+    }
+    EXPECT_EQ(Errors(), 0) << Lines();
+}
+
+// A file released by name while a cached file still held it, then read anew: the new copy belongs to
+// whoever holds it now, and the old holder's release does not take it.
+TEST_F(ResourceUnloadTest, AFileReleasedUnderItsHolderAndReadAnewKeepsItsNewHolders) {
+    ASSERT_TRUE(Resources::Load<GameObject>("Nested/Platoon"));
+    ASSERT_TRUE(Resources::Unload("Probe/Squad"));
+    Step();
+    EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
+    const Ptr<GameObject> company = Resources::Load<GameObject>("Nested/Company");
+    ASSERT_TRUE(company);
+    EXPECT_TRUE(Resources::IsLoaded("Probe/Squad")) << "read anew for the second holder";
+
+    ASSERT_TRUE(Resources::Unload("Nested/Platoon"));
+    Step();
+    EXPECT_TRUE(Resources::IsLoaded("Probe/Squad")) << "the second holder still has it";
+    ASSERT_TRUE(Resources::Unload("Nested/Company"));
+    Step();
+    EXPECT_FALSE(company);
+    EXPECT_FALSE(Resources::IsLoaded("Probe/Squad")) << "its last holder gone, it goes";
+    EXPECT_EQ(Errors(), 0) << Lines();
+}
+
+// A prototype destroyed from outside the cache: the path reads again, and what only the old tree held is
+// handed to the new one rather than kept for good.
+TEST_F(ResourceUnloadTest, ATemplateDestroyedFromOutsideIsReadAgainWithItsHolds) {
+    const Ptr<GameObject> first = Resources::Load<GameObject>("Nested/Platoon");
+    ASSERT_TRUE(first);
+    engine::Destroy(first);
+    Step();
+    const Ptr<GameObject> second = Resources::Load<GameObject>("Nested/Platoon");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(Resources::IsLoaded("Probe/Squad"));
+    ASSERT_TRUE(Resources::Unload("Nested/Platoon"));
+    EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
+    Step();
+    EXPECT_EQ(Errors(), 0) << Lines();
+}
+
+// The game scene releases its level from OnDestroy, inside the frame's destroy pass; what the level
+// placed goes at the same time.
+TEST_F(ResourceUnloadTest, ReleasingFromOnDestroyTakesWhatOnlyItHeld) {
+    const Ptr<GameObject> proto = Resources::Load<GameObject>("Nested/Platoon");
+    ASSERT_TRUE(proto);
+    ASSERT_TRUE(Resources::IsLoaded("Probe/Squad"));
+    const Ptr<GameObject> holder = GameObject::Create("Holder");
+    holder->AddComponent<OnDestroyHook>()->hook = [] { EXPECT_TRUE(Resources::Unload("Nested/Platoon")); };
+    Step();
+    engine::Destroy(holder);
+    Step();
+    Step();
+    EXPECT_FALSE(proto);
+    EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
+    ASSERT_TRUE(Resources::Load<GameObject>("Nested/Platoon"));
+    EXPECT_TRUE(Resources::IsLoaded("Probe/Squad"));
+    EXPECT_EQ(Errors(), 0) << Lines();
+}
 }  // namespace
 }  // namespace scenetest

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <any>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,8 +172,9 @@ TEST_F(SceneCtrlTest, AWinEndsTheSceneAfterOneAndAQuarterSecondsALossAfterOneAnd
     }
 }
 
-// The game scene goes after each level: its level template goes with it, the shared ones stay, and the
-// same level played again is read anew and built the same.
+// The game scene goes after each level: its level template goes with it, and so do the rooms, enemy
+// kinds and pickups only that level placed; what the scene or code asked for stays, and the same level
+// played again is read anew and built the same.
 TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhenReplayed) {
     const auto loaded = [] {
         std::vector<std::string> out;
@@ -185,7 +188,12 @@ TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhe
             out += fmt::format(" zone {} waves {}", zone ? zone->ZoneIndex() : -1, zone ? zone->Waves().size() : 0);
         return out;
     };
+    const auto text = [](const std::string& path) {
+        std::ifstream in(engine::Resources::FileOf(path));
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
 
+    const std::vector<std::string> beforeLevel = loaded();
     Start(1);
     ASSERT_TRUE(LevelManager::Instance());
     EXPECT_EQ(ctrl->LevelTemplate(), kLevel);
@@ -200,9 +208,23 @@ TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhe
     Step(2);
     EXPECT_FALSE(LevelManager::Instance());
     EXPECT_FALSE(prototype) << "the level's prototype is gone";
-    std::vector<std::string> shared = whilePlayed;
-    shared.erase(std::find(shared.begin(), shared.end(), kLevel));
-    EXPECT_EQ(loaded(), shared) << "only the level's own template is released";
+    const std::vector<std::string> after = loaded();
+    std::vector<std::string> released;
+    std::set_difference(whilePlayed.begin(), whilePlayed.end(), after.begin(), after.end(),
+                        std::back_inserter(released));
+    EXPECT_TRUE(std::includes(whilePlayed.begin(), whilePlayed.end(), after.begin(), after.end()))
+        << "nothing is read by the release";
+    for (const std::string& path : beforeLevel)
+        EXPECT_NE(std::find(after.begin(), after.end(), path), after.end())
+            << path << ", held before the level, stays";
+    ASSERT_GT(released.size(), 1u) << "the files only the level placed go with it";
+    // Each released file was placed or named by the level or by another released file.
+    std::string releasedText;
+    for (const std::string& path : released)
+        releasedText += text(path);
+    for (const std::string& path : released)
+        if (path != kLevel)
+            EXPECT_NE(releasedText.find("\"" + path + "\""), std::string::npos) << path << " is not the level's";
 
     MakeCtrl();
     Start(1);
