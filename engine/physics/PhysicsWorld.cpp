@@ -568,6 +568,9 @@ void PhysicsWorld::ReleaseIdleCapacity() {
     }
     ShrinkTo(im.current, kContactRoom);
     ShrinkTo(im.found, kContactRoom);
+    // Found and merged trade buffers every step: one left at a fight's size holds it for good.
+    ShrinkTo(im.merged, kContactRoom);
+    ShrinkTo(im.order, kContactRoom);
     ShrinkTo(im.touches, kContactRoom);
     ShrinkTo(im.events, kContactRoom);
 }

@@ -90,6 +90,24 @@ TEST_F(IdleCapacityTest, PairsStillTouchingKeepTheirContactsAcrossARelease) {
     EXPECT_EQ(Count(log, "ball.CollisionExit:floor"), 0);
 }
 
+// The step's scratch lists start small again after a release: a second fight as big as the first must
+// still hear every pair once, sorted and merged as before.
+TEST_F(IdleCapacityTest, ASecondFightAfterAReleaseHearsEveryPairOnce) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        log.clear();
+        Crowd();
+        crowd.front()->AddComponent<ContactLog>(&log);  // one zone, hearing every coin
+        log.clear();
+        Fixed();
+        EXPECT_EQ(Count(log, "zone.TriggerStay:coin"), kCrowd);
+        EXPECT_EQ(static_cast<int>(log.size()), kCrowd) << "each pair once, nothing else";
+        ClearCrowd();
+        PhysicsWorld::Get().ReleaseIdleCapacity();
+        EXPECT_LE(PhysicsWorld::Get().pairCapacity(), 256u);
+    }
+}
+
 TEST_F(IdleCapacityTest, ReleasingTwiceOrWithNothingEverAddedIsHarmless) {
     PhysicsWorld::Get().ReleaseIdleCapacity();
     Crowd();
