@@ -27,17 +27,19 @@ const char* ModeName(engine::LoadSceneMode mode) {
     return mode == engine::LoadSceneMode::Additive ? "additive" : "single";
 }
 
-// What the player sees of the boot and of every scene change in the log.
-void LogSceneChanges() {
+// What the player sees of the boot and of every scene change in the log. `unloaded` is set when a
+// scene goes.
+void LogSceneChanges(bool& unloaded) {
     engine::SceneManager::sceneLoaded().AddListener([](engine::Scene scene, engine::LoadSceneMode mode) {
         engine::Debug::Log("gorvane: scene '{0}' loaded ({1}, build index {2}, {3} root objects)",
                            scene.name(), ModeName(mode), scene.buildIndex(), scene.rootCount());
     });
     // The untitled scene the engine starts with goes unmentioned.
-    engine::SceneManager::sceneUnloaded().AddListener([](engine::Scene scene) {
+    engine::SceneManager::sceneUnloaded().AddListener([&unloaded](engine::Scene scene) {
         if (scene.name().empty()) return;
         engine::Debug::Log("gorvane: scene '{0}' unloaded", scene.name());
         ReleaseSceneMemory();
+        unloaded = true;
     });
 }
 }  // namespace
@@ -50,6 +52,8 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
                                 ec.message());
         return 1;
     }
+    // Outlives the engine: its scene listener may still run while the engine goes.
+    bool sceneUnloaded = false;
     engine::EngineConfig config;
     config.dataDir = options.editorDataDir;
     config.persistentDir = options.dataDir;
@@ -59,7 +63,7 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
                        config.persistentDir.string(), config.seed);
     RegisterAllTypes();
     HyperFramework::DebugConsole::Install(options.debug, options.console);
-    LogSceneChanges();
+    LogSceneChanges(sceneUnloaded);
     TessikApp::init();
     Tessik::SetAdPolicy(Tessik::ParseAdPolicy(options.ads).value_or(TessikAdPolicy::Complete));
     engine::Debug::Log("gorvane: adverts {0}; analytics to {1}", options.ads,
@@ -87,6 +91,12 @@ int RunGame(const Options& options, const volatile std::sig_atomic_t& stop) {
             if (bot->Finished()) break;
         }
         engine.Step(dt);
+        if (sceneUnloaded) {
+            // Templates released by the scene's objects are destroyed at the end of that frame, after
+            // the unload's own release: the heap is trimmed again once they are gone.
+            sceneUnloaded = false;
+            ReleaseSceneMemory();
+        }
         if (options.realtime) {
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
             const Clock::time_point now = Clock::now();
