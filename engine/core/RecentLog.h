@@ -20,7 +20,10 @@ public:
             _items.push_back(std::move(entry));
             return;
         }
-        _items[_oldest] = std::move(entry);
+        // Copied, not moved, into the slot: its text keeps the room it already has. A moved-in entry
+        // would bring memory taken at that moment, and a ring refreshed all through a long fight leaves
+        // its entries strewn over the fight's heap, each one holding back a page the fight freed.
+        _items[_oldest] = static_cast<const T&>(entry);
         _oldest = (_oldest + 1) % _capacity;
     }
     void clear() {

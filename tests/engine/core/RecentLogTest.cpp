@@ -41,5 +41,25 @@ TEST(RecentLogTest, ACapacityOfNothingStillKeepsTheNewest) {
     EXPECT_EQ(log.back(), "b");
 }
 
+// A full ring writes each new entry into the room its slot already has: a long run's ring must not take
+// fresh memory for every entry, wherever the heap happens to be at that moment.
+TEST(RecentLogTest, AFullRingKeepsEachSlotsTextRoom) {
+    RecentLog<std::string> log(2);
+    const auto text = [](char c, std::size_t n) { return std::string(n, c); };
+    log.push_back(text('a', 40));
+    log.push_back(text('b', 40));
+    const std::vector<const char*> rooms{log[0].data(), log[1].data()};
+    const std::size_t lengths[] = {40, 1, 39, 40, 20};
+    char c = 'c';
+    for (std::size_t n : lengths) {
+        log.push_back(text(c, n));
+        EXPECT_EQ(log.back(), text(c, n));
+        EXPECT_TRUE(log.back().data() == rooms[0] || log.back().data() == rooms[1]) << n;
+        ++c;
+    }
+    EXPECT_EQ(log.front(), text('f', 40));
+    EXPECT_EQ(log.total(), 7u);
+}
+
 }  // namespace
 }  // namespace engine
