@@ -222,9 +222,10 @@ TEST_F(SceneCtrlTest, APlayedLevelsTemplateIsReleasedWithTheSceneAndReadAgainWhe
     std::string releasedText;
     for (const std::string& path : released)
         releasedText += text(path);
-    for (const std::string& path : released)
-        if (path != kLevel)
-            EXPECT_NE(releasedText.find("\"" + path + "\""), std::string::npos) << path << " is not the level's";
+    for (const std::string& path : released) {
+        if (path == kLevel) continue;
+        EXPECT_NE(releasedText.find("\"" + path + "\""), std::string::npos) << path << " is not the level's";
+    }
 
     MakeCtrl();
     Start(1);
