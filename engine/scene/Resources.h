@@ -40,8 +40,10 @@ public:
 
     // Releases a template whose prototype nothing needs any more: the cached tree is destroyed at the
     // end of the frame and the next Load reads the file again. Instances already made are untouched;
-    // Ptrs into the prototype go empty. Assets, unknown paths and paths already released are left
-    // alone; true when a template was released.
+    // Ptrs into the prototype go empty. The templates it placed or named go with it unless code or a
+    // scene asked for them or another cached file holds them (instances that name one lose it too).
+    // Assets, unknown paths and paths already released are left alone; true when a template was
+    // released.
     static bool Unload(std::string_view path);
     // True while the cache holds a loaded template or asset for the path.
     static bool IsLoaded(std::string_view path);
