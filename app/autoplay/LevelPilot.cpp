@@ -12,14 +12,19 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderers.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/abilities/BreakingFloor.h"
+#include "game/enemies/abilities/BreakingFloorAttackPoint.h"
 #include "game/enemies/abilities/DamageArea.h"
 #include "game/enemies/abilities/DamageOnTime.h"
 #include "game/enemies/abilities/DamageTrigger.h"
 #include "game/enemies/abilities/FireTrigger.h"
+#include "game/enemies/abilities/IceStormSpell.h"
 #include "game/enemies/abilities/ToxicSpell.h"
 #include "game/enemies/behaviours/HidingEnemyCombat.h"
 #include "game/enemies/behaviours/SpawnerCombat.h"
+#include "game/enemies/people/Swat.h"
 #include "game/hero/PlayerHealth.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/AttackWave.h"
@@ -76,16 +81,36 @@ bool IsSource(const Enemy& enemy) {
     return enemy.GetComponent<Characters::SpawnerCombat>() || enemy.GetComponent<Characters::HidingEnemyCombat>();
 }
 
-// The ground an enemy's thrown missiles are about to hit, or have left poisoned.
+// The ground an enemy's thrown missiles are about to hit, or have left poisoned, or an ice storm fills.
 void MarkedGround(const Enemy& enemy, std::vector<engine::Vector3>& out) {
     namespace Spell = Gorvane::Unit::Characters::Spell;
     const Spell::ASpell* spell = enemy.Spell().get();
     const std::vector<engine::Ptr<Spell::DamageArea>>* areas = nullptr;
     if (const auto* toxic = dynamic_cast<const Spell::ToxicSpell*>(spell)) areas = &toxic->Areas();
     else if (const auto* timed = dynamic_cast<const Spell::DamageOnTime*>(spell)) areas = &timed->Areas();
+    else if (const auto* ice = dynamic_cast<const Spell::IceStormSpell*>(spell)) areas = &ice->Areas();
     if (!areas) return;
     for (const auto& area : *areas)
         if (area && area->IsShow() && area->gameObject().activeInHierarchy()) out.push_back(area->transform().position());
+}
+
+// A soldier stands until it is eaten; it shoots from its first sight of the hero on.
+bool Standing(const Gorvane::Unit::Characters::Swat* soldier) {
+    return soldier && soldier->enabled() && soldier->gameObject().activeInHierarchy() && !soldier->IsDead();
+}
+
+bool Shooting(const Gorvane::Unit::Characters::Swat* soldier) {
+    return Standing(soldier) && soldier->IsShooting();
+}
+
+// A floor breaker about to crack the floor, or cracking it: its warning line shows, or the crack waits
+// for its swing, or runs.
+bool Cracks(const Gorvane::Unit::Characters::Spell::BreakingFloor& breaker,
+            const Gorvane::Unit::Characters::Spell::BreakingFloorAttackPoint& point) {
+    if (breaker.IsReady() || breaker.IsCracking()) return true;
+    const engine::LineRenderer* warning = point.Indicator().get();
+    return warning && warning->positionCount() >= 2 &&
+           FlatDistance(warning->GetPosition(0), warning->GetPosition(1)) > 0.05f;
 }
 
 bool Usable(const Gorvane::HealthReciver* pickup) {
@@ -126,9 +151,12 @@ LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
     _hazards.reserve(64);
     _lanes.reserve(16);
     _marks.reserve(32);
+    _cracks.reserve(16);
     _path.corners.reserve(64);
     _probe.corners.reserve(64);
     _pickups.reserve(16);
+    _soldiers.reserve(8);
+    _shunned.reserve(8);
 }
 
 void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager) {
@@ -138,6 +166,7 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _hazards.clear();
     _lanes.clear();
     _marks.clear();
+    _cracks.clear();
     _hazardAge = kHazardFrames;
     _checkFrames = 0;
     _sidestepFrames = 0;
@@ -145,6 +174,10 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _hurtFrames = 0;
     _pickups.clear();
     _pickup = nullptr;
+    _soldiers.clear();
+    _shunned.clear();
+    _soldier = nullptr;
+    _soldierFrames = 0;
     _target = nullptr;
     _crowded = false;
     _strafeFrames = 0;
@@ -217,6 +250,13 @@ void LevelPilot::RefreshHazards() {
             lanes.push_back(lane);
         return true;
     });
+    _soldiers.clear();
+    engine::detail::VisitSceneObjects(false, &_soldiers, [](void* c, engine::GameObject& go) {
+        auto& soldiers = *static_cast<std::vector<engine::Ptr<Gorvane::Unit::Characters::Swat>>*>(c);
+        if (const auto soldier = go.GetComponent<Gorvane::Unit::Characters::Swat>(); Standing(soldier.get()))
+            soldiers.push_back(soldier);
+        return true;
+    });
     _pickups.clear();
     engine::detail::VisitSceneObjects(false, &_pickups, [](void* c, engine::GameObject& go) {
         auto& pickups = *static_cast<std::vector<engine::Ptr<Gorvane::HealthReciver>>*>(c);
@@ -224,6 +264,42 @@ void LevelPilot::RefreshHazards() {
             pickups.push_back(pickup);
         return true;
     });
+}
+
+bool LevelPilot::SoldierGoal(const engine::Vector3& hero, bool fighting, engine::Vector3& goal) {
+    // Between fights any soldier about is eaten at a touch; in a fight the tentacles are busy and a
+    // touch only hands it over for the next pause, worth it for one that shoots already.
+    const auto wanted = [fighting](const Gorvane::Unit::Characters::Swat* soldier) {
+        return fighting ? Shooting(soldier) : Standing(soldier);
+    };
+    if (!wanted(_soldier.get())) {
+        _soldier = nullptr;
+        _soldierFrames = 0;
+    }
+    // One that stays uneaten for long is out of the tentacles' reach: left alone for the level.
+    if (_soldier && ++_soldierFrames > kSoldierFrames) {
+        _shunned.push_back(_soldier);
+        _soldier = nullptr;
+        _soldierFrames = 0;
+    }
+    if (!_soldier) {
+        // A fresh choice at the next glance over the level.
+        if (_hazardAge != 0) return false;
+        float best = 0;
+        for (const auto& soldier : _soldiers) {
+            if (!wanted(soldier.get()) || std::find(_shunned.begin(), _shunned.end(), soldier) != _shunned.end())
+                continue;
+            const engine::Vector3 at = soldier->transform().position();
+            const float d = FlatDistance(at, hero);
+            if (d > kSoldierReach || (_soldier && d >= best)) continue;
+            if (!Reachable(hero, at)) continue;
+            _soldier = soldier;
+            best = d;
+        }
+        if (!_soldier) return false;
+    }
+    goal = _soldier->transform().position();
+    return true;
 }
 
 bool LevelPilot::Reachable(const engine::Vector3& from, const engine::Vector3& to) {
@@ -274,23 +350,34 @@ engine::Vector3 LevelPilot::Avoidance(const engine::Vector3& hero, bool fighting
     }
     // A lane is crossed on the way (it may span a doorway); only in a fight is it a place to stay off.
     if (!fighting) return away;
-    for (const Lane& lane : _lanes) {
-        const engine::Vector3 near = NearestOnLane(hero, lane.from, lane.to);
-        float d = FlatDistance(hero, near);
-        if (d >= kHazardRadius) continue;
-        // Right on the line: off to the side across it.
-        engine::Vector3 out = Flat(hero - near);
-        if (d < 1e-3f) {
-            const engine::Vector3 along = Flat(lane.to - lane.from);
-            out = {-along.z, 0, along.x};
-            if (glm::length(out) < 1e-3f) continue;
-            out = engine::Normalized(out);
-        } else {
-            out /= d;
-        }
-        away += out * (1 - d / kHazardRadius);
+    // A quiet soldier opens fire once the hero comes within its sight, and in a fight it cannot be
+    // eaten before the next pause: its sight is kept clear until then.
+    for (const auto& soldier : _soldiers) {
+        if (!Standing(soldier.get()) || soldier->IsShooting()) continue;
+        const float d = FlatDistance(hero, soldier->transform().position());
+        if (d < kSoldierSight && d > 1e-3f) away += Flat(hero - soldier->transform().position()) / d * (1 - d / kSoldierSight);
     }
+    for (const Crack& crack : _cracks) away += OffLane(hero, crack.lane);
+    for (const Lane& lane : _lanes) away += OffLane(hero, lane);
     return away;
+}
+
+// The push off a lane for a hero that stands on it or near.
+engine::Vector3 LevelPilot::OffLane(const engine::Vector3& hero, const Lane& lane) {
+    const engine::Vector3 near = NearestOnLane(hero, lane.from, lane.to);
+    const float d = FlatDistance(hero, near);
+    if (d >= kHazardRadius) return {0, 0, 0};
+    // Right on the line: off to the side across it.
+    engine::Vector3 out = Flat(hero - near);
+    if (d < 1e-3f) {
+        const engine::Vector3 along = Flat(lane.to - lane.from);
+        out = {-along.z, 0, along.x};
+        if (glm::length(out) < 1e-3f) return {0, 0, 0};
+        out = engine::Normalized(out);
+    } else {
+        out /= d;
+    }
+    return out * (1 - d / kHazardRadius);
 }
 
 void LevelPilot::Survey(const engine::Vector3& hero) {
@@ -309,6 +396,7 @@ void LevelPilot::Survey(const engine::Vector3& hero) {
             for (const auto& enemy : wave->Enemies()) {
                 if (!enemy || enemy->IsNeutralize() || !enemy->gameObject().activeInHierarchy()) continue;
                 MarkedGround(*enemy, _marks);
+                NoteCracks(*enemy);
                 const engine::Vector3 at = enemy->transform().position();
                 const float d = FlatDistance(hero, at);
                 if (!nearest || d < nearestDistance) {
@@ -325,9 +413,25 @@ void LevelPilot::Survey(const engine::Vector3& hero) {
             }
         }
     }
+    // A crack line is kept clear a moment past its warning: the crack follows after a pause.
+    std::erase_if(_cracks, [](Crack& c) { return --c.frames <= 0; });
     _crowded = glm::length(_away) > 1e-3f;
     // A source is worth the walk while its minions are few and the hero is fit; else the nearest first.
     _target = source && others <= kFewMinions && _healthShare >= kHurtShare ? source : nearest;
+}
+
+void LevelPilot::NoteCracks(const Enemy& enemy) {
+    namespace Spell = Gorvane::Unit::Characters::Spell;
+    const auto* breaker = dynamic_cast<const Spell::BreakingFloor*>(enemy.Spell().get());
+    if (!breaker) return;
+    for (const auto& point : breaker->AttackPoints()) {
+        if (!point || !Cracks(*breaker, *point)) continue;
+        const Lane lane{point->transform().position(), breaker->EndPoint(*point)};
+        const auto known = std::find_if(_cracks.begin(), _cracks.end(),
+                                        [&](const Crack& c) { return c.point == point.get(); });
+        if (known != _cracks.end()) *known = {point.get(), lane, kCrackFrames};
+        else _cracks.push_back({point.get(), lane, kCrackFrames});
+    }
 }
 
 engine::Vector3 LevelPilot::FightMove(const engine::Vector3& hero) {
@@ -385,6 +489,9 @@ void LevelPilot::Steer(Finger& finger) {
     }
     if (engine::Vector3 pickup; PickupGoal(at, share, fighting, pickup)) {
         goal = pickup;
+        walking = true;
+    } else if (engine::Vector3 soldier; SoldierGoal(at, fighting, soldier)) {
+        goal = soldier;
         walking = true;
     }
     if (walking) {

@@ -135,11 +135,14 @@ struct ThrowerCase {
     std::vector<std::pair<std::string, engine::Vector3>> enemies;
 };
 
+// Ground struck after a warning: a thrower's mark, a floor breaker's line.
+
 class MarkedGroundTest : public LevelPilotFightTest, public ::testing::WithParamInterface<ThrowerCase> {};
 
-// Throwers mark the ground under the hero, then their missile lands there: the bot is off the mark by
-// then. Over twelve seconds of their throws at most the first couple land on it; a bot that stays on
-// the marks takes four and ten.
+// Throwers mark the ground under the hero, then their missile lands there; a floor breaker draws a
+// line at the hero, then cracks the floor along it. The bot is off the struck ground by then: over
+// twelve seconds at most the first couple strikes hit; a bot that stays on the marks takes four and
+// ten, one that walks through the warned lines seven.
 TEST_P(MarkedGroundTest, TheHeroIsOffTheMarkWhenTheMissileLands) {
     const ThrowerCase& c = GetParam();
     const auto enemies = Start(c.enemies);
@@ -153,7 +156,9 @@ TEST_P(MarkedGroundTest, TheHeroIsOffTheMarkWhenTheMissileLands) {
 INSTANTIATE_TEST_SUITE_P(
     Fights, MarkedGroundTest,
     ::testing::Values(ThrowerCase{"one ahead", {{"Enemies/ToxicThrower", {0, 0, 6}}}},
-                      ThrowerCase{"two aside", {{"Enemies/ToxicThrower", {5, 0, 3}}, {"Enemies/ToxicThrower", {-5, 0, 3}}}}),
+                      ThrowerCase{"two aside", {{"Enemies/ToxicThrower", {5, 0, 3}}, {"Enemies/ToxicThrower", {-5, 0, 3}}}},
+                      ThrowerCase{"two floor breakers aside",
+                                  {{"Enemies/FloorBreaker", {5, 0, 4}}, {"Enemies/FloorBreaker", {-5, 0, 4}}}}),
     [](const ::testing::TestParamInfo<ThrowerCase>& param) { return std::to_string(param.index); });
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "app/autoplay/LevelPilot.h"
 #include "engine/nav/NavMeshSource.h"
 #include "game/hero/PlayerHealth.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/enemies/people/Swat.h"
+#include "game/hero/tentacles/TentaclesManager.h"
 #include "game/level/HealthReciver.h"
 #include "game/level/LevelZone.h"
 #include "game/level/LevelZoneDoor.h"
@@ -150,6 +153,52 @@ TEST_F(LevelPilotTest, InAFightTheHeroStepsOffARollingCylindersLane) {
         engine::Destroy(from.get());
         engine::Destroy(to.get());
         Step();
+    }
+}
+
+// The hero with its tentacles, which eat whoever they are handed.
+class SoldierOnTheWayTest : public LevelPilotTest {
+protected:
+    void BeforeHero() override {
+        engine::PlayerPrefs::SetInt(Gorvane::Unit::MainHero::Tentacle::TentaclesManager::kTentaclesCountKey, 3);
+    }
+};
+
+// A soldier stands off to one side of the way to the door, its bullets homing in from the moment it
+// sees the hero: the bot walks up to it and has it eaten before it goes on, and one taken away on the
+// way is forgotten.
+TEST_F(SoldierOnTheWayTest, ASoldierBesideTheWayIsEatenBeforeTheHeroGoesOn) {
+    struct Case {
+        const char* what;
+        bool destroyed;
+    };
+    const Case cases[] = {{"standing", false}, {"destroyed on the way", true}};
+    const engine::Vector3 spawn = hero->transform().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero->transform().SetPosition(spawn);
+        auto soldier = Spawn<Gorvane::Unit::Characters::Swat>("People/StaticSwat");
+        ASSERT_TRUE(soldier);
+        soldier->transform().SetPosition(spawn + engine::Vector3{-5, 0, 5});
+        Step();
+        pilot.Begin(manager);
+        int frame = 0;
+        for (; frame < 60 && !pilot.Soldier(); ++frame)
+            Drive();
+        ASSERT_EQ(pilot.Soldier(), soldier) << "the bot never set off for the soldier";
+        if (c.destroyed) {
+            engine::Destroy(&soldier->gameObject());
+            Drive();
+            EXPECT_FALSE(pilot.Soldier());
+        } else {
+            for (; frame < 900 && soldier->gameObject().activeSelf(); ++frame)
+                Drive();
+            EXPECT_FALSE(soldier->gameObject().activeSelf()) << "the soldier was never eaten";
+        }
+        for (frame = 0; frame < 900 && ToDoor() > 1.5f; ++frame)
+            Drive();
+        EXPECT_LE(ToDoor(), 1.5f) << "the hero never went on to the door";
+        EXPECT_FALSE(pilot.Soldier());
     }
 }
 
