@@ -253,9 +253,10 @@ TEST_F(CoinsPoolTest, AWarmedPoolMakesItsCoinsAtLoadAndGrowsOnlyByWhatABurstLack
         pool->GetCoins(1, {0, 0, 0}, nullptr);
         EXPECT_EQ(pool->SpawnedCoins().size(), 10u);
         EXPECT_EQ(engine::FindObjectsOfType<Coin>(true).size(), c.made);
-        // Two idle left (or many): the next burst is whole either way, built only for the shortfall.
-        UIEventServices::CallOnLevelLose();
+        // Ten still lying and two idle (or many): the next burst is whole either way, built only for
+        // the shortfall.
         pool->GetCoins(1, {0, 0, 0}, nullptr);
+        EXPECT_EQ(pool->SpawnedCoins().size(), 20u);
         EXPECT_EQ(engine::FindObjectsOfType<Coin>(true).size(), std::max<std::size_t>(c.made, 20));
         EXPECT_EQ(pool->IdleCoins().size(), c.made > 20 ? c.made - 20 : 0u);
     }
@@ -356,7 +357,9 @@ TEST_F(GameSceneTest, TheGameSceneBringsTheCoinPoolOnceForTheWholeRun) {
     Step(2);
     EXPECT_EQ(CoinsPool::Instance(), pool);  // the scene's copy gave way
     EXPECT_EQ(engine::FindObjectsOfType<CoinsPool>().size(), 1u);
-    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+    // Every coin it made is back and listed once: the ten of the burst and those made at load.
+    EXPECT_GE(pool->IdleCoins().size(), 10u);
+    EXPECT_EQ(pool->IdleCoins().size(), engine::FindObjectsOfType<Coin>(true).size());
     EXPECT_EQ(_log.Problems(), 0);
 }
 
