@@ -48,9 +48,10 @@ engine::Ptr<Enemy> DividingMonster::TakeDescendant(int generation, const Dividin
                                                    const engine::Vector3& position) {
     if (generation < static_cast<int>(_stock.size())) {
         std::vector<engine::Ptr<Enemy>>& stock = _stock[static_cast<std::size_t>(generation)];
+        // In the order they were built, as enemies built one after another at the split would be.
         while (!stock.empty()) {
-            const engine::Ptr<Enemy> copy = stock.back();
-            stock.pop_back();
+            const engine::Ptr<Enemy> copy = stock.front();
+            stock.erase(stock.begin());
             if (copy && engine::WakeCopy(engine::Ptr<engine::GameObject>(&copy->gameObject()), position,
                                          engine::kIdentity))
                 return copy;  // null when it destroyed itself as it woke
