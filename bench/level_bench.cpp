@@ -52,6 +52,7 @@ constexpr int kHeaviestRow = 57;
 
 struct LevelRun {
     std::vector<double> frameNs;  // wall time of each frame of the level
+    std::vector<double> frameStart;  // steady clock seconds at each frame's start (GORVANE_BENCH_WINDOW)
     double gameSeconds = 0;
     double allocsPerFrame = 0;
     bool ended = false;
@@ -77,6 +78,10 @@ const int censusFrames = [] {
     return value ? std::max(0, std::atoi(value)) : 0;
 }();
 
+// GORVANE_BENCH_WINDOW=1 prints the steady clock at the first and the last frame of the level, so a
+// profiler recording on the same clock (perf record -k CLOCK_MONOTONIC) can keep only those frames.
+const bool printWindow = std::getenv("GORVANE_BENCH_WINDOW") != nullptr;
+
 // GORVANE_BENCH_TRACE_ALLOCS=1 prints the call stacks of the allocations counted after warm-up.
 const bool traceAllocations = std::getenv("GORVANE_BENCH_TRACE_ALLOCS") != nullptr;
 
@@ -95,9 +100,11 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
 
     LevelRun run;
     run.frameNs.reserve(kMaxFrames);
+    if (printWindow) run.frameStart.reserve(kMaxFrames);
     std::uint64_t allocs = 0;
     std::size_t counted = 0;
     using Clock = std::chrono::steady_clock;
+    Clock::time_point first{}, last{};
     for (int i = 0; i < kMaxFrames && !bot.Finished(); ++i) {
         bot.BeforeFrame();
         const auto manager = Gorvane::Level::LevelManager::Instance();
@@ -116,6 +123,9 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
             if (run.ended) break;
             continue;
         }
+        if (run.frameNs.empty()) first = start;
+        if (printWindow) run.frameStart.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
+        last = start + std::chrono::nanoseconds(static_cast<long long>(ns));
         run.frameNs.push_back(ns);
         if (censusFrames > 0 && run.frameNs.size() % static_cast<std::size_t>(censusFrames) == 0)
             std::fprintf(stderr, "level_bench: %s\n", bench::LevelCensus().c_str());
@@ -125,6 +135,23 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         }
     }
     if (traceAllocations) bench::PrintTracedAllocations(4096);
+    if (printWindow) {
+        const auto seconds = [](Clock::time_point t) {
+            return std::chrono::duration<double>(t.time_since_epoch()).count();
+        };
+        std::fprintf(stderr, "level_bench: level frames from %.6f to %.6f s\n", seconds(first), seconds(last));
+        std::vector<std::size_t> slowest(run.frameNs.size());
+        for (std::size_t i = 0; i < slowest.size(); ++i)
+            slowest[i] = i;
+        const std::size_t shown = std::min<std::size_t>(10, slowest.size());
+        std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(shown), slowest.end(),
+                          [&](std::size_t a, std::size_t b) { return run.frameNs[a] > run.frameNs[b]; });
+        for (std::size_t k = 0; k < shown; ++k) {
+            const std::size_t i = slowest[k];
+            std::fprintf(stderr, "level_bench: slow frame %zu from %.6f to %.6f s (%.0f us)\n", i,
+                         run.frameStart[i], run.frameStart[i] + run.frameNs[i] * 1e-9, run.frameNs[i] * 1e-3);
+        }
+    }
     if (!run.ended) run.problem = bot.Failed() ? bot.Problem() : fmt::format("no end within {} frames", kMaxFrames);
     run.gameSeconds = static_cast<double>(run.frameNs.size()) * kFrame;
     run.allocsPerFrame = counted ? static_cast<double>(allocs) / static_cast<double>(counted) : 0.0;

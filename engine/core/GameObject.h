@@ -77,6 +77,10 @@ public:
     std::vector<Ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     Ptr<T> GetComponentInParent(bool includeInactive = false) const;
+    // f(T&) for the T components of this object and its descendants, in GetComponentsInChildren's
+    // order, without building the list. f must not add, remove or reparent objects.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& f) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     // The hooks any of its components overrides: lets a dispatcher pass an object nobody listens on.
@@ -150,6 +154,15 @@ std::vector<Ptr<T>> GameObject::GetComponentsInChildren(bool includeInactive) co
         return true;
     });
     return out;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(bool includeInactive, F&& f) const {
+    VisitChildren<T>(includeInactive, [&](const GameObject& go) {
+        for (std::size_t i = 0; i < go._types.size(); ++i)
+            if (IsKind<T>(go._types[i], *go._components[i])) f(static_cast<T&>(*go._components[i]));
+        return true;
+    });
 }
 
 template <class T>

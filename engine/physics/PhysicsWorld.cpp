@@ -208,7 +208,8 @@ Impl::Impl(const PhysicsSettings& settings)
 }
 
 namespace {
-constexpr std::size_t kMaxSpares = 64;
+// Room for every coin of a full pool to come back without freeing what the next burst builds again.
+constexpr std::size_t kMaxSpares = 512;
 }
 
 std::unique_ptr<Body> Impl::NewBody() {

@@ -16,8 +16,8 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (const Ptr<ParticleSystem>& p : GetComponentsInChildren<ParticleSystem>(true))
-        f(*p);
+    // Effects stop and start many times a fight: walked in place, no list built.
+    gameObject().ForEachComponentInChildren<ParticleSystem>(true, f);
 }
 
 void ParticleSystem::Awake() {

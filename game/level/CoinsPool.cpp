@@ -41,6 +41,18 @@ void CoinsPool::OnDisable() {
         engine::Delegate<void(engine::Scene)>(this, &CoinsPool::OnSceneUnloaded);
 }
 
+void CoinsPool::Awake() {
+    if (!RegisterInstance()) return;
+    // Made while the scene loads, not in the first frames of a fight.
+    int warm = _warmCoinsCount;
+    if (warm > kMaxWarmCoins) {
+        engine::Debug::LogWarning("CoinsPool: '{0}' asks for {1} coins made at start; it makes {2}",
+                                  gameObject().name(), warm, kMaxWarmCoins);
+        warm = kMaxWarmCoins;
+    }
+    CreateNewCoins(warm - static_cast<int>(_madeCoins.size()));
+}
+
 void CoinsPool::Start() {
     ReadManualCollect();
 }

@@ -32,7 +32,10 @@ public:
 
     static constexpr float kAmountDelay = 0.8f;
     static constexpr float kAmountInterval = 0.35f;
+    // More coins made at start than this is a data mistake, not a need.
+    static constexpr int kMaxWarmCoins = 1000;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -73,6 +76,7 @@ public:
         v("_bodyItemsData", _bodyItemsData);
         v("_originTokens", _originTokens);
         v("_maxLyingCoins", _maxLyingCoins);
+        v("_warmCoinsCount", _warmCoinsCount);
     }
 
 private:
@@ -93,6 +97,9 @@ private:
     // Coins lying at once since the last zone end (0: no bound). The coins only show a reward the
     // zone pays anyway, and a fight that never ends would otherwise lay out coins without end.
     int _maxLyingCoins = 0;
+    // Coins made idle when the pool starts, so a fight takes them instead of building coins as it
+    // goes; past these the pool still grows by what a burst lacks.
+    int _warmCoinsCount = 0;
     engine::Ptr<Merge::BodyItemsDataPool> _bodyItemsData;
     std::vector<engine::Ptr<Merge::GridToken>> _originTokens;
     std::vector<engine::Ptr<Coin>> _tempCoins;

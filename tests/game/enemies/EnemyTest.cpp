@@ -1,5 +1,6 @@
 #include "game/enemies/Enemy.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/Collider.h"
@@ -147,6 +148,53 @@ TEST_F(EnemyTest, SplitsGiveTwoChildrenThenThreeGrandchildrenEachAndTheWaveEmpti
     EXPECT_TRUE(wave->Enemies().empty());
     EXPECT_EQ(zone->WavesCompleteCount(), 1);
     EXPECT_EQ(waveBar->DeathEnemies(), 9);
+}
+
+// The split's descendants are built asleep when the splitter is set up and woken where their parent
+// fell; one of them gone before its turn is built then, and the splitter takes the rest with it.
+TEST_F(EnemyTest, ASplitterWakesTheDescendantsItBuiltAtSetUpAndBuildsOnlyWhatIsGone) {
+    auto wave = AddWave({{"Enemies/Splitting", {10, 0, 3}}});
+    const auto main = wave->Enemies()[0];
+    StartZone();
+    Fight();
+    const auto splitter = main->DividingMonster();
+    ASSERT_TRUE(splitter);
+    const std::vector<engine::Ptr<Enemy>> children = splitter->Stock(0);
+    std::vector<engine::Ptr<Enemy>> grandchildren = splitter->Stock(1);
+    ASSERT_EQ(children.size(), 2u);
+    ASSERT_EQ(grandchildren.size(), 6u);
+    EXPECT_TRUE(splitter->Stock(2).empty());
+    EXPECT_TRUE(splitter->Stock(-1).empty());
+    for (const auto& copy : grandchildren)
+        EXPECT_FALSE(copy->gameObject().activeInHierarchy());
+    engine::DestroyImmediate(&grandchildren.front()->gameObject());
+
+    main->TakeDamage(10000);
+    ASSERT_EQ(wave->Enemies().size(), 2u);
+    for (const auto& child : wave->Enemies()) {
+        EXPECT_NE(std::find(children.begin(), children.end(), child), children.end());
+        EXPECT_TRUE(child->gameObject().activeInHierarchy());
+    }
+    EXPECT_TRUE(splitter->Stock(0).empty());
+    wave->Enemies()[0]->TakeDamage(10000);
+    wave->Enemies()[0]->TakeDamage(10000);
+    ASSERT_EQ(wave->Enemies().size(), 6u) << "the missing one is built";
+    int woken = 0;
+    for (const auto& grandchild : wave->Enemies())
+        woken += std::find(grandchildren.begin(), grandchildren.end(), grandchild) != grandchildren.end();
+    EXPECT_EQ(woken, 5);
+
+    // A splitter that goes before its split leaves no sleeping descendant behind.
+    const auto second = MakeEnemy("Enemies/Splitting", {-10, 0, 3});
+    const auto unused = second->DividingMonster();
+    ASSERT_TRUE(unused);
+    unused->Init(second);
+    grandchildren = unused->Stock(1);
+    ASSERT_EQ(grandchildren.size(), 6u);
+    engine::Destroy(&second->gameObject());
+    Step();
+    for (const auto& copy : grandchildren)
+        EXPECT_FALSE(copy);
 }
 
 TEST_F(EnemyTest, TheHitFlashFallsFrom075ToZeroIn005sAndASecondHitDoesNotRestartIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -44,7 +45,11 @@ protected:
         RegisterAllTypes();
         HyperFramework::PlayerData::ProfManager::Instance().Initialize();
         economy = Gorvane::GameEconomy::Instance();
-        auto go = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Level/CoinsPool"));
+        // The bursts below start from an empty pool: none made at start.
+        const auto origin = engine::Resources::Load<engine::GameObject>("Level/CoinsPool");
+        ASSERT_TRUE(origin && origin->GetComponent<CoinsPool>());
+        ASSERT_TRUE(engine::testing::SetField(*origin->GetComponent<CoinsPool>(), "_warmCoinsCount", 0));
+        auto go = engine::Instantiate(origin);
         ASSERT_TRUE(go);
         pool = go->GetComponent<CoinsPool>();
         ASSERT_TRUE(pool);
@@ -221,6 +226,42 @@ TEST_F(CoinsPoolTest, ASecondPoolInALaterSceneLeavesTheFirstInCharge) {
     EXPECT_EQ(pool->IdleCoins().size(), 10u);
 }
 
+// A pool that makes its coins while it loads: bursts take them, a duplicate makes none, a burst past
+// them still gets whole by what it lacks, and a count no level could need is capped with a warning.
+TEST_F(CoinsPoolTest, AWarmedPoolMakesItsCoinsAtLoadAndGrowsOnlyByWhatABurstLacks) {
+    struct Case {
+        int warm;
+        std::size_t made;
+    };
+    for (const Case c : {Case{12, 12}, Case{std::numeric_limits<int>::max(), CoinsPool::kMaxWarmCoins}}) {
+        SCOPED_TRACE(c.warm);
+        for (const auto& coin : engine::FindObjectsOfType<Coin>(true))
+            engine::DestroyImmediate(&coin->gameObject());
+        if (pool) engine::DestroyImmediate(&pool->gameObject());
+        const int warnings = _log.Count(engine::LogType::Warning);
+        const auto origin = engine::Resources::Load<engine::GameObject>("Level/CoinsPool");
+        ASSERT_TRUE(engine::testing::SetField(*origin->GetComponent<CoinsPool>(), "_warmCoinsCount", c.warm));
+        pool = engine::Instantiate(origin)->GetComponent<CoinsPool>();
+        ASSERT_TRUE(pool);
+        EXPECT_EQ(pool->IdleCoins().size(), c.made);  // before its first frame
+        EXPECT_EQ(_log.Count(engine::LogType::Warning) - warnings, c.made == static_cast<std::size_t>(c.warm) ? 0 : 1);
+        const auto copy = engine::Instantiate(origin);
+        Step();
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(engine::FindObjectsOfType<Coin>(true).size(), c.made);
+
+        pool->GetCoins(1, {0, 0, 0}, nullptr);
+        EXPECT_EQ(pool->SpawnedCoins().size(), 10u);
+        EXPECT_EQ(engine::FindObjectsOfType<Coin>(true).size(), c.made);
+        // Ten still lying and two idle (or many): the next burst is whole either way, built only for
+        // the shortfall.
+        pool->GetCoins(1, {0, 0, 0}, nullptr);
+        EXPECT_EQ(pool->SpawnedCoins().size(), 20u);
+        EXPECT_EQ(engine::FindObjectsOfType<Coin>(true).size(), std::max<std::size_t>(c.made, 20));
+        EXPECT_EQ(pool->IdleCoins().size(), c.made > 20 ? c.made - 20 : 0u);
+    }
+}
+
 TEST_F(CoinsPoolTest, AListenerThatDestroysThePoolMidBurstEndsTheBurst) {
     int heard = 0;
     engine::Delegate<void(Ptr<Coin>)> destroyer{[&](Ptr<Coin>) {
@@ -316,7 +357,9 @@ TEST_F(GameSceneTest, TheGameSceneBringsTheCoinPoolOnceForTheWholeRun) {
     Step(2);
     EXPECT_EQ(CoinsPool::Instance(), pool);  // the scene's copy gave way
     EXPECT_EQ(engine::FindObjectsOfType<CoinsPool>().size(), 1u);
-    EXPECT_EQ(pool->IdleCoins().size(), 10u);
+    // Every coin it made is back and listed once: the ten of the burst and those made at load.
+    EXPECT_GE(pool->IdleCoins().size(), 10u);
+    EXPECT_EQ(pool->IdleCoins().size(), engine::FindObjectsOfType<Coin>(true).size());
     EXPECT_EQ(_log.Problems(), 0);
 }
 

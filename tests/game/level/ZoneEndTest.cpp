@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/physics/SphereCollider.h"
@@ -54,6 +55,10 @@ protected:
         HyperFramework::PlayerData::ProfManager::Instance().Initialize();
         economy = Gorvane::GameEconomy::Instance();
         InitHero();
+        // The pool starts empty here: these zones count every coin they make.
+        const auto origin = engine::Resources::Load<engine::GameObject>("Level/CoinsPool");
+        ASSERT_TRUE(origin && origin->GetComponent<CoinsPool>());
+        ASSERT_TRUE(engine::testing::SetField(*origin->GetComponent<CoinsPool>(), "_warmCoinsCount", 0));
         pool = Spawn<CoinsPool>("Level/CoinsPool");
         difficulty = Spawn<DifficultySelectionManager>("UI/Difficulty/DifficultySelection");
         ASSERT_TRUE(pool && difficulty && hero->AmountFx());
