@@ -539,6 +539,7 @@ level LVL_34 Hard choice
   room 24x24 health reward 2/1
     doctor 1
     cylinder 1
+    spiketrap 1
     spike 1
     firepipe 1
     patrol 4
@@ -549,10 +550,12 @@ level LVL_34 Hard choice
     cylinder 1
     spiketrap 1
     firepipe 1
+    spike 1
     wave RunnerSpider ToxicMarker WebSpider Splitting Melee
     wave RunnerSpider Crystal WebSpider*2 ToxicMarker
   room 20x20 reward 3/2 health key
     doctor 1
+    cylinder 1
     spiketrap 1
     firepipe 2
     wave FloorBreaker WebSpider Shooter Melee
@@ -562,6 +565,7 @@ level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
     doctor 1
     cylinder 1
+    spiketrap 1
     spike 1
     firepipe 1
     patrol 4
@@ -569,15 +573,17 @@ level LVL_35 Hard choice
     wave Melee FloorBreaker WebSpider Shooter
   room 20x20 health reward 2/1 fight
     doctor 1
+    cylinder 1
     spiketrap 1
     firepipe 1
+    spike 1
     wave FloorBreaker IceMage ToxicMarker WebSpider Charger
     wave WebSpider*2 FloorBreaker Laser Melee
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
-    firepipe 1
+    firepipe 2
     wave BiteSpider*2 Laser Flamer
     wave BiteSpider*2 ToxicMarker Flamer
     wave UniqueReward*2 Shooter ToxicMarker BiteSpider Flamer
@@ -586,6 +592,7 @@ level LVL_36 Hard choice
     doctor 1
     cylinder 1
     spiketrap 1
+    spike 1
     firepipe 1
     guard 4
     wave BiteSpider*2 RunnerSpider Melee
@@ -593,17 +600,20 @@ level LVL_36 Hard choice
   room 24x20 health reward 2/1 fight
     doctor 1
     cylinder 1
-    spike 1
+    spiketrap 1
     firepipe 1
+    spike 1
     wave BiteSpider*2 ToxicThrower Crystal Flamer
-    wave Shooter BiteSpider ToxicThrower Crystal Melee
+    wave Spawner BiteSpider ToxicThrower Melee
   room 20x24 reward 3/2 health
     doctor 1
+    cylinder 1
     spiketrap 1
+    firepipe 1
     laser 1
-    wave Brawler*2 RunnerSpider Spawner Flamer
+    wave Brawler RunnerSpider Flamer Melee
     wave IceMage Flamer*2 RunnerSpider
-    wave UniqueReward*2 Flamer Brawler*2 IceMage
+    wave UniqueReward*2 Flamer Brawler IceMage
 level LVL_37_Boss Boss choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -676,6 +686,7 @@ level LVL_41 Normal choice
     doctor 1
     cylinder 1
     firepipe 1
+    patrol 4
     wave FloorBreaker Brawler ToxicMarker Melee
     wave UniqueReward ToxicMarker FloorBreaker BiteSpider Spawner
 level LVL_42 Hard choice alcove
@@ -684,24 +695,27 @@ level LVL_42 Hard choice alcove
     spiketrap 1
     cylinder 1
     firepipe 1
+    spike 1
     guard 4
     wave ToxicMarker Laser Charger Melee
-    wave Shooter Crystal ToxicMarker Melee*2
+    wave Shooter Crystal ToxicMarker Melee
   room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
+    cylinder 1
     firepipe 1
     laser 1
-    wave Shooter Spawner RunnerSpider BiteSpider Melee
-    wave IceMage Shooter BiteSpider*2 Charger
+    wave Shooter Spawner RunnerSpider BiteSpider
+    wave IceMage Shooter BiteSpider Charger
   room 24x24 reward 3/2 health
     doctor 1
+    spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
-    wave Charger*2 Crystal ToxicMarker BiteSpider
-    wave Crystal ToxicMarker BiteSpider*2 Shooter
-    wave UniqueReward*2 ToxicMarker Crystal Shooter Charger
+    wave Charger Crystal ToxicMarker BiteSpider
+    wave Crystal ToxicMarker BiteSpider Shooter
+    wave UniqueReward*2 ToxicMarker Crystal Shooter
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
@@ -736,6 +750,7 @@ level LVL_44_Ed Normal hoist
   room 20x20 health reward 2/1
     spiketrap 1
     spike 1
+    guard 4
     wave Spawner BiteSpider*2 Laser
     wave UniqueReward BiteSpider*2 ToxicMarker Laser
 level LVL_45_Ed Normal hoist
@@ -754,6 +769,7 @@ level LVL_45_Ed Normal hoist
   room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
+    guard 4
     wave Splitting Turret ToxicThrower Melee
     wave UniqueReward Splitting ToxicThrower*2 WebSpider
 level LVL_46_Ed Easy hoist
@@ -776,66 +792,75 @@ level LVL_47_Ed Hard hoist alcove
   room 24x20 health reward 2/1 alpharoof
     doctor 1
     cylinder 1
+    spiketrap 1
     spike 1
     firepipe 1
     patrol 4
-    wave ToxicMarker WebSpider*2 BiteSpider Melee
-    wave ToxicMarker BiteSpider*2 WebSpider Charger
+    wave ToxicMarker WebSpider*2 BiteSpider
+    wave ToxicMarker BiteSpider WebSpider Charger
   room 20x24 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     laser 1
-    wave Melee*2 Charger ToxicThrower ToxicMarker
-    wave ToxicMarker Charger*2 Melee*2
+    spike 1
+    wave Melee Charger ToxicThrower ToxicMarker
+    wave ToxicMarker Charger*2 Melee
   room 24x24 reward 3/2 health
+    cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
     wave Shooter ToxicThrower WebSpider BiteSpider
-    wave WebSpider*2 Shooter Turret BiteSpider
-    wave NecromancyReward*2 WebSpider*2 ToxicThrower Shooter
+    wave WebSpider Shooter Turret BiteSpider
+    wave NecromancyReward*2 WebSpider ToxicThrower Shooter
 level LVL_48_Ed Hard hoist
   room 20x24 health reward 2/1
     doctor 1
     cylinder 1
+    spiketrap 1
     spike 1
     firepipe 1
     guard 4
-    wave Crystal IceMage FloorBreaker*2 Melee
-    wave BiteSpider*2 FloorBreaker Crystal IceMage
+    wave Crystal IceMage FloorBreaker*2
+    wave BiteSpider FloorBreaker Crystal IceMage
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
     laser 1
-    wave BiteSpider*2 IceMage Spawner Melee
-    wave BiteSpider*2 IceMage Crystal Melee
+    spike 1
+    wave BiteSpider*2 IceMage Spawner
+    wave BiteSpider*2 IceMage Crystal
   room 20x20 reward 3/2 health
+    cylinder 1
     spiketrap 1
     firepipe 2
-    wave Laser Charger*2 ToxicMarker Melee
-    wave ToxicMarker Charger*2 Turret WebSpider
-    wave NecromancyReward*2 Charger WebSpider*2 ToxicMarker
+    wave Laser Charger*2 ToxicMarker
+    wave ToxicMarker Charger Turret WebSpider
+    wave NecromancyReward*2 Charger WebSpider ToxicMarker
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
     cylinder 1
+    spiketrap 1
     spike 1
     firepipe 1
     patrol 4
-    wave Flamer*2 Charger Turret WebSpider
-    wave Flamer Charger*2 Turret WebSpider
+    wave Flamer Charger Turret WebSpider
+    wave Flamer Charger Turret WebSpider
   room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     firepipe 1
-    wave Flamer*2 BiteSpider*2 Shooter Spawner
-    wave Shooter ToxicMarker Flamer*2 BiteSpider
+    spike 1
+    wave Flamer BiteSpider Shooter Spawner
+    wave Shooter ToxicMarker Flamer BiteSpider
   room 20x20 reward 3/2 health key roof
+    cylinder 1
     spiketrap 1
     firepipe 2
-    wave BiteSpider*2 ToxicMarker WebSpider RunnerSpider
-    wave IceMage RunnerSpider WebSpider*2 Melee
-    wave IceMage BiteSpider*2 WebSpider*2 RunnerSpider
+    wave BiteSpider ToxicMarker WebSpider RunnerSpider
+    wave IceMage RunnerSpider WebSpider*2
+    wave IceMage BiteSpider*2 WebSpider RunnerSpider
 level LVL_50_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
@@ -864,8 +889,8 @@ level LVL_51 Easy choice
     spiketrap 1
     laser 1
     guard 4
-    wave Shooter Ranged Splitting*2
-    wave NecromancyReward Splitting*2 Ranged Shooter
+    wave Ranged*2 Splitting*2
+    wave NecromancyReward Splitting*2 Ranged*2
 level LVL_52 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -877,6 +902,7 @@ level LVL_52 Normal choice alcove
     doctor 1
     spiketrap 1
     firepipe 1
+    patrol 4
     wave BiteSpider*2 Shooter Charger
     wave Charger BiteSpider*2 Spawner
   room 24x24 health reward 2/1 key
@@ -902,27 +928,30 @@ level LVL_53 Easy choice
 level LVL_54 Hard choice
   room 24x24 health reward 2/1
     doctor 1
+    spiketrap 1
     cylinder 1
     firepipe 1
     laser 1
-    wave ToxicMarker IceMage BiteSpider Melee*2
-    wave Ranged ToxicMarker BiteSpider*2 Melee
+    wave ToxicMarker IceMage BiteSpider Melee
+    wave Ranged ToxicMarker BiteSpider*2
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
+    cylinder 1
     spike 1
     firepipe 1
     guard 4
-    wave Shooter Crystal Splitting*2 Melee
-    wave Splitting Melee*2 Crystal Shooter
+    wave Shooter Crystal Splitting*2
+    wave Splitting Melee Crystal Shooter
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
-    wave Brawler*2 Shooter Flamer ToxicThrower
-    wave Shooter Charger*2 Brawler Melee
-    wave NecromancyReward*2 ToxicThrower Brawler Charger Shooter
+    spike 1
+    wave Brawler Shooter Flamer ToxicThrower
+    wave Shooter Charger*2 Brawler
+    wave NecromancyReward*2 ToxicThrower Brawler Shooter
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
@@ -968,27 +997,30 @@ level LVL_57 Easy choice alcove
 level LVL_58 Hard choice
   room 20x24 health reward 2/1
     doctor 1
+    spiketrap 1
     cylinder 1
     laser 1
     spike 1
     patrol 4
-    wave Splitting*2 WebSpider ToxicThrower Melee
-    wave Splitting WebSpider*2 ToxicThrower Laser
+    wave Splitting*2 WebSpider ToxicThrower
+    wave Splitting WebSpider ToxicThrower Laser
   room 24x24 health reward 2/1 fight
-    doctor 1
-    spiketrap 1
-    firepipe 1
-    laser 1
-    wave Spawner Brawler*2 ToxicThrower BiteSpider
-    wave Charger*2 ToxicThrower*2 BiteSpider
-  room 20x20 reward 3/2 health key
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
-    wave ToxicMarker Shooter Melee*2 Charger
-    wave Shooter Turret Melee*2 BiteSpider
-    wave ToxicThrower Shooter BiteSpider*2 Melee Charger
+    laser 1
+    wave Spawner Brawler ToxicThrower BiteSpider
+    wave Charger ToxicThrower*2 BiteSpider
+  room 20x20 reward 3/2 health key
+    doctor 1
+    spiketrap 1
+    cylinder 1
+    spike 1
+    firepipe 1
+    wave ToxicMarker Shooter Melee Charger
+    wave Shooter Turret Melee BiteSpider
+    wave ToxicThrower Shooter BiteSpider*2 Charger
 level LVL_59 Normal choice
   room 24x24 health reward 1/1 alpharoof
     doctor 1
@@ -1007,6 +1039,7 @@ level LVL_59 Normal choice
     doctor 1
     spiketrap 1
     firepipe 1
+    patrol 4
     wave IceMage*2 WebSpider*2
     wave ToxicThrower WebSpider*2 IceMage Melee
 level LVL_60 Easy choice
