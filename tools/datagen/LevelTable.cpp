@@ -803,15 +803,15 @@ level LVL_47_Ed Hard hoist alcove
     spiketrap 1
     laser 1
     spike 1
-    wave Melee Charger ToxicThrower ToxicMarker
-    wave ToxicMarker Charger*2 Melee
+    wave Melee Charger ToxicMarker
+    wave ToxicThrower Charger Melee
   room 24x24 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
-    wave Shooter ToxicThrower WebSpider BiteSpider
-    wave WebSpider Shooter Turret BiteSpider
+    wave Ranged ToxicThrower WebSpider BiteSpider
+    wave WebSpider Turret BiteSpider Melee
     wave NecromancyReward*2 WebSpider ToxicThrower Shooter
 level LVL_48_Ed Hard hoist
   room 20x24 health reward 2/1
@@ -821,15 +821,15 @@ level LVL_48_Ed Hard hoist
     spike 1
     firepipe 1
     guard 4
-    wave Crystal IceMage FloorBreaker*2
+    wave Crystal IceMage FloorBreaker Melee
     wave BiteSpider FloorBreaker Crystal IceMage
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
-    wave BiteSpider*2 IceMage Spawner
-    wave BiteSpider*2 IceMage Crystal
+    wave BiteSpider IceMage Spawner
+    wave BiteSpider*2 Crystal
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
@@ -852,8 +852,8 @@ level LVL_49_Ed Hard hoist
     spiketrap 1
     firepipe 1
     spike 1
-    wave Flamer BiteSpider Shooter Spawner
-    wave Shooter ToxicMarker Flamer BiteSpider
+    wave Flamer BiteSpider Spawner
+    wave Shooter ToxicMarker Flamer
   room 20x20 reward 3/2 health key roof
     cylinder 1
     spiketrap 1
@@ -941,17 +941,17 @@ level LVL_54 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Shooter Crystal Splitting*2
-    wave Splitting Melee Crystal Shooter
+    wave Shooter Crystal Splitting Melee
+    wave Splitting Melee Crystal Leaper
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
     spike 1
-    wave Brawler Shooter Flamer ToxicThrower
+    wave Brawler Flamer ToxicThrower Melee
     wave Shooter Charger*2 Brawler
-    wave NecromancyReward*2 ToxicThrower Brawler Shooter
+    wave NecromancyReward*2 ToxicThrower Brawler Melee
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
