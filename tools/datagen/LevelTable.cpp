@@ -828,7 +828,7 @@ level LVL_48_Ed Hard hoist
     spiketrap 1
     laser 1
     spike 1
-    wave BiteSpider IceMage Spawner
+    wave BiteSpider IceMage Leaper
     wave BiteSpider*2 Crystal
   room 20x20 reward 3/2 health
     cylinder 1
