@@ -577,8 +577,8 @@ level LVL_35 Hard choice
     spiketrap 1
     firepipe 1
     spike 1
-    wave FloorBreaker IceMage ToxicMarker WebSpider Charger
-    wave WebSpider*2 FloorBreaker Laser Melee
+    wave FloorBreaker IceMage ToxicMarker WebSpider
+    wave WebSpider*2 FloorBreaker Laser
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -586,7 +586,7 @@ level LVL_35 Hard choice
     firepipe 2
     wave BiteSpider*2 Laser Flamer
     wave BiteSpider*2 ToxicMarker Flamer
-    wave UniqueReward*2 Shooter ToxicMarker BiteSpider Flamer
+    wave UniqueReward*2 Shooter ToxicMarker Flamer
 level LVL_36 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -1002,7 +1002,7 @@ level LVL_58 Hard choice
     laser 1
     spike 1
     patrol 4
-    wave Splitting*2 WebSpider ToxicThrower
+    wave Splitting WebSpider ToxicThrower Melee
     wave Splitting WebSpider ToxicThrower Laser
   room 24x24 health reward 2/1 fight
     doctor 1
@@ -1018,8 +1018,8 @@ level LVL_58 Hard choice
     cylinder 1
     spike 1
     firepipe 1
-    wave ToxicMarker Shooter Melee Charger
-    wave Shooter Turret Melee BiteSpider
+    wave ToxicMarker Ranged Melee Charger
+    wave Turret Melee BiteSpider Leaper
     wave ToxicThrower Shooter BiteSpider*2 Charger
 level LVL_59 Normal choice
   room 24x24 health reward 1/1 alpharoof
