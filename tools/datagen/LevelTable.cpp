@@ -715,7 +715,7 @@ level LVL_42 Hard choice alcove
     firepipe 1
     wave Charger Crystal ToxicMarker BiteSpider
     wave Crystal ToxicMarker BiteSpider Shooter
-    wave UniqueReward*2 ToxicMarker Crystal Shooter
+    wave UniqueReward*2 ToxicMarker Crystal Shooter Melee
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
