@@ -686,7 +686,6 @@ level LVL_41 Normal choice
     doctor 1
     cylinder 1
     firepipe 1
-    patrol 4
     wave FloorBreaker Brawler ToxicMarker Melee
     wave UniqueReward ToxicMarker FloorBreaker BiteSpider Spawner
 level LVL_42 Hard choice alcove
@@ -852,7 +851,7 @@ level LVL_49_Ed Hard hoist
     spiketrap 1
     firepipe 1
     spike 1
-    wave Flamer BiteSpider Spawner
+    wave Flamer BiteSpider Leaper
     wave Shooter ToxicMarker Flamer
   room 20x20 reward 3/2 health key roof
     cylinder 1
@@ -1039,9 +1038,8 @@ level LVL_59 Normal choice
     doctor 1
     spiketrap 1
     firepipe 1
-    patrol 4
     wave IceMage*2 WebSpider*2
-    wave ToxicThrower WebSpider*2 IceMage Melee
+    wave NecromancyReward ToxicThrower WebSpider*2 IceMage
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
