@@ -1,6 +1,8 @@
 // The level table as a designer grades it: heavy rooms carry health, the fights grow along the table
-// without a jump, new kinds come in a few at a time, spawners stay rare, and the levels pay the tokens
-// the lobby's grids ask for. Each check runs on the real table and on a small table that breaks it.
+// without a jump, new kinds come in a few at a time, spawners stay rare, waves stay a handful with few
+// enemies firing from afar, and the levels pay the tokens the lobby's grids ask for. Each check runs on
+// the real table and on a small table that breaks it.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -135,15 +137,88 @@ Faults CrowdedSpawners(const std::vector<LevelRow>& rows) {
     return faults;
 }
 
-// The kinds that stand and shoot come one of each to a wave, so that their fire never walls a room in.
+// The kinds that stand and shoot come one of each to a wave, so that their fire never walls a room in;
+// so does the Shooter, whose bullets home in on the hero and cannot be dodged.
 Faults StandingShootersStacked(const std::vector<LevelRow>& rows) {
     Faults faults;
     for (const auto& row : rows)
         for (std::size_t i = 0; i < row.rooms.size(); ++i)
             for (const auto& wave : row.rooms[i].waves)
                 for (const auto& [kind, count] : wave.enemies)
-                    if ((kind == "Turret" || kind == "Crystal" || kind == "Spawner") && count > 1)
+                    if ((kind == "Turret" || kind == "Crystal" || kind == "Spawner" || kind == "Shooter") &&
+                        count > 1)
                         faults.push_back(Where(row, i) + ": " + std::to_string(count) + " of " + kind);
+    return faults;
+}
+
+// The kinds that hit the hero from across the room.
+bool HitsFromAfar(const std::string& kind) {
+    static const std::set<std::string> kinds = {"Ranged",      "Shooter",      "Laser",       "Turret",
+                                                "IceMage",     "ToxicMarker",  "ToxicThrower", "RunnerSpider"};
+    return kinds.count(kind) > 0;
+}
+
+int FromAfar(const datagen::WaveRow& wave) {
+    int n = 0;
+    for (const auto& [kind, count] : wave.enemies)
+        if (HitsFromAfar(kind)) n += count;
+    return n;
+}
+
+int FromAfar(const RoomRow& room) {
+    int n = 0;
+    for (const auto& wave : room.waves)
+        n += FromAfar(wave);
+    return n;
+}
+
+// A wave is a handful the hero can turn on: six enemies at most, and two of them at most firing from
+// afar, so that the hero can close on one while the other misses.
+Faults CrowdedWaves(const std::vector<LevelRow>& rows) {
+    Faults faults;
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.rooms.size(); ++i)
+            for (const auto& wave : row.rooms[i].waves) {
+                int enemies = 0;
+                for (const auto& [kind, count] : wave.enemies)
+                    enemies += count;
+                if (enemies > 6) faults.push_back(Where(row, i) + ": " + std::to_string(enemies) + " in a wave");
+                if (FromAfar(wave) > 2)
+                    faults.push_back(Where(row, i) + ": " + std::to_string(FromAfar(wave)) + " firing from afar");
+            }
+    return faults;
+}
+
+// The hero carries its wounds from room to room: one room of three waves a level at most, none longer.
+Faults LongRooms(const std::vector<LevelRow>& rows) {
+    Faults faults;
+    for (const auto& row : rows) {
+        int threeWaves = 0;
+        for (std::size_t i = 0; i < row.rooms.size(); ++i) {
+            const std::size_t waves = row.rooms[i].waves.size();
+            if (waves > 3) faults.push_back(Where(row, i) + ": " + std::to_string(waves) + " waves");
+            if (waves >= 3) ++threeWaves;
+        }
+        if (threeWaves > 1) faults.push_back(row.name + ": " + std::to_string(threeWaves) + " rooms of three waves");
+    }
+    return faults;
+}
+
+// On a Hard row the soldiers' fire is kept out of the room where most enemies fire from afar.
+Faults SoldiersUnderCrossfire(const std::vector<LevelRow>& rows) {
+    Faults faults;
+    for (const auto& row : rows) {
+        if (row.difficulty != "Hard") continue;
+        int most = 0;
+        for (const auto& room : row.rooms)
+            most = std::max(most, FromAfar(room));
+        for (std::size_t i = 0; i < row.rooms.size(); ++i) {
+            const auto& room = row.rooms[i];
+            const bool soldier = std::any_of(room.placed.begin(), room.placed.end(),
+                                             [](const datagen::PlacedRow& p) { return p.points > 0; });
+            if (soldier && most > 0 && FromAfar(room) == most) faults.push_back(Where(row, i));
+        }
+    }
     return faults;
 }
 
@@ -165,6 +240,37 @@ Faults KindsBroughtInAtOnce(const std::vector<LevelRow>& rows) {
             for (const auto& wave : room.waves)
                 for (const auto& [kind, count] : wave.enemies)
                     seen.insert(kind);
+    }
+    return faults;
+}
+
+// At a similar stage the grades keep their order: in each stretch of twenty rows, Easy rows hold fewer
+// enemies a room than Normal rows, and Normal rows fewer than Hard ones.
+Faults GradesOutOfOrder(const std::vector<LevelRow>& rows) {
+    Faults faults;
+    const char* grades[] = {"Easy", "Normal", "Hard"};
+    constexpr std::size_t kStretch = 20;
+    for (std::size_t from = 0; from < rows.size(); from += kStretch) {
+        double last = -1;
+        const char* lastGrade = "";
+        for (const char* grade : grades) {
+            double enemies = 0;
+            int count = 0;
+            for (std::size_t r = from; r < rows.size() && r < from + kStretch; ++r) {
+                if (rows[r].difficulty != grade || rows[r].rooms.empty()) continue;
+                double perRoom = 0;
+                for (const auto& room : rows[r].rooms)
+                    perRoom += Enemies(room);
+                enemies += perRoom / static_cast<double>(rows[r].rooms.size());
+                ++count;
+            }
+            if (count == 0) continue;
+            const double mean = enemies / count;
+            if (mean <= last)
+                faults.push_back(std::string(grade) + " rows from " + rows[from].name + " no denser than " + lastGrade);
+            last = mean;
+            lastGrade = grade;
+        }
     }
     return faults;
 }
@@ -209,6 +315,24 @@ const Check kChecks[] = {
      "LVL_1 room 1: a spawner in the first room"},
     {"standing shooters", StandingShootersStacked,
      "level LVL_1 Hard\n room 20x20\n  wave Turret Melee\n  wave Crystal*2 Melee\n", "LVL_1 room 1: 2 of Crystal"},
+    {"homing shooters", StandingShootersStacked,
+     "level LVL_1 Easy\n room 20x20\n  wave Shooter Melee\n room 20x20\n  wave Melee Shooter*2\n",
+     "LVL_1 room 2: 2 of Shooter"},
+    {"crowded wave", CrowdedWaves, "level LVL_1 Hard\n room 20x20\n  wave Melee*6\n  wave Melee*4 Leaper*3\n",
+     "LVL_1 room 1: 7 in a wave"},
+    {"fire from afar", CrowdedWaves,
+     "level LVL_1 Easy\n room 20x20\n  wave Ranged Melee*4 IceMage\n  wave ToxicThrower RunnerSpider Laser\n",
+     "LVL_1 room 1: 3 firing from afar"},
+    {"four waves", LongRooms,
+     "level LVL_1 Hard\n room 20x20\n  wave Melee\n  wave Melee\n  wave Melee\n  wave Melee\n", "LVL_1 room 1: 4 waves"},
+    {"two long rooms", LongRooms,
+     "level LVL_1 Hard\n room 20x20\n  wave Melee\n  wave Melee\n  wave Melee\n room 20x20\n  wave Melee\n"
+     "  wave Melee\n  wave Melee\n",
+     "LVL_1: 2 rooms of three waves"},
+    {"soldier under crossfire", SoldiersUnderCrossfire,
+     "level LVL_1 Normal\n room 20x20\n  guard 4\n  wave Ranged\nlevel LVL_2 Hard\n room 20x20\n  patrol 3\n"
+     "  wave Melee Leaper\n room 20x20\n  guard 4\n  wave Turret Melee\n  wave Shooter\n",
+     "LVL_2 room 2"},
     {"new kinds", KindsBroughtInAtOnce,
      "level LVL_1 Easy\n room 20x20\n  wave Melee UniqueReward\nlevel LVL_2 Easy\n room 20x20\n  wave Ranged Leaper\n"
      "  wave Turret\n",
@@ -216,6 +340,10 @@ const Check kChecks[] = {
     {"new kinds on a Hard row", KindsBroughtInAtOnce,
      "level LVL_1 Easy\n room 20x20\n  wave Melee\nlevel LVL_2 Hard\n room 20x20\n  wave Melee Ranged\n",
      "LVL_2 brings Ranged"},
+    {"grade order", GradesOutOfOrder,
+     "level LVL_1 Easy\n room 20x20\n  wave Melee*2\nlevel LVL_2 Hard\n room 20x20\n  wave Melee*3\n"
+     "level LVL_3 Normal\n room 20x20\n  wave Melee*4\n",
+     "Hard rows from LVL_1 no denser than Normal"},
     {"hoist rows", HoistRowsAsNamed, "level LVL_1 Easy\n room 20x20\n  wave Melee\nlevel LVL_2_Ed Hard\n room 20x20\n"
                                      "  wave Melee\n",
      "LVL_2_Ed"},

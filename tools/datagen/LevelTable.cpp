@@ -18,7 +18,10 @@
 //
 // Graded along its rows: new kinds come one or two at a time on Easy and Normal rows, each grade grows a
 // little every few rows, heavy rooms and the room before a boss door carry health, no spawner opens a
-// level, and the reward carriers pay the grids' tokens in the order the lobby opens the grids.
+// level, and the reward carriers pay the grids' tokens in the order the lobby opens the grids. The hero
+// stops growing once the lobby waits for the tokens of later levels, so a wave stays at six enemies with
+// two at most firing from afar (one Shooter), a level has one room of three waves at most, and a Hard
+// row keeps its soldiers out of the room where most enemies fire from afar.
 #include "tools/datagen/Levels.h"
 
 namespace datagen {
@@ -90,7 +93,6 @@ level LVL_7 Hard choice alcove
   room 24x24 reward 3/2 health key
     doctor 1
     spiketrap 1
-    guard 4
     wave Melee Ranged Splitting
     wave Leaper Turret Melee
     wave MonsterReward*2 Ranged Splitting Leaper Turret
@@ -241,7 +243,6 @@ level LVL_18 Hard choice
     cylinder 1
     spiketrap 1
     laser 1
-    patrol 3
     wave Laser*2 Crystal
     wave Crystal Laser*2
   room 24x24 health reward 2/1 fight
@@ -251,7 +252,7 @@ level LVL_18 Hard choice
     spike 1
     guard 4
     wave Flamer*2 Charger
-    wave Laser*2 IceMage
+    wave Laser IceMage Charger
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -288,7 +289,7 @@ level LVL_21 Normal choice
     cylinder 1
     firepipe 1
     wave RunnerSpider IceMage Crystal
-    wave IceMage*2 RunnerSpider
+    wave IceMage RunnerSpider Leaper
   room 24x20 health reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -302,7 +303,7 @@ level LVL_21 Normal choice
     spike 1
     guard 4
     wave Crystal Laser*2
-    wave MechanicalReward IceMage*2 Laser*2
+    wave MechanicalReward IceMage Laser FloorBreaker*2
 level LVL_22 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
@@ -331,9 +332,8 @@ level LVL_23 Hard choice
     spiketrap 1
     firepipe 1
     laser 1
-    patrol 3
     wave Brawler*2 RunnerSpider ToxicThrower
-    wave RunnerSpider*2 Brawler Laser
+    wave RunnerSpider Brawler*2 Laser
   room 24x24 health reward 2/1 fight
     doctor 1
     cylinder 1
@@ -342,7 +342,6 @@ level LVL_23 Hard choice
     firepipe 1
     guard 4
     wave Flamer*2 IceMage Leaper
-    wave BiteSpider*2 Leaper Flamer
     wave Flamer*2 BiteSpider Leaper
   room 20x20 reward 3/2 health
     doctor 1
@@ -369,17 +368,15 @@ level LVL_24 Hard choice
     patrol 3
     wave BiteSpider*2 Melee ToxicThrower
     wave Melee*2 BiteSpider ToxicThrower
-    wave WebSpider*2 BiteSpider Melee
   room 20x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     spike 1
     firepipe 1
-    guard 4
-    wave ToxicThrower*2 Turret Melee
-    wave Turret ToxicThrower*2 Melee
-    wave MechanicalReward ToxicThrower*2 Turret Melee*2
+    wave ToxicThrower Turret Melee*2
+    wave Turret ToxicThrower Melee*2
+    wave MechanicalReward ToxicThrower Turret Melee*3
 level LVL_25_Boss Boss choice
   room 16x18 health reward 1/1
     doctor 1
@@ -392,8 +389,8 @@ level LVL_25_Boss Boss choice
     spiketrap 1
     spike 1
     patrol 3
-    wave Turret RunnerSpider*2
-    wave Ranged*2 Turret RunnerSpider
+    wave Turret RunnerSpider Leaper
+    wave Ranged Turret Melee*2
   boss 24x26 reward 4/1 health items Plants:Bat tokens Plants:8 replayitems Plants:Bat replaytokens Plants:3
     firepipe 1
     doctor 1
@@ -427,7 +424,7 @@ level LVL_28 Normal choice
     doctor 1
     cylinder 1
     spike 1
-    wave Ranged*2 Shooter
+    wave Ranged Shooter Melee
     wave WebSpider*2 Ranged
   room 24x24 health reward 1/1 fight
     doctor 1
@@ -450,7 +447,6 @@ level LVL_29 Hard choice
     cylinder 1
     spike 1
     firepipe 1
-    guard 4
     wave Splitting*2 Laser RunnerSpider
     wave Charger*2 RunnerSpider Laser
   room 20x20 health reward 2/1 fight
@@ -459,8 +455,7 @@ level LVL_29 Hard choice
     laser 1
     patrol 3
     wave Flamer*2 Shooter FloorBreaker
-    wave Shooter*2 Flamer FloorBreaker
-    wave Charger*2 Shooter FloorBreaker
+    wave Shooter Flamer*2 FloorBreaker
   room 20x20 reward 3/2 health roof
     doctor 1
     cylinder 1
@@ -479,17 +474,15 @@ level LVL_30 Hard choice
     firepipe 1
     spike 1
     patrol 4
-    wave Shooter*2 ToxicMarker FloorBreaker
-    wave FloorBreaker*2 Laser ToxicThrower
+    wave Shooter ToxicMarker FloorBreaker*2
+    wave FloorBreaker*2 Laser Melee
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
-    guard 4
     wave ToxicThrower*2 FloorBreaker BiteSpider
-    wave ToxicMarker*2 FloorBreaker ToxicThrower
-    wave Spawner ToxicThrower*2 ToxicMarker
+    wave Spawner ToxicThrower ToxicMarker BiteSpider
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
@@ -497,23 +490,23 @@ level LVL_30 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Leaper*2 WebSpider ToxicThrower
+    wave Leaper*2 WebSpider Melee
     wave Leaper*2 ToxicMarker WebSpider
-    wave MechanicalReward ToxicThrower*2 WebSpider Leaper ToxicMarker
+    wave MechanicalReward ToxicThrower WebSpider Leaper*2 ToxicMarker
 level LVL_31_Boss Boss choice
   room 20x20 health reward 1/1 alpharoof
     doctor 1
     cylinder 1
     firepipe 1
     wave Turret FloorBreaker*2 Ranged
-    wave Crystal Turret Ranged*2
+    wave Crystal Turret Ranged Melee
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
     wave Turret Charger*2 ToxicMarker
-    wave ToxicMarker*2 IceMage*2 Charger
+    wave ToxicMarker IceMage Charger*2 Melee
   boss 24x26 reward 4/1 health items Necromancy:Coffin,Skull tokens Necromancy:12 replayitems Necromancy:KlevetsBoomerang replaytokens Necromancy:3
     firepipe 1
     doctor 1
@@ -522,7 +515,7 @@ level LVL_32 Easy choice alcove
   room 24x20 reward 1/1
     doctor 2
     cylinder 1
-    wave ToxicThrower*2 Ranged
+    wave ToxicThrower Ranged Melee
   room 20x24 reward 1/1 fight key
     doctor 1
     spiketrap 1
@@ -550,28 +543,24 @@ level LVL_34 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    guard 4
-    wave Crystal ToxicThrower*2 WebSpider Flamer
-    wave WebSpider*2 Crystal Flamer Turret
+    wave Crystal ToxicThrower WebSpider Flamer
+    wave WebSpider*2 Flamer Turret
   room 20x20 reward 2/1 fight health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
-    patrol 4
-    wave RunnerSpider*2 ToxicMarker WebSpider Splitting
-    wave RunnerSpider*2 WebSpider Crystal ToxicMarker
-    wave RunnerSpider*2 Crystal WebSpider Splitting
+    wave RunnerSpider ToxicMarker WebSpider Splitting Melee
+    wave RunnerSpider Crystal WebSpider*2 ToxicMarker
   room 20x20 reward 3/2 health key
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
-    guard 4
-    wave FloorBreaker*2 WebSpider Shooter ToxicMarker
-    wave WebSpider*2 RunnerSpider Shooter FloorBreaker
-    wave FloorBreaker*2 Shooter*2 WebSpider RunnerSpider
+    wave FloorBreaker WebSpider Shooter Melee
+    wave WebSpider*2 RunnerSpider FloorBreaker
+    wave FloorBreaker*2 Shooter WebSpider RunnerSpider
 level LVL_35 Hard choice
   room 20x20 reward 2/1 health alpharoof
     doctor 1
@@ -580,27 +569,24 @@ level LVL_35 Hard choice
     spike 1
     firepipe 1
     patrol 4
-    wave Melee*2 FloorBreaker WebSpider Charger
-    wave Melee*2 FloorBreaker WebSpider Shooter
+    wave Melee*2 FloorBreaker WebSpider
+    wave Melee FloorBreaker WebSpider Shooter
   room 20x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
-    guard 4
-    wave FloorBreaker*2 IceMage ToxicMarker WebSpider
-    wave WebSpider*2 FloorBreaker IceMage Laser
-    wave IceMage*2 ToxicMarker Laser FloorBreaker
+    wave FloorBreaker IceMage ToxicMarker WebSpider
+    wave WebSpider*2 FloorBreaker Laser
   room 24x20 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 2
-    patrol 4
-    wave BiteSpider*2 Laser Shooter Flamer
-    wave BiteSpider*2 ToxicMarker Laser Shooter
-    wave UniqueReward*2 Shooter*2 ToxicMarker*2 BiteSpider Flamer
+    wave BiteSpider*2 Laser Flamer
+    wave BiteSpider*2 ToxicMarker Flamer
+    wave UniqueReward*2 Shooter ToxicMarker Flamer
 level LVL_36 Hard choice
   room 20x20 health reward 2/1
     doctor 1
@@ -609,41 +595,37 @@ level LVL_36 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave BiteSpider*2 RunnerSpider ToxicMarker Ranged
-    wave Ranged*2 ToxicMarker IceMage BiteSpider
+    wave BiteSpider*2 RunnerSpider Melee
+    wave IceMage BiteSpider WebSpider Melee Brawler
   room 24x20 health reward 2/1 fight
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
-    patrol 4
     wave BiteSpider*2 ToxicThrower Crystal Flamer
-    wave Shooter*2 BiteSpider ToxicThrower Crystal
-    wave Flamer*2 Crystal BiteSpider Shooter
+    wave Spawner BiteSpider ToxicThrower Melee
   room 20x24 reward 3/2 health
     doctor 1
     cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
-    guard 4
-    patrol 4
-    wave Brawler*2 RunnerSpider Spawner Flamer
-    wave IceMage*2 Flamer*2 RunnerSpider
-    wave UniqueReward*2 Flamer*2 Brawler*2 IceMage*2
+    wave Brawler RunnerSpider Flamer Melee
+    wave IceMage Flamer*2 RunnerSpider
+    wave UniqueReward*2 Flamer Brawler IceMage
 level LVL_37_Boss Boss choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
+    guard 4
     wave Charger*2 WebSpider Turret
     wave WebSpider*2 BiteSpider Charger
   room 20x24 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
-    guard 4
     wave Leaper*2 Flamer RunnerSpider
     wave Brawler*2 RunnerSpider*2 Leaper
   boss 24x26 reward 4/1 health items Necromancy:TailSkeleton,VoodooDoll tokens Plants:12 replayitems Necromancy:WingsSkeleton replaytokens Plants:3
@@ -660,13 +642,13 @@ level LVL_38 Easy choice
     spiketrap 1
     laser 1
     patrol 4
-    wave IceMage*2 RunnerSpider
+    wave IceMage RunnerSpider Leaper
     wave UniqueReward Crystal RunnerSpider*2
 level LVL_39 Easy choice
   room 24x24 reward 1/1 alpharoof
     doctor 2
     cylinder 1
-    wave Laser*2 ToxicMarker
+    wave Laser*2 Melee
   room 16x18 reward 1/1 fight
     doctor 1
     spiketrap 1
@@ -678,35 +660,34 @@ level LVL_40 Easy choice
   room 16x18 reward 1/1
     doctor 2
     cylinder 1
-    wave WebSpider*2 RunnerSpider*2
+    wave WebSpider*2 RunnerSpider Leaper
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave BiteSpider*2 Shooter*2
-    wave Shooter*2 BiteSpider*2
+    wave BiteSpider*2 Shooter Melee
+    wave Shooter Melee BiteSpider*2
 level LVL_41 Normal choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave Brawler*2 WebSpider Laser
-    wave Laser*2 WebSpider ToxicMarker
+    wave Brawler WebSpider Laser
+    wave Laser WebSpider ToxicMarker Melee
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     spike 1
     guard 4
-    wave Brawler*2 Charger Crystal
-    wave Crystal Brawler*2 Spawner
+    wave Brawler Charger Crystal Melee
+    wave Crystal Brawler Melee
   room 20x24 health reward 2/1 roof
     doctor 1
     cylinder 1
     firepipe 1
-    patrol 4
-    wave FloorBreaker*2 Brawler ToxicMarker
-    wave UniqueReward ToxicMarker*2 FloorBreaker*2 BiteSpider
+    wave FloorBreaker Brawler ToxicMarker Melee
+    wave UniqueReward ToxicMarker FloorBreaker BiteSpider Spawner
 level LVL_42 Hard choice alcove
   room 24x20 reward 2/1 health
     doctor 1
@@ -715,44 +696,39 @@ level LVL_42 Hard choice alcove
     firepipe 1
     spike 1
     guard 4
-    wave ToxicMarker*2 Laser ToxicThrower Shooter
-    wave Shooter*2 Crystal ToxicMarker Laser
+    wave ToxicMarker Laser Charger Melee
+    wave Shooter Crystal ToxicMarker Melee
   room 20x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
     laser 1
-    patrol 4
-    guard 4
-    wave Shooter*2 Spawner RunnerSpider BiteSpider
-    wave IceMage*2 Shooter BiteSpider RunnerSpider
-    wave BiteSpider*2 Shooter*2 RunnerSpider
+    wave Shooter Spawner RunnerSpider BiteSpider
+    wave IceMage Shooter BiteSpider Charger
   room 24x24 reward 3/2 health
     doctor 1
     spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
-    patrol 4
-    guard 4
-    wave Charger*2 Crystal ToxicMarker Shooter
-    wave Crystal ToxicMarker*2 Spawner Shooter
-    wave UniqueReward*2 ToxicMarker*2 Crystal Shooter*3
+    wave Charger Crystal ToxicMarker BiteSpider
+    wave Crystal ToxicMarker BiteSpider Shooter
+    wave UniqueReward*2 ToxicMarker Crystal Shooter Melee
 level LVL_43_Boss Boss choice
   room 20x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Shooter*2 Ranged*2 BiteSpider
-    wave Shooter*2 BiteSpider*2 Laser
+    wave Shooter Ranged BiteSpider Melee
+    wave Shooter BiteSpider*2 Laser
   room 24x24 reward 1/1 fight health
     doctor 1
     cylinder 1
     spike 1
     patrol 4
     wave Melee*2 Flamer*2 BiteSpider
-    wave BiteSpider*2 RunnerSpider*2 Melee*2
+    wave BiteSpider*2 RunnerSpider Melee*2
   boss 24x26 reward 5/1 health items Mechanical:Jetpack,Minigun tokens Necromancy:14 replayitems Mechanical:Speaker replaytokens Necromancy:4
     firepipe 2
     doctor 1
@@ -762,55 +738,55 @@ level LVL_44_Ed Normal hoist
     doctor 1
     spiketrap 1
     firepipe 1
-    wave IceMage*2 Leaper*2 FloorBreaker
-    wave Leaper*2 IceMage*2 ToxicThrower
+    wave IceMage Leaper*2 FloorBreaker
+    wave Leaper*2 IceMage ToxicThrower
   room 20x20 health reward 1/1 fight
     cylinder 1
     firepipe 1
     guard 4
-    wave IceMage*2 Melee*2 Shooter
-    wave Melee*2 Shooter*2 IceMage
+    wave Leaper Melee*2 Shooter
+    wave Melee*2 Shooter Leaper
   room 20x20 health reward 2/1
     spiketrap 1
     spike 1
     guard 4
-    wave Spawner BiteSpider*2 Laser*2
-    wave UniqueReward BiteSpider*2 ToxicMarker*2 Laser*2
+    wave Spawner BiteSpider*2 Laser
+    wave UniqueReward BiteSpider*2 ToxicMarker Laser
 level LVL_45_Ed Normal hoist
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     firepipe 1
-    wave IceMage*2 ToxicThrower*2 RunnerSpider
-    wave RunnerSpider*2 IceMage*2 Flamer
+    wave IceMage ToxicThrower Melee*2
+    wave RunnerSpider IceMage Flamer Melee
   room 20x20 health reward 1/1 fight
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicThrower*2 Charger*2 Laser
-    wave Laser*2 Splitting*2 ToxicThrower
+    wave ToxicThrower Charger*2 Melee
+    wave Laser Splitting*2 Melee
   room 24x20 health reward 2/1 roof
     cylinder 1
     spike 1
     guard 4
-    wave Splitting*2 Turret ToxicThrower*2
-    wave UniqueReward Splitting*2 ToxicThrower*2 WebSpider*2
+    wave Splitting Turret ToxicThrower Melee
+    wave UniqueReward Splitting ToxicThrower*2 WebSpider
 level LVL_46_Ed Easy hoist
   room 20x20 reward 1/1
     doctor 2
     spiketrap 1
-    wave Shooter*2 Leaper*2
+    wave Shooter Leaper*2
   room 24x20 reward 1/1 fight
     cylinder 1
     firepipe 1
-    wave BiteSpider*2 Ranged*2
-    wave Brawler*2 Ranged*2
+    wave BiteSpider*2 Ranged
+    wave Brawler Ranged*2
   room 20x24 reward 2/1 key
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicThrower*2 Shooter*2
-    wave Shooter*2 WebSpider*2
+    wave ToxicThrower Shooter Melee
+    wave Shooter WebSpider*2
 level LVL_47_Ed Hard hoist alcove
   room 24x20 health reward 2/1 alpharoof
     doctor 1
@@ -819,28 +795,23 @@ level LVL_47_Ed Hard hoist alcove
     spike 1
     firepipe 1
     patrol 4
-    wave ToxicMarker*2 WebSpider*2 BiteSpider IceMage
-    wave ToxicMarker*2 BiteSpider*2 WebSpider Charger
+    wave ToxicMarker WebSpider*2 BiteSpider
+    wave ToxicMarker BiteSpider WebSpider Charger
   room 20x24 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
-    guard 4
-    guard 4
-    wave Melee*2 Charger*2 ToxicThrower ToxicMarker
-    wave ToxicMarker*2 Charger*2 ToxicThrower Melee
-    wave Charger*2 Melee*2 ToxicMarker ToxicThrower
+    wave Melee Charger ToxicMarker
+    wave ToxicThrower Charger Melee
   room 24x24 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 1
     laser 1
-    guard 4
-    guard 4
-    wave Shooter*2 ToxicThrower*2 WebSpider BiteSpider
-    wave WebSpider*2 Shooter*2 Turret BiteSpider
-    wave NecromancyReward*2 WebSpider*2 ToxicThrower*2 Shooter*2 BiteSpider
+    wave Ranged ToxicThrower WebSpider BiteSpider
+    wave WebSpider Turret BiteSpider Melee
+    wave NecromancyReward*2 WebSpider ToxicThrower Shooter
 level LVL_48_Ed Hard hoist
   room 20x24 health reward 2/1
     doctor 1
@@ -849,27 +820,22 @@ level LVL_48_Ed Hard hoist
     spike 1
     firepipe 1
     guard 4
-    patrol 4
-    wave Crystal IceMage*2 FloorBreaker*2 ToxicThrower
-    wave BiteSpider*2 FloorBreaker*2 Crystal IceMage
+    wave Crystal IceMage FloorBreaker Melee
+    wave BiteSpider FloorBreaker Crystal IceMage
   room 24x24 reward 2/1 fight health
     cylinder 1
     spiketrap 1
     laser 1
     spike 1
-    guard 4
-    guard 4
-    wave BiteSpider*2 IceMage*2 Spawner FloorBreaker
-    wave BiteSpider*3 IceMage*2 Crystal
-    wave BiteSpider*3 Crystal FloorBreaker*2
+    wave BiteSpider IceMage Leaper
+    wave BiteSpider*2 Crystal
   room 20x20 reward 3/2 health
     cylinder 1
     spiketrap 1
     firepipe 2
-    guard 4
-    wave Laser*2 Charger*2 ToxicMarker Turret
-    wave ToxicMarker*2 Charger*2 Turret WebSpider
-    wave NecromancyReward*2 Charger*2 WebSpider*2 ToxicMarker*2 Turret
+    wave Laser Charger*2 ToxicMarker
+    wave ToxicMarker Charger Turret WebSpider
+    wave NecromancyReward*2 Charger WebSpider ToxicMarker
 level LVL_49_Ed Hard hoist
   room 24x24 reward 2/1 health
     doctor 1
@@ -878,40 +844,36 @@ level LVL_49_Ed Hard hoist
     spike 1
     firepipe 1
     patrol 4
-    guard 4
-    wave Flamer*2 Charger*2 Turret WebSpider
-    wave Flamer*2 Charger*2 Turret WebSpider
+    wave Flamer Charger Turret WebSpider
+    wave Flamer Charger Turret WebSpider
   room 20x20 health reward 2/1 fight
     cylinder 1
     spiketrap 1
     firepipe 1
     spike 1
-    guard 4
-    wave Flamer*2 BiteSpider*2 Shooter Spawner
-    wave Shooter*2 ToxicMarker*2 Flamer*2
-    wave BiteSpider*2 ToxicMarker*2 Flamer*2
+    wave Flamer BiteSpider Leaper
+    wave Shooter ToxicMarker Flamer
   room 20x20 reward 3/2 health key roof
     cylinder 1
     spiketrap 1
     firepipe 2
-    guard 4
-    wave BiteSpider*2 ToxicMarker*2 WebSpider RunnerSpider
-    wave IceMage*2 RunnerSpider*2 WebSpider ToxicMarker
-    wave IceMage*2 BiteSpider*2 WebSpider*2 RunnerSpider
+    wave BiteSpider ToxicMarker WebSpider RunnerSpider
+    wave IceMage RunnerSpider WebSpider*2
+    wave IceMage BiteSpider*2 WebSpider RunnerSpider
 level LVL_50_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Laser*2 Melee*2 ToxicMarker
-    wave ToxicMarker*2 Melee*2 Laser
+    wave Laser Melee*2 ToxicMarker
+    wave ToxicMarker Melee*2 Laser
   room 20x20 reward 1/1 fight health key
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave WebSpider*2 RunnerSpider*2 Brawler
-    wave Brawler*2 Ranged*2 RunnerSpider*2
+    wave WebSpider*2 RunnerSpider Brawler
+    wave Brawler Ranged RunnerSpider Melee
   boss 24x26 reward 5/1 health items Necromancy:WingsSkeleton,KlevetsBoomerang tokens Plants:14 replayitems Necromancy:Skull replaytokens Plants:4 brain
     firepipe 2
     doctor 1
@@ -926,42 +888,42 @@ level LVL_51 Easy choice
     spiketrap 1
     laser 1
     guard 4
-    wave Shooter*2 Splitting*2
-    wave NecromancyReward Splitting*2 Shooter*2
+    wave Ranged*2 Splitting*2
+    wave NecromancyReward Splitting*2 Ranged*2
 level LVL_52 Normal choice alcove
   room 24x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Ranged*2 FloorBreaker*2 Charger
-    wave Ranged*2 FloorBreaker*2 RunnerSpider
+    wave Ranged FloorBreaker*2 Charger
+    wave Ranged FloorBreaker RunnerSpider Melee
   room 20x24 health reward 1/1 fight
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave BiteSpider*2 Shooter*2 Charger
-    wave Charger*2 BiteSpider*2 Spawner
+    wave BiteSpider*2 Shooter Charger
+    wave Charger BiteSpider*2 Spawner
   room 24x24 health reward 2/1 key
     doctor 1
     cylinder 1
     laser 1
     guard 4
     wave WebSpider*2 Leaper*2 Flamer
-    wave Crystal Flamer*3 Leaper*2
+    wave Crystal Flamer*2 Leaper*2
 level LVL_53 Easy choice
   room 20x24 reward 1/1
     doctor 2
     spiketrap 1
-    wave ToxicMarker*2 RunnerSpider*2
+    wave ToxicMarker RunnerSpider Melee*2
   room 24x24 reward 1/1 fight key roof
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave IceMage*2 Melee*2
-    wave IceMage*2 BiteSpider*2
-    wave NecromancyReward BiteSpider*2 IceMage*2
+    wave IceMage Melee*2
+    wave IceMage BiteSpider*2
+    wave NecromancyReward BiteSpider*2 IceMage
 level LVL_54 Hard choice
   room 24x24 health reward 2/1
     doctor 1
@@ -969,10 +931,8 @@ level LVL_54 Hard choice
     cylinder 1
     firepipe 1
     laser 1
-    guard 4
-    patrol 4
-    wave ToxicMarker*2 IceMage*2 Ranged BiteSpider
-    wave Ranged*2 ToxicMarker*2 RunnerSpider IceMage
+    wave ToxicMarker IceMage BiteSpider Melee
+    wave Ranged ToxicMarker BiteSpider*2
   room 20x20 health reward 2/1 fight
     doctor 1
     spiketrap 1
@@ -980,20 +940,17 @@ level LVL_54 Hard choice
     spike 1
     firepipe 1
     guard 4
-    wave Shooter*2 Crystal Splitting*2 Melee
-    wave Splitting*2 Melee*2 Crystal Shooter
-    wave Melee*2 Crystal Shooter*2 Splitting
+    wave Shooter Crystal Splitting Melee
+    wave Splitting Melee Crystal Leaper
   room 20x20 reward 3/2 health
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
     spike 1
-    patrol 4
-    wave Brawler*2 Shooter*2 Flamer ToxicThrower
-    wave Shooter*2 Charger*2 Brawler ToxicThrower
-    wave Brawler*2 Charger*2 Shooter ToxicThrower
-    wave NecromancyReward*2 ToxicThrower*2 Brawler*2 Charger*2 Shooter
+    wave Brawler Flamer ToxicThrower Melee
+    wave Shooter Charger*2 Brawler
+    wave NecromancyReward*2 ToxicThrower Brawler Melee
 level LVL_55 Easy choice
   room 16x18 reward 1/1 alpharoof
     doctor 2
@@ -1011,15 +968,15 @@ level LVL_56_Boss Boss choice
     doctor 1
     spiketrap 1
     laser 1
-    wave ToxicMarker*2 WebSpider*3 Crystal
-    wave Brawler*2 WebSpider*2 ToxicMarker*2
+    wave ToxicMarker WebSpider*2 Crystal Melee
+    wave Brawler WebSpider*2 ToxicMarker
   room 24x20 reward 1/1 fight health key
     doctor 1
     cylinder 1
     spike 1
     patrol 4
-    wave WebSpider*2 Brawler*2 Ranged*2
-    wave Charger*2 WebSpider*2 Ranged*2 Brawler
+    wave WebSpider*2 Brawler Ranged
+    wave Charger WebSpider*2 Ranged Brawler
   boss 24x26 reward 5/1 health items Monster:Grubnik,Hander,Spider tokens Necromancy:16 replayitems Plants:Bat replaytokens Necromancy:5
     firepipe 2
     doctor 1
@@ -1034,8 +991,8 @@ level LVL_57 Easy choice alcove
     cylinder 1
     firepipe 1
     guard 4
-    wave Shooter*2 FloorBreaker*2
-    wave NecromancyReward BiteSpider*2 Shooter*2
+    wave Shooter FloorBreaker*2 Melee
+    wave NecromancyReward BiteSpider*2 Shooter
 level LVL_58 Hard choice
   room 20x24 health reward 2/1
     doctor 1
@@ -1044,78 +1001,71 @@ level LVL_58 Hard choice
     laser 1
     spike 1
     patrol 4
-    guard 4
-    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
-    wave Splitting*2 WebSpider*2 ToxicThrower*2 Laser
+    wave Splitting WebSpider ToxicThrower Melee
+    wave Splitting WebSpider ToxicThrower Laser
   room 24x24 health reward 2/1 fight
     doctor 1
     spiketrap 1
     cylinder 1
     firepipe 1
     laser 1
-    patrol 4
-    guard 4
-    wave Spawner Brawler*2 ToxicThrower*2 BiteSpider*2
-    wave Charger*2 ToxicThrower*3 BiteSpider*2
-    wave Brawler*2 ToxicThrower*3 BiteSpider*2
+    wave Spawner Brawler ToxicThrower BiteSpider
+    wave Charger ToxicThrower*2 BiteSpider
   room 20x20 reward 3/2 health key
     doctor 1
     spiketrap 1
     cylinder 1
     spike 1
     firepipe 1
-    patrol 4
-    wave ToxicMarker*2 ToxicThrower*2 Shooter*2 Melee
-    wave Shooter*2 Turret Melee*2 ToxicThrower*2
-    wave ToxicThrower*2 Shooter*2 ToxicMarker*3 Turret
+    wave ToxicMarker Ranged Melee Charger
+    wave Turret Melee BiteSpider Leaper
+    wave ToxicThrower Shooter BiteSpider*2 Charger
 level LVL_59 Normal choice
   room 24x24 health reward 1/1 alpharoof
     doctor 1
     spiketrap 1
     laser 1
-    wave Turret RunnerSpider*3 WebSpider*2
-    wave Turret RunnerSpider*3 WebSpider*2
+    wave Turret RunnerSpider WebSpider*2
+    wave RunnerSpider*2 WebSpider*2 Melee
   room 20x20 health reward 1/1 fight
     doctor 1
     cylinder 1
     spike 1
     guard 4
-    wave Turret Crystal FloorBreaker*3 RunnerSpider
-    wave Crystal RunnerSpider*2 FloorBreaker*3
+    wave Crystal FloorBreaker*2 Melee
+    wave Crystal RunnerSpider FloorBreaker*2
   room 20x20 health reward 2/1
     doctor 1
     spiketrap 1
     firepipe 1
-    patrol 4
-    wave IceMage*3 WebSpider*2 Crystal
-    wave ToxicThrower*2 WebSpider*2 IceMage*2
-    wave NecromancyReward IceMage*4 WebSpider*2 Crystal
+    wave IceMage*2 WebSpider*2
+    wave NecromancyReward ToxicThrower WebSpider*2 IceMage
 level LVL_60 Easy choice
   room 20x20 reward 1/1
     doctor 2
     cylinder 1
-    wave IceMage*3 Melee*2
+    wave IceMage Melee*2
   room 20x20 reward 1/1 fight
     doctor 1
     spiketrap 1
     laser 1
     guard 4
-    wave ToxicThrower*3 Spawner ToxicMarker
-    wave NecromancyReward ToxicThrower*3 ToxicMarker*2
+    wave ToxicThrower Melee*2 Spawner ToxicMarker
+    wave NecromancyReward ToxicThrower Melee*2 ToxicMarker
 level LVL_61_Boss Boss choice
   room 20x20 health reward 1/1
     doctor 1
     cylinder 1
     spike 1
-    wave Laser*2 Melee*2 RunnerSpider*2
-    wave Laser*2 RunnerSpider*2 Splitting*2
+    wave Laser Melee*2 RunnerSpider
+    wave Laser RunnerSpider Splitting*2 Melee
   room 24x20 reward 1/1 fight health
     doctor 1
     spiketrap 1
     firepipe 1
     patrol 4
-    wave FloorBreaker*2 WebSpider*2 Turret ToxicMarker
-    wave WebSpider*2 ToxicMarker*3 FloorBreaker*2
+    wave FloorBreaker*2 WebSpider*2 Turret
+    wave WebSpider*2 ToxicMarker FloorBreaker*2
   boss 24x26 reward 6/1 health items Necromancy:Coffin,VoodooDoll,TailSkeleton tokens Plants:16 replayitems Mechanical:Rocket replaytokens Plants:5
     firepipe 2
     doctor 1
