@@ -155,6 +155,16 @@ const Cell* CellOf(const BodyItem& wanted) {
     return found;
 }
 
+// The button of a lock in `grid` that is ready and waits for its press; none.
+engine::Ptr<engine::Button> ReadyLockButton(const MergeGrid& grid) {
+    for (const auto& cell : grid.Cells()) {
+        const auto lock = cell && cell->IsNewBodyItem() ? cell->GetLockItem() : nullptr;
+        if (!lock || !lock->IsReady() || !lock->UseClick() || !lock->gameObject().activeInHierarchy()) continue;
+        if (const auto button = lock->GetComponentInChildren<engine::Button>()) return button;
+    }
+    return nullptr;
+}
+
 // A hand a player sees: faded in and not on its way out.
 bool Shown(const Gorvane::Merge::HandTutorial& hand) {
     const auto image = hand.Hand();
@@ -204,7 +214,8 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
         // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
         // would give up on a lobby whose hint is one fade away from the purchase.
         if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
-        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch() || TryFreeBuy())
+        if (TryUpgrade() || TryOpenLock() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch() ||
+            TryFreeBuy())
             return true;
     }
     return TryStart(problem);
@@ -336,9 +347,11 @@ bool LobbyPilot::TryBuy() {
     const auto shown = ShownGrid();
     if (!shown) return false;
     // The coins go where they raise the hero most: a higher grid's items, a family that is worn.
+    // Nowhere does a purchase raise it any more: the coins stay.
     const MergeGrid* best = BestBuyGrid();
-    if (best && best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
-    return CanBuyIn(*shown) && TapBuy();
+    if (!best) return false;
+    if (best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
+    return (best == shown.get() || PurchaseWorth(*shown) > 0) && CanBuyIn(*shown) && TapBuy();
 }
 
 bool LobbyPilot::TryFreeBuy() {
@@ -347,7 +360,9 @@ bool LobbyPilot::TryFreeBuy() {
     if (_freeTried || !button || !shown || !HasRoomToBuy(*shown)) return false;
     if (button->CurrentLook() != Gorvane::Merge::TentaclesPurchaseButton::Look::Free) return false;
     const MergeGrid* best = BestBuyGrid();
-    if (best && best != shown.get() && SwitchToBuy(*best)) return true;
+    if (!best) return false;
+    if (best != shown.get() && SwitchToBuy(*best)) return true;
+    if (best != shown.get() && PurchaseWorth(*shown) <= 0) return false;
     _freeTried = true;
     if (!TapBuy()) return false;
     ++_freeBuys;
@@ -365,6 +380,7 @@ const MergeGrid* LobbyPilot::BestBuyGrid() const {
     const auto consider = [&](const MergeGrid& grid) {
         if (!HasRoomToBuy(grid)) return;
         const double worth = PurchaseWorth(grid);
+        if (worth <= 0) return;
         // Another grid has to be clearly better to be worth the scroll over.
         if (!best || worth > bestWorth * 1.25 + 1e-6) {
             best = &grid;
@@ -377,16 +393,14 @@ const MergeGrid* LobbyPilot::BestBuyGrid() const {
     return best;
 }
 
-double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
+double LobbyPilot::FamilyWorth(const MergeGrid& grid, EnemyType family) const {
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    const auto items = grid.ItemsManager();
     const auto table = pool ? pool->GetBodyItemsData() : nullptr;
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
-    const std::optional<EnemyType> family = items ? items->PeekNextItemType() : std::nullopt;
-    if (!family || !table || !lobby) return 0;
-    const auto* first = table->Level(*family, 0);
+    if (!table || !lobby) return 0;
+    const auto* first = table->Level(family, 0);
     if (!first || !first->Item) return 0;
-    const int levels = table->LevelCount(*family);
+    const int levels = table->LevelCount(family);
     const int made = std::min(std::max(grid.CurrentLevel(), 0), levels - 1);
     // The slot's worn level, and what the family already holds counted in its lowest items: the
     // family passes the worn item once it holds twice the worn item's worth.
@@ -395,16 +409,68 @@ double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
     for (const auto& slot : lobby->PlayerItems())
         if (const auto item = slot && slot->Type() == first->Item->GetPlayerItemType() ? slot->EquippedItem() : nullptr) {
             worn = item->Level();
-            if (item->Type() == *family) held += std::ldexp(1.0, item->Level());
+            if (item->Type() == family) held += std::ldexp(1.0, item->Level());
         }
     if (worn + 1 >= levels) return 0;  // nothing of this family would pass what is worn
     ForEachItemIn(grid, [&](const Cell& cell, const BodyItem& item) {
-        if (!cell.IsReward() && item.Type() == *family) held += std::ldexp(1.0, item.Level());
+        if (!cell.IsReward() && item.Type() == family) held += std::ldexp(1.0, item.Level());
     });
     // An item above the worn one is put on at once; a lower one counts towards passing it.
     const double need = std::ldexp(1.0, worn + 1) - held;
     const double unit = std::ldexp(1.0, made);
     return std::max(static_cast<double>(made - worn), need <= unit ? 1.0 : unit / need);
+}
+
+std::vector<EnemyType> LobbyPilot::Upcoming(const MergeGrid& grid, int count) {
+    std::vector<EnemyType> out;
+    const auto items = grid.ItemsManager();
+    const auto& levels = items ? items->MergeLevels() : std::vector<Gorvane::Merge::MergeLevel>{};
+    if (levels.empty() || count <= 0) return out;
+    const int last = static_cast<int>(levels.size()) - 1;
+    int level = std::clamp(items->CurrentLevel(), 0, last);
+    int index = std::max(items->GetPurchasesCount(), 0);
+    // The sequence runs through the current list, then the next levels; the last list repeats.
+    for (int guard = 0; static_cast<int>(out.size()) < count && guard < count + 64; ++guard) {
+        const auto& list = levels[static_cast<std::size_t>(level)].ItemsSequnce;
+        if (index < static_cast<int>(list.size())) {
+            out.push_back(list[static_cast<std::size_t>(index++)]);
+            continue;
+        }
+        index = 0;
+        level = std::min(level + 1, last);
+    }
+    return out;
+}
+
+double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    const auto table = pool ? pool->GetBodyItemsData() : nullptr;
+    if (!table) return 0;
+    int free = 0;
+    for (const auto& cell : grid.Cells())
+        free += cell && cell->gameObject().activeInHierarchy() && !IsClosed(*cell) && !cell->Item();
+    // Items of the grid's purchase level that a bought one would pair with: a pair costs no cell.
+    std::vector<EnemyType> lone;
+    ForEachItemIn(grid, [&](const Cell&, const BodyItem& item) {
+        if (item.Level() == std::min(std::max(grid.CurrentLevel(), 0), table->LevelCount(item.Type()) - 1))
+            lone.push_back(item.Type());
+    });
+    // Families that can no longer raise the hero are paid for only on the way to one that can, and
+    // only while each of them and that one still finds a cell; else the grid just fills up.
+    int cells = 0;
+    int junk = 0;
+    for (const EnemyType family : Upcoming(grid, kLookAhead)) {
+        if (const double worth = FamilyWorth(grid, family); worth > 0)
+            return cells < free ? worth / (junk + 1) : 0;
+        ++junk;
+        if (const auto pair = std::find(lone.begin(), lone.end(), family); pair != lone.end())
+            lone.erase(pair);
+        else if (++cells >= free)
+            return 0;
+        else
+            lone.push_back(family);
+    }
+    return 0;
 }
 
 bool LobbyPilot::SwitchToBuy(const MergeGrid& grid) {
@@ -444,6 +510,14 @@ bool LobbyPilot::CanUpgrade(const MergeGrid& grid) const {
     const auto state = grid.StateManager();
     return state && state->StateIndex() > 0 && !Contains(_upgradeRefused, grid.Type()) &&
            Tokens(grid.Type()) >= state->UpgradeCost();
+}
+
+bool LobbyPilot::TryOpenLock() {
+    const auto shown = ShownGrid();
+    const auto button = shown ? ReadyLockButton(*shown) : nullptr;
+    if (!button || !Finger::Press(*button)) return false;
+    ++_locksOpened;
+    return true;
 }
 
 bool LobbyPilot::TryUpgrade() {
@@ -518,7 +592,8 @@ bool LobbyPilot::TryEquip(Finger& finger) {
 
 bool LobbyPilot::HasWork(const MergeGrid& grid) const {
     if (StateOf(grid) == 0) return grid.UnlockGridCost() > 0 && Tokens(grid.Type()) >= grid.UnlockGridCost();
-    return CanUpgrade(grid) || BestMerge(grid).item || CanBuyIn(grid) || BestEquip(grid).item;
+    return CanUpgrade(grid) || ReadyLockButton(grid) || BestMerge(grid).item ||
+           (CanBuyIn(grid) && PurchaseWorth(grid) > 0) || BestEquip(grid).item;
 }
 
 bool LobbyPilot::TrySwitch() {

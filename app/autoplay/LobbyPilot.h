@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
+#include "game/lobby/EnemyType.h"
 #include "game/lobby/GridType.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     static constexpr int kMaxHarmlessBuys = 6;
     // Times one grid is switched to in a visit.
     static constexpr int kMaxGridVisits = 2;
+    // Purchases ahead in a grid's sequence looked at for one that raises the hero.
+    static constexpr int kLookAhead = 8;
     // Times the pilot goes over to the grid whose next item raises the hero most before buying.
     static constexpr int kMaxBuySwitches = 6;
     // Frames past a grid's scroll (and a shown locked grid's opening) before the next action.
@@ -85,6 +88,8 @@ public:
     int FreeBuys() const { return _freeBuys; }
     // Taps on the buy button that bought nothing.
     int RefusedBuys() const { return _refusedBuys; }
+    // Presses on level-reward locks that were ready to open.
+    int LocksOpened() const { return _locksOpened; }
     // Upgrade presses that raised their grid.
     int Upgrades() const { return _upgrades; }
     // Grids shown by the pilot's own choice.
@@ -106,15 +111,25 @@ private:
     bool TutorialLeads() const;
     bool TapBuy();
     bool TryUpgrade();
+    // A level-reward lock of the shown grid that is ready waits for its press: pressed, its cell takes
+    // the reward and is a cell again.
+    bool TryOpenLock();
     bool TryBuy();
     // Coins short of the price: the button's one free item for a video, once in the visit.
     bool TryFreeBuy();
     // The open grid with room whose next purchase raises the hero's worn levels the most; the shown
     // grid on a tie.
     const Gorvane::Merge::MergeGrid* BestBuyGrid() const;
-    // The worn levels one purchase in `grid` brings: more than one for an item above what its slot wears,
-    // else how far it takes the slot towards its next level.
+    // The worn levels the grid's next purchases bring: the first family ahead in its sequence that can
+    // still raise the hero, shared out over the purchases of spent families before it; nothing when
+    // those would fill the grid first.
     double PurchaseWorth(const Gorvane::Merge::MergeGrid& grid) const;
+    // The worn levels one item of `family` bought in `grid` brings: more than one for an item above what
+    // its slot wears, else how far it takes the slot towards its next level; nothing once the family's
+    // top level is no higher than what is worn.
+    double FamilyWorth(const Gorvane::Merge::MergeGrid& grid, EnemyType family) const;
+    // The families `grid` sells with its next `count` purchases.
+    static std::vector<EnemyType> Upcoming(const Gorvane::Merge::MergeGrid& grid, int count);
     // Goes over to `grid` to buy there; true when it tapped its switcher.
     bool SwitchToBuy(const Gorvane::Merge::MergeGrid& grid);
     // Taps the switcher of `type` and waits for the scroll.
@@ -204,6 +219,7 @@ private:
     int _refusedBuys = 0;
     int _freeBuys = 0;
     int _upgrades = 0;
+    int _locksOpened = 0;
     int _switches = 0;
 };
 
