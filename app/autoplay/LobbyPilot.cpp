@@ -680,12 +680,12 @@ void LobbyPilot::LogVisit() const {
     const auto grids = Gorvane::Merge::GridsManager::Instance();
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
     if (!economy || !grids) return;
-    std::array<int, 7> n = Counts();
+    std::array<int, 8> n = Counts();
     for (std::size_t i = 0; i < n.size(); ++i) n[i] -= _countsAtStart[i];
     std::string line = fmt::format("autoplay: lobby: coins {:.0f} -> {:.0f}, price {:.0f}, bought {} (refused {}), "
-                                   "merged {}, equipped {}, upgraded {}, refused drags {}, free {};",
+                                   "merged {}, equipped {}, upgraded {}, refused drags {}, free {}, locks opened {};",
                                    _coinsAtStart, economy->GetBalance(ResourceType::Dna), economy->GetCurrentCost(),
-                                   n[0], n[1], n[2], n[3], n[4], n[5], n[6]);
+                                   n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
     // Per grid: level (L0 locked), tokens against the next price, items in it and the highest one.
     for (const auto& grid : grids->Grids()) {
         if (!grid) continue;

@@ -147,7 +147,9 @@ private:
     bool TryStart(std::string& problem);
     // One line about the visit as it leaves: what it did and where each grid stands, to trace a run by.
     void LogVisit() const;
-    std::array<int, 7> Counts() const { return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys}; }
+    std::array<int, 8> Counts() const {
+        return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys, _locksOpened};
+    }
     // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
     void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
                  const engine::Object& onto, const engine::Vector3& to);
@@ -202,7 +204,7 @@ private:
     int _startTaps = 0;
     // The coins and the counters as the visit began: the visit's line tells its own share.
     float _coinsAtStart = 0;
-    std::array<int, 7> _countsAtStart{};
+    std::array<int, 8> _countsAtStart{};
     bool _offerShown = false;
     bool _takeOffer = false;
     int _coveredLooks = 0;
