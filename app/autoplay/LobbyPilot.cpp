@@ -449,26 +449,25 @@ double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
     int free = 0;
     for (const auto& cell : grid.Cells())
         free += cell && cell->gameObject().activeInHierarchy() && !IsClosed(*cell) && !cell->Item();
-    // Items of the grid's purchase level that a bought one would pair with: a pair costs no cell.
-    std::vector<EnemyType> lone;
-    ForEachItemIn(grid, [&](const Cell&, const BodyItem& item) {
-        if (item.Level() == std::min(std::max(grid.CurrentLevel(), 0), table->LevelCount(item.Type()) - 1))
-            lone.push_back(item.Type());
-    });
-    // Families that can no longer raise the hero are paid for only on the way to one that can, and
-    // only while each of them and that one still finds a cell; else the grid just fills up.
-    int cells = 0;
-    int junk = 0;
+    std::vector<std::pair<EnemyType, int>> held;
+    ForEachItemIn(grid, [&](const Cell&, const BodyItem& item) { held.emplace_back(item.Type(), item.Level()); });
+    // Families that can no longer raise the hero are paid for only on the way to one that can, and only
+    // while each purchase still finds a cell (one that pairs gives its cell back as it merges up).
+    int spent = 0;
     for (const EnemyType family : Upcoming(grid, kLookAhead)) {
-        if (const double worth = FamilyWorth(grid, family); worth > 0)
-            return cells < free ? worth / (junk + 1) : 0;
-        ++junk;
-        if (const auto pair = std::find(lone.begin(), lone.end(), family); pair != lone.end())
-            lone.erase(pair);
-        else if (++cells >= free)
-            return 0;
-        else
-            lone.push_back(family);
+        if (free <= 0) return 0;
+        if (const double worth = FamilyWorth(grid, family); worth > 0) return worth / (spent + 1);
+        ++spent;
+        --free;
+        const int levels = table->LevelCount(family);
+        int level = std::min(std::max(grid.CurrentLevel(), 0), levels - 1);
+        for (auto pair = std::find(held.begin(), held.end(), std::pair{family, level});
+             pair != held.end() && level + 1 < levels; pair = std::find(held.begin(), held.end(), std::pair{family, level})) {
+            held.erase(pair);
+            ++free;
+            ++level;
+        }
+        held.emplace_back(family, level);
     }
     return 0;
 }
