@@ -346,8 +346,8 @@ bool LobbyPilot::TryBuy() {
     if (items && items->DamageValue() <= 0) return _buysThisVisit < kMaxHarmlessBuys && TapBuy();
     const auto shown = ShownGrid();
     if (!shown) return false;
-    // The coins go where they raise the hero most: a higher grid's items, a family that is worn.
-    // Nowhere does a purchase raise it any more: the coins stay.
+    // The coins go where they raise the hero most: a higher grid's items, a family that is worn. Where
+    // no purchase raises it any more, the coins stay.
     const MergeGrid* best = BestBuyGrid();
     if (!best) return false;
     if (best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
@@ -405,27 +405,36 @@ double LobbyPilot::FamilyWorth(const MergeGrid& grid, EnemyType family) const {
     // The slot's worn level, and what the family already holds counted in its lowest items: the
     // family passes the worn item once it holds twice the worn item's worth.
     int worn = -1;
+    int target = 0;  // the level an item of the family is put on at
     double held = 0;
     for (const auto& slot : lobby->PlayerItems())
         if (const auto item = slot && slot->Type() == first->Item->GetPlayerItemType() ? slot->EquippedItem() : nullptr) {
             worn = item->Level();
+            target = ReplacesAt(*item, family, levels);
             if (item->Type() == family) held += std::ldexp(1.0, item->Level());
         }
-    if (worn + 1 >= levels) return 0;  // nothing of this family would pass what is worn
+    if (target >= levels) return 0;  // nothing of this family would take the place of what is worn
     ForEachItemIn(grid, [&](const Cell& cell, const BodyItem& item) {
         if (!cell.IsReward() && item.Type() == family) held += std::ldexp(1.0, item.Level());
     });
-    // An item above the worn one is put on at once; a lower one counts towards passing it.
-    const double need = std::ldexp(1.0, worn + 1) - held;
+    // An item at the target level is put on at once; a lower one counts towards it.
+    const double need = std::ldexp(1.0, target) - held;
     const double unit = std::ldexp(1.0, made);
-    return std::max(static_cast<double>(made - worn), need <= unit ? 1.0 : unit / need);
+    return std::max(made >= target ? static_cast<double>(made - worn) : 0.0, need <= unit ? 1.0 : unit / need);
+}
+
+int LobbyPilot::ReplacesAt(const BodyItem& worn, EnemyType family, int levels) {
+    // The tentacles shoot and reach for people: a hero that gives them up for a lower back item fights
+    // worse than its levels say, so another family takes the back only at its top level.
+    if (worn.Type() == EnemyType::None && family != EnemyType::None) return std::max(levels - 1, worn.Level() + 1);
+    return worn.Level() + 1;
 }
 
 std::vector<EnemyType> LobbyPilot::Upcoming(const MergeGrid& grid, int count) {
     std::vector<EnemyType> out;
     const auto items = grid.ItemsManager();
-    const auto& levels = items ? items->MergeLevels() : std::vector<Gorvane::Merge::MergeLevel>{};
-    if (levels.empty() || count <= 0) return out;
+    if (!items || items->MergeLevels().empty() || count <= 0) return out;
+    const auto& levels = items->MergeLevels();
     const int last = static_cast<int>(levels.size()) - 1;
     int level = std::clamp(items->CurrentLevel(), 0, last);
     int index = std::max(items->GetPurchasesCount(), 0);
@@ -555,12 +564,15 @@ LobbyPilot::MergeMove LobbyPilot::BestMerge(const MergeGrid& grid) const {
 LobbyPilot::EquipMove LobbyPilot::BestEquip(const MergeGrid& grid) const {
     EquipMove best;
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
-    if (!lobby) return best;
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    if (!lobby || !pool || !pool->GetBodyItemsData()) return best;
     for (const auto& slot : lobby->PlayerItems()) {
         if (!slot) continue;
         const auto worn = slot->EquippedItem();
         ForEachItemIn(grid, [&](const Cell& from, const BodyItem& item) {
-            if (slot->Type() != item.GetPlayerItemType() || (worn && worn->Level() >= item.Level())) return;
+            if (slot->Type() != item.GetPlayerItemType()) return;
+            if (worn && item.Level() < ReplacesAt(*worn, item.Type(), pool->GetBodyItemsData()->LevelCount(item.Type())))
+                return;
             if (best.item && best.item->Level() >= item.Level()) return;
             if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item)) || Refused(item, *slot)) return;
             best = {&from, &item, slot.get()};

@@ -128,6 +128,8 @@ private:
     // its slot wears, else how far it takes the slot towards its next level; nothing once the family's
     // top level is no higher than what is worn.
     double FamilyWorth(const Gorvane::Merge::MergeGrid& grid, EnemyType family) const;
+    // The lowest level at which an item of `family` (with `levels` in its row) takes the place of `worn`.
+    static int ReplacesAt(const Gorvane::Merge::BodyItem& worn, EnemyType family, int levels);
     // The families `grid` sells with its next `count` purchases.
     static std::vector<EnemyType> Upcoming(const Gorvane::Merge::MergeGrid& grid, int count);
     // Goes over to `grid` to buy there; true when it tapped its switcher.

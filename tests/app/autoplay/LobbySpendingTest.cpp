@@ -393,8 +393,8 @@ TEST_F(LobbySpendingTest, AFullGridIsNotBoughtFor) {
 
 // A ready level-reward lock waits for a press. Pressed, its cell takes the reward and is a cell again:
 // here that reward pairs with the one tentacles item of a full Monster grid, the merge frees a cell,
-// the worn tentacles can go home to it, and the higher back item of the Mechanical grid is put on.
-TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsAHigherBackItemOn) {
+// the worn tentacles can go home to it, and the top-level back item of the Mechanical grid is put on.
+TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsATopBackItemOn) {
     engine::PlayerPrefs::SetInt("UPDTentaclesCount", 6);
     engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
     engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
@@ -409,7 +409,7 @@ TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsAHigherBackItem
             if (pool->CheckEmptyCell(GridType::Monster)) {
                 ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
             }
-    ASSERT_TRUE(pool->CreateItem(EnemyType::Jetpack, 6, GridType::Mechanical));
+    ASSERT_TRUE(pool->CreateItem(EnemyType::Jetpack, 7, GridType::Mechanical));
     ASSERT_EQ(PairsLeft(), 0);
     // The first merge level's lock (its reward is the tentacles item) is ready.
     engine::Ptr<Gorvane::Merge::Cell> lock;
@@ -421,9 +421,29 @@ TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsAHigherBackItem
     UntilLeaving();
     EXPECT_EQ(bot.Lobby().LocksOpened(), 1);
     EXPECT_FALSE(lock->IsNewBodyItem()) << "the lock was opened";
-    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "Jetpack 6");
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "Jetpack 7");
     EXPECT_EQ(BetterThanWorn(), 0) << ::testing::PrintToString(Worn());
     EXPECT_EQ(PairsLeft(), 0);
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+// The tentacles shoot and reach for people: a back item of another family below its top level does not
+// take their place, however much higher it is, and the coins go towards that family's top instead.
+TEST_F(LobbySpendingTest, TheTentaclesStayForABackItemBelowItsTop) {
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 3);
+    engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
+    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
+    ToTheLobby();
+    ASSERT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 2");
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    ASSERT_TRUE(pool->CreateItem(EnemyType::Jetpack, 6, GridType::Mechanical));
+    ASSERT_TRUE(pool->CheckEmptyCell(GridType::Monster)) << "the tentacles would have a cell to go home to";
+
+    UntilLeaving();
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 2");
+    EXPECT_EQ(bot.Lobby().RefusedDrags(), 0);
     EXPECT_EQ(SavedItems(), GridItems());
     UntilTheLevel();
 }
