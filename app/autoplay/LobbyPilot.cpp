@@ -214,7 +214,8 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
         // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
         // would give up on a lobby whose hint is one fade away from the purchase.
         if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
-        if (TryUpgrade() || TryOpenLock() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch() ||
+        // A ready lock is pressed once the grid's own work is done: its screen holds the lobby for a while.
+        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TryOpenLock() || TrySwitch() ||
             TryFreeBuy())
             return true;
     }
@@ -424,10 +425,14 @@ double LobbyPilot::FamilyWorth(const MergeGrid& grid, EnemyType family) const {
 }
 
 int LobbyPilot::ReplacesAt(const BodyItem& worn, EnemyType family, int levels) {
-    // The tentacles shoot and reach for people: a hero that gives them up for a lower back item fights
-    // worse than its levels say, so another family takes the back only at its top level.
-    if (worn.Type() == EnemyType::None && family != EnemyType::None) return std::max(levels - 1, worn.Level() + 1);
-    return worn.Level() + 1;
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    // The tentacles shoot and reach for people: at their top level a hero that gives them up fights
+    // worse than its levels say, so only the back family that beat them in play takes their place, and
+    // only at its own top level.
+    if (worn.Type() != EnemyType::None || family == EnemyType::None || !pool || pool->CheckNextItem(worn))
+        return worn.Level() + 1;
+    if (std::find(kOverTentacles.begin(), kOverTentacles.end(), family) == kOverTentacles.end()) return levels;
+    return std::max(levels - 1, worn.Level() + 1);
 }
 
 std::vector<EnemyType> LobbyPilot::Upcoming(const MergeGrid& grid, int count) {

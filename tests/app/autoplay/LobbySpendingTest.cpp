@@ -11,6 +11,7 @@
 #include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
 #include "game/lobby/BodyItem.h"
+#include "game/lobby/BodyItemsData.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/EnemyType.h"
 #include "game/lobby/GridsManager.h"
@@ -57,11 +58,14 @@ protected:
         ASSERT_TRUE(InLobby() && bot.Lobby().Settled());
     }
     // Steps the visit until the bot taps the start button, the lobby still standing.
-    void UntilLeaving() {
-        for (int frame = 0; frame < 60 * 120 && InLobby() && !bot.Lobby().Leaving() && !bot.Finished(); ++frame)
+    void UntilLeaving(int seconds = 120) {
+        for (int frame = 0; frame < 60 * seconds && InLobby() && !bot.Lobby().Leaving() && !bot.Finished(); ++frame)
             Frame();
         ASSERT_FALSE(bot.Failed()) << bot.Problem();
-        ASSERT_TRUE(InLobby() && bot.Lobby().Leaving()) << "the visit ends in a start tap";
+        const auto& pilot = bot.Lobby();
+        ASSERT_TRUE(InLobby() && pilot.Leaving())
+            << "the visit ends in a start tap; bought " << pilot.Buys() << " merged " << pilot.Merges() << " equipped "
+            << pilot.Equips() << " locks opened " << pilot.LocksOpened() << " refused drags " << pilot.RefusedDrags();
     }
     // Then until the level is under way.
     void UntilTheLevel() {
@@ -183,6 +187,19 @@ protected:
         for (const auto& cell : Grids().GetGrid(type)->Cells())
             free += cell && !cell->Item() && !Closed(*cell);
         return free;
+    }
+    // Every family the grid sells is worn at its top level: nothing bought there raises the hero.
+    static bool Spent(const Gorvane::Merge::MergeGrid& grid) {
+        const auto table = Gorvane::Merge::ItemsPool::Instance()->GetBodyItemsData();
+        for (const auto& level : grid.ItemsManager()->MergeLevels())
+            for (const EnemyType family : level.ItemsSequnce) {
+                bool top = false;
+                for (const auto& slot : Lobby().PlayerItems())
+                    if (const auto worn = slot ? slot->EquippedItem() : nullptr)
+                        top = top || (worn->Type() == family && worn->Level() + 1 >= table->LevelCount(family));
+                if (!top) return false;
+            }
+        return true;
     }
     static std::string WornIn(Gorvane::Merge::PlayerItemType type) {
         for (const auto& slot : Lobby().PlayerItems())
@@ -333,16 +350,20 @@ TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
     UntilTheLevel();
 }
 
-// A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
-// every open grid full and the balance still a number.
+// A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, by
+// nothing left there to raise the hero, or by its own count of actions, and the balance is a number.
 TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
     engine::PlayerPrefs::SetFloat("DNACount", std::numeric_limits<float>::max());
     ToTheLobby();
-    UntilLeaving();
+    // With its level-reward locks opened the grid has room for over a hundred purchases and merges.
+    UntilLeaving(240);
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
     for (const auto& grid : Grids().Grids())
         if (grid && grid->CurrentLevel() >= 0) {
-            EXPECT_FALSE(pool->CheckEmptyCell(grid->Type())) << Gorvane::Merge::GridTypeName(grid->Type());
+            EXPECT_TRUE(!pool->CheckEmptyCell(grid->Type()) || Spent(*grid) ||
+                        bot.Lobby().Actions() >= LobbyPilot::kMaxActions)
+                << Gorvane::Merge::GridTypeName(grid->Type()) << " has room and sells what raises the hero: "
+                << ::testing::PrintToString(Worn());
         }
     EXPECT_GE(bot.Lobby().Buys(), 10);
     EXPECT_EQ(PairsLeft(), 0);
@@ -409,7 +430,7 @@ TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsATopBackItemOn)
             if (pool->CheckEmptyCell(GridType::Monster)) {
                 ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
             }
-    ASSERT_TRUE(pool->CreateItem(EnemyType::Jetpack, 7, GridType::Mechanical));
+    ASSERT_TRUE(pool->CreateItem(EnemyType::Rocket, 7, GridType::Mechanical));
     ASSERT_EQ(PairsLeft(), 0);
     // The first merge level's lock (its reward is the tentacles item) is ready.
     engine::Ptr<Gorvane::Merge::Cell> lock;
@@ -421,32 +442,47 @@ TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsATopBackItemOn)
     UntilLeaving();
     EXPECT_EQ(bot.Lobby().LocksOpened(), 1);
     EXPECT_FALSE(lock->IsNewBodyItem()) << "the lock was opened";
-    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "Jetpack 7");
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "Rocket 7");
     EXPECT_EQ(BetterThanWorn(), 0) << ::testing::PrintToString(Worn());
     EXPECT_EQ(PairsLeft(), 0);
     EXPECT_EQ(SavedItems(), GridItems());
     UntilTheLevel();
 }
 
-// The tentacles shoot and reach for people: a back item of another family below its top level does not
-// take their place, however much higher it is, and the coins go towards that family's top instead.
-TEST_F(LobbySpendingTest, TheTentaclesStayForABackItemBelowItsTop) {
-    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 3);
+// The tentacles at their top level shoot and reach for people: a back item of another family does not
+// take their place, however much higher it is, below its top level or when its family fought worse.
+struct TentaclesCase {
+    const char* name;
+    EnemyType family;
+    int level;
+};
+
+class TentaclesTest : public LobbySpendingTest, public ::testing::WithParamInterface<TentaclesCase> {};
+
+TEST_P(TentaclesTest, TheTentaclesStayOnTheBack) {
+    const TentaclesCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 6);
     engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
     engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
     engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
     ToTheLobby();
-    ASSERT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 2");
+    ASSERT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 5");
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    ASSERT_TRUE(pool->CreateItem(EnemyType::Jetpack, 6, GridType::Mechanical));
+    ASSERT_TRUE(pool->CreateItem(c.family, c.level, GridType::Mechanical));
     ASSERT_TRUE(pool->CheckEmptyCell(GridType::Monster)) << "the tentacles would have a cell to go home to";
 
     UntilLeaving();
-    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 2");
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 5");
     EXPECT_EQ(bot.Lobby().RefusedDrags(), 0);
     EXPECT_EQ(SavedItems(), GridItems());
     UntilTheLevel();
 }
+
+INSTANTIATE_TEST_SUITE_P(BackItems, TentaclesTest,
+                         ::testing::Values(TentaclesCase{"RocketBelowItsTop", EnemyType::Rocket, 6},
+                                           TentaclesCase{"JetpackBelowItsTop", EnemyType::Jetpack, 6},
+                                           TentaclesCase{"JetpackAtItsTop", EnemyType::Jetpack, 7}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Purchases go only where they can still raise the hero. The Monster grid sells Grubnik, Hander,
 // Spider and the tentacles in turn; a family whose top level is worn is paid for only on the way to
