@@ -155,6 +155,16 @@ const Cell* CellOf(const BodyItem& wanted) {
     return found;
 }
 
+// The button of a lock in `grid` that is ready and waits for its press; none.
+engine::Ptr<engine::Button> ReadyLockButton(const MergeGrid& grid) {
+    for (const auto& cell : grid.Cells()) {
+        const auto lock = cell && cell->IsNewBodyItem() ? cell->GetLockItem() : nullptr;
+        if (!lock || !lock->IsReady() || !lock->UseClick() || !lock->gameObject().activeInHierarchy()) continue;
+        if (const auto button = lock->GetComponentInChildren<engine::Button>()) return button;
+    }
+    return nullptr;
+}
+
 // A hand a player sees: faded in and not on its way out.
 bool Shown(const Gorvane::Merge::HandTutorial& hand) {
     const auto image = hand.Hand();
@@ -204,7 +214,9 @@ bool LobbyPilot::Act(Finger& finger, std::string& problem) {
         // A tutorial about to point is waited for: a fresh hero wears nothing yet, and starting now
         // would give up on a lobby whose hint is one fade away from the purchase.
         if (TutorialLeads() && ++_looksWithoutHint < kHintPatience) return true;
-        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TrySwitch() || TryFreeBuy())
+        // A ready lock is pressed once the grid's own work is done: its screen holds the lobby for a while.
+        if (TryUpgrade() || TryMerge(finger) || TryBuy() || TryEquip(finger) || TryOpenLock() || TrySwitch() ||
+            TryFreeBuy())
             return true;
     }
     return TryStart(problem);
@@ -335,10 +347,12 @@ bool LobbyPilot::TryBuy() {
     if (items && items->DamageValue() <= 0) return _buysThisVisit < kMaxHarmlessBuys && TapBuy();
     const auto shown = ShownGrid();
     if (!shown) return false;
-    // The coins go where they raise the hero most: a higher grid's items, a family that is worn.
+    // The coins go where they raise the hero most: a higher grid's items, a family that is worn. Where
+    // no purchase raises it any more, the coins stay.
     const MergeGrid* best = BestBuyGrid();
-    if (best && best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
-    return CanBuyIn(*shown) && TapBuy();
+    if (!best) return false;
+    if (best != shown.get() && CanBuyIn(*best) && SwitchToBuy(*best)) return true;
+    return (best == shown.get() || PurchaseWorth(*shown) > 0) && CanBuyIn(*shown) && TapBuy();
 }
 
 bool LobbyPilot::TryFreeBuy() {
@@ -347,7 +361,9 @@ bool LobbyPilot::TryFreeBuy() {
     if (_freeTried || !button || !shown || !HasRoomToBuy(*shown)) return false;
     if (button->CurrentLook() != Gorvane::Merge::TentaclesPurchaseButton::Look::Free) return false;
     const MergeGrid* best = BestBuyGrid();
-    if (best && best != shown.get() && SwitchToBuy(*best)) return true;
+    if (!best) return false;
+    if (best != shown.get() && SwitchToBuy(*best)) return true;
+    if (best != shown.get() && PurchaseWorth(*shown) <= 0) return false;
     _freeTried = true;
     if (!TapBuy()) return false;
     ++_freeBuys;
@@ -365,6 +381,7 @@ const MergeGrid* LobbyPilot::BestBuyGrid() const {
     const auto consider = [&](const MergeGrid& grid) {
         if (!HasRoomToBuy(grid)) return;
         const double worth = PurchaseWorth(grid);
+        if (worth <= 0) return;
         // Another grid has to be clearly better to be worth the scroll over.
         if (!best || worth > bestWorth * 1.25 + 1e-6) {
             best = &grid;
@@ -377,34 +394,96 @@ const MergeGrid* LobbyPilot::BestBuyGrid() const {
     return best;
 }
 
-double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
+double LobbyPilot::FamilyWorth(const MergeGrid& grid, EnemyType family) const {
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
-    const auto items = grid.ItemsManager();
     const auto table = pool ? pool->GetBodyItemsData() : nullptr;
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
-    const std::optional<EnemyType> family = items ? items->PeekNextItemType() : std::nullopt;
-    if (!family || !table || !lobby) return 0;
-    const auto* first = table->Level(*family, 0);
+    if (!table || !lobby) return 0;
+    const auto* first = table->Level(family, 0);
     if (!first || !first->Item) return 0;
-    const int levels = table->LevelCount(*family);
+    const int levels = table->LevelCount(family);
     const int made = std::min(std::max(grid.CurrentLevel(), 0), levels - 1);
     // The slot's worn level, and what the family already holds counted in its lowest items: the
     // family passes the worn item once it holds twice the worn item's worth.
     int worn = -1;
+    int target = 0;  // the level an item of the family is put on at
     double held = 0;
     for (const auto& slot : lobby->PlayerItems())
         if (const auto item = slot && slot->Type() == first->Item->GetPlayerItemType() ? slot->EquippedItem() : nullptr) {
             worn = item->Level();
-            if (item->Type() == *family) held += std::ldexp(1.0, item->Level());
+            target = ReplacesAt(*item, family, levels);
+            if (item->Type() == family) held += std::ldexp(1.0, item->Level());
         }
-    if (worn + 1 >= levels) return 0;  // nothing of this family would pass what is worn
+    if (target >= levels) return 0;  // nothing of this family would take the place of what is worn
     ForEachItemIn(grid, [&](const Cell& cell, const BodyItem& item) {
-        if (!cell.IsReward() && item.Type() == *family) held += std::ldexp(1.0, item.Level());
+        if (!cell.IsReward() && item.Type() == family) held += std::ldexp(1.0, item.Level());
     });
-    // An item above the worn one is put on at once; a lower one counts towards passing it.
-    const double need = std::ldexp(1.0, worn + 1) - held;
+    // An item at the target level is put on at once; a lower one counts towards it.
+    const double need = std::ldexp(1.0, target) - held;
     const double unit = std::ldexp(1.0, made);
-    return std::max(static_cast<double>(made - worn), need <= unit ? 1.0 : unit / need);
+    return std::max(made >= target ? static_cast<double>(made - worn) : 0.0, need <= unit ? 1.0 : unit / need);
+}
+
+int LobbyPilot::ReplacesAt(const BodyItem& worn, EnemyType family, int levels) {
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    // The tentacles shoot and reach for people: at their top level a hero that gives them up fights
+    // worse than its levels say, so only the back family that beat them in play takes their place, and
+    // only at its own top level.
+    if (worn.Type() != EnemyType::None || family == EnemyType::None || !pool || pool->CheckNextItem(worn))
+        return worn.Level() + 1;
+    if (std::find(kOverTentacles.begin(), kOverTentacles.end(), family) == kOverTentacles.end()) return levels;
+    return std::max(levels - 1, worn.Level() + 1);
+}
+
+std::vector<EnemyType> LobbyPilot::Upcoming(const MergeGrid& grid, int count) {
+    std::vector<EnemyType> out;
+    const auto items = grid.ItemsManager();
+    if (!items || items->MergeLevels().empty() || count <= 0) return out;
+    const auto& levels = items->MergeLevels();
+    const int last = static_cast<int>(levels.size()) - 1;
+    int level = std::clamp(items->CurrentLevel(), 0, last);
+    int index = std::max(items->GetPurchasesCount(), 0);
+    // The sequence runs through the current list, then the next levels; the last list repeats.
+    for (int guard = 0; static_cast<int>(out.size()) < count && guard < count + 64; ++guard) {
+        const auto& list = levels[static_cast<std::size_t>(level)].ItemsSequnce;
+        if (index < static_cast<int>(list.size())) {
+            out.push_back(list[static_cast<std::size_t>(index++)]);
+            continue;
+        }
+        index = 0;
+        level = std::min(level + 1, last);
+    }
+    return out;
+}
+
+double LobbyPilot::PurchaseWorth(const MergeGrid& grid) const {
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    const auto table = pool ? pool->GetBodyItemsData() : nullptr;
+    if (!table) return 0;
+    int free = 0;
+    for (const auto& cell : grid.Cells())
+        free += cell && cell->gameObject().activeInHierarchy() && !IsClosed(*cell) && !cell->Item();
+    std::vector<std::pair<EnemyType, int>> held;
+    ForEachItemIn(grid, [&](const Cell&, const BodyItem& item) { held.emplace_back(item.Type(), item.Level()); });
+    // Families that can no longer raise the hero are paid for only on the way to one that can, and only
+    // while each purchase still finds a cell (one that pairs gives its cell back as it merges up).
+    int spent = 0;
+    for (const EnemyType family : Upcoming(grid, kLookAhead)) {
+        if (free <= 0) return 0;
+        if (const double worth = FamilyWorth(grid, family); worth > 0) return worth / (spent + 1);
+        ++spent;
+        --free;
+        const int levels = table->LevelCount(family);
+        int level = std::min(std::max(grid.CurrentLevel(), 0), levels - 1);
+        for (auto pair = std::find(held.begin(), held.end(), std::pair{family, level});
+             pair != held.end() && level + 1 < levels; pair = std::find(held.begin(), held.end(), std::pair{family, level})) {
+            held.erase(pair);
+            ++free;
+            ++level;
+        }
+        held.emplace_back(family, level);
+    }
+    return 0;
 }
 
 bool LobbyPilot::SwitchToBuy(const MergeGrid& grid) {
@@ -446,6 +525,14 @@ bool LobbyPilot::CanUpgrade(const MergeGrid& grid) const {
            Tokens(grid.Type()) >= state->UpgradeCost();
 }
 
+bool LobbyPilot::TryOpenLock() {
+    const auto shown = ShownGrid();
+    const auto button = shown ? ReadyLockButton(*shown) : nullptr;
+    if (!button || !Finger::Press(*button)) return false;
+    ++_locksOpened;
+    return true;
+}
+
 bool LobbyPilot::TryUpgrade() {
     const auto shown = ShownGrid();
     if (!shown || !CanUpgrade(*shown)) return false;
@@ -482,12 +569,15 @@ LobbyPilot::MergeMove LobbyPilot::BestMerge(const MergeGrid& grid) const {
 LobbyPilot::EquipMove LobbyPilot::BestEquip(const MergeGrid& grid) const {
     EquipMove best;
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
-    if (!lobby) return best;
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    if (!lobby || !pool || !pool->GetBodyItemsData()) return best;
     for (const auto& slot : lobby->PlayerItems()) {
         if (!slot) continue;
         const auto worn = slot->EquippedItem();
         ForEachItemIn(grid, [&](const Cell& from, const BodyItem& item) {
-            if (slot->Type() != item.GetPlayerItemType() || (worn && worn->Level() >= item.Level())) return;
+            if (slot->Type() != item.GetPlayerItemType()) return;
+            if (worn && item.Level() < ReplacesAt(*worn, item.Type(), pool->GetBodyItemsData()->LevelCount(item.Type())))
+                return;
             if (best.item && best.item->Level() >= item.Level()) return;
             if (!(worn ? slot->CheckSwitch(item) : slot->CheckItem(item)) || Refused(item, *slot)) return;
             best = {&from, &item, slot.get()};
@@ -518,7 +608,8 @@ bool LobbyPilot::TryEquip(Finger& finger) {
 
 bool LobbyPilot::HasWork(const MergeGrid& grid) const {
     if (StateOf(grid) == 0) return grid.UnlockGridCost() > 0 && Tokens(grid.Type()) >= grid.UnlockGridCost();
-    return CanUpgrade(grid) || BestMerge(grid).item || CanBuyIn(grid) || BestEquip(grid).item;
+    return CanUpgrade(grid) || ReadyLockButton(grid) || BestMerge(grid).item ||
+           (CanBuyIn(grid) && PurchaseWorth(grid) > 0) || BestEquip(grid).item;
 }
 
 bool LobbyPilot::TrySwitch() {
@@ -605,12 +696,12 @@ void LobbyPilot::LogVisit() const {
     const auto grids = Gorvane::Merge::GridsManager::Instance();
     const auto lobby = engine::FindObjectOfType<Gorvane::Merge::MergeLobbyManager>();
     if (!economy || !grids) return;
-    std::array<int, 7> n = Counts();
+    std::array<int, 8> n = Counts();
     for (std::size_t i = 0; i < n.size(); ++i) n[i] -= _countsAtStart[i];
     std::string line = fmt::format("autoplay: lobby: coins {:.0f} -> {:.0f}, price {:.0f}, bought {} (refused {}), "
-                                   "merged {}, equipped {}, upgraded {}, refused drags {}, free {};",
+                                   "merged {}, equipped {}, upgraded {}, refused drags {}, free {}, locks opened {};",
                                    _coinsAtStart, economy->GetBalance(ResourceType::Dna), economy->GetCurrentCost(),
-                                   n[0], n[1], n[2], n[3], n[4], n[5], n[6]);
+                                   n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
     // Per grid: level (L0 locked), tokens against the next price, items in it and the highest one.
     for (const auto& grid : grids->Grids()) {
         if (!grid) continue;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
+#include "game/lobby/EnemyType.h"
 #include "game/lobby/GridType.h"
 
 namespace engine {
@@ -50,6 +51,12 @@ public:
     static constexpr int kMaxHarmlessBuys = 6;
     // Times one grid is switched to in a visit.
     static constexpr int kMaxGridVisits = 2;
+    // Back families worn in place of the tentacles at their top level, at their own top. Seed 1 from a profile worn
+    // 8, 8, 8 with the tentacles: LVL_29 won 3 times in 12 with the tentacles, 9 with the eighth
+    // rocket, none with the eighth jetpack (nor LVL_34 in 77 tries); the rest were not tried.
+    static constexpr std::array<EnemyType, 1> kOverTentacles{EnemyType::Rocket};
+    // Purchases ahead in a grid's sequence looked at for one that raises the hero.
+    static constexpr int kLookAhead = 8;
     // Times the pilot goes over to the grid whose next item raises the hero most before buying.
     static constexpr int kMaxBuySwitches = 6;
     // Frames past a grid's scroll (and a shown locked grid's opening) before the next action.
@@ -85,6 +92,10 @@ public:
     int FreeBuys() const { return _freeBuys; }
     // Taps on the buy button that bought nothing.
     int RefusedBuys() const { return _refusedBuys; }
+    // Actions taken in this visit, at most kMaxActions.
+    int Actions() const { return _actions; }
+    // Presses on level-reward locks that were ready to open.
+    int LocksOpened() const { return _locksOpened; }
     // Upgrade presses that raised their grid.
     int Upgrades() const { return _upgrades; }
     // Grids shown by the pilot's own choice.
@@ -106,15 +117,28 @@ private:
     bool TutorialLeads() const;
     bool TapBuy();
     bool TryUpgrade();
+    // A level-reward lock of the shown grid that is ready waits for its press: pressed, its cell takes
+    // the reward and is a cell again.
+    bool TryOpenLock();
     bool TryBuy();
     // Coins short of the price: the button's one free item for a video, once in the visit.
     bool TryFreeBuy();
     // The open grid with room whose next purchase raises the hero's worn levels the most; the shown
     // grid on a tie.
     const Gorvane::Merge::MergeGrid* BestBuyGrid() const;
-    // The worn levels one purchase in `grid` brings: more than one for an item above what its slot wears,
-    // else how far it takes the slot towards its next level.
+    // The worn levels the grid's next purchases bring: the first family ahead in its sequence that can
+    // still raise the hero, shared out over the purchases of spent families before it; nothing when
+    // those would fill the grid first.
+
     double PurchaseWorth(const Gorvane::Merge::MergeGrid& grid) const;
+    // The worn levels one item of `family` bought in `grid` brings: more than one for an item above what
+    // its slot wears, else how far it takes the slot towards its next level; nothing once the family's
+    // top level is no higher than what is worn.
+    double FamilyWorth(const Gorvane::Merge::MergeGrid& grid, EnemyType family) const;
+    // The lowest level at which an item of `family` (with `levels` in its row) takes the place of `worn`.
+    static int ReplacesAt(const Gorvane::Merge::BodyItem& worn, EnemyType family, int levels);
+    // The families `grid` sells with its next `count` purchases.
+    static std::vector<EnemyType> Upcoming(const Gorvane::Merge::MergeGrid& grid, int count);
     // Goes over to `grid` to buy there; true when it tapped its switcher.
     bool SwitchToBuy(const Gorvane::Merge::MergeGrid& grid);
     // Taps the switcher of `type` and waits for the scroll.
@@ -132,7 +156,9 @@ private:
     bool TryStart(std::string& problem);
     // One line about the visit as it leaves: what it did and where each grid stands, to trace a run by.
     void LogVisit() const;
-    std::array<int, 7> Counts() const { return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys}; }
+    std::array<int, 8> Counts() const {
+        return {_buys, _refusedBuys, _merges, _equips, _upgrades, _refusedDrags, _freeBuys, _locksOpened};
+    }
     // A drag, the pilot's own or a hint's: remembered until its outcome is seen.
     void DragOwn(Finger& finger, const Gorvane::Merge::Cell& from, const Gorvane::Merge::BodyItem& item,
                  const engine::Object& onto, const engine::Vector3& to);
@@ -187,7 +213,7 @@ private:
     int _startTaps = 0;
     // The coins and the counters as the visit began: the visit's line tells its own share.
     float _coinsAtStart = 0;
-    std::array<int, 7> _countsAtStart{};
+    std::array<int, 8> _countsAtStart{};
     bool _offerShown = false;
     bool _takeOffer = false;
     int _coveredLooks = 0;
@@ -204,6 +230,7 @@ private:
     int _refusedBuys = 0;
     int _freeBuys = 0;
     int _upgrades = 0;
+    int _locksOpened = 0;
     int _switches = 0;
 };
 

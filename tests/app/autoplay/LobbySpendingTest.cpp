@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Objects.h"
 #include "engine/platform/Tessik.h"
 #include "game/lobby/BodyItem.h"
+#include "game/lobby/BodyItemsData.h"
 #include "game/lobby/Cell.h"
 #include "game/lobby/EnemyType.h"
 #include "game/lobby/GridsManager.h"
@@ -56,11 +58,14 @@ protected:
         ASSERT_TRUE(InLobby() && bot.Lobby().Settled());
     }
     // Steps the visit until the bot taps the start button, the lobby still standing.
-    void UntilLeaving() {
-        for (int frame = 0; frame < 60 * 120 && InLobby() && !bot.Lobby().Leaving() && !bot.Finished(); ++frame)
+    void UntilLeaving(int seconds = 120) {
+        for (int frame = 0; frame < 60 * seconds && InLobby() && !bot.Lobby().Leaving() && !bot.Finished(); ++frame)
             Frame();
         ASSERT_FALSE(bot.Failed()) << bot.Problem();
-        ASSERT_TRUE(InLobby() && bot.Lobby().Leaving()) << "the visit ends in a start tap";
+        const auto& pilot = bot.Lobby();
+        ASSERT_TRUE(InLobby() && pilot.Leaving())
+            << "the visit ends in a start tap; bought " << pilot.Buys() << " merged " << pilot.Merges() << " equipped "
+            << pilot.Equips() << " locks opened " << pilot.LocksOpened() << " refused drags " << pilot.RefusedDrags();
     }
     // Then until the level is under way.
     void UntilTheLevel() {
@@ -165,6 +170,42 @@ protected:
                 }
         ASSERT_EQ(BetterThanWorn(), 0);
         ASSERT_EQ(PairsLeft(), 0);
+    }
+
+    // Top-level items of `families` put on their slots, as a grown hero wears them.
+    static void WearTops(std::initializer_list<EnemyType> families) {
+        const auto pool = Gorvane::Merge::ItemsPool::Instance();
+        for (const EnemyType family : families) {
+            const auto top = pool->CreateItem(family, 7, GridType::Monster);
+            ASSERT_TRUE(top);
+            for (const auto& slot : Lobby().PlayerItems())
+                if (slot && slot->Type() == top->GetPlayerItemType()) slot->SetItem(*top, true);
+        }
+    }
+    static int FreeCells(GridType type) {
+        int free = 0;
+        for (const auto& cell : Grids().GetGrid(type)->Cells())
+            free += cell && !cell->Item() && !Closed(*cell);
+        return free;
+    }
+    // Every family the grid sells is worn at its top level: nothing bought there raises the hero.
+    static bool Spent(const Gorvane::Merge::MergeGrid& grid) {
+        const auto table = Gorvane::Merge::ItemsPool::Instance()->GetBodyItemsData();
+        for (const auto& level : grid.ItemsManager()->MergeLevels())
+            for (const EnemyType family : level.ItemsSequnce) {
+                bool top = false;
+                for (const auto& slot : Lobby().PlayerItems())
+                    if (const auto worn = slot ? slot->EquippedItem() : nullptr)
+                        top = top || (worn->Type() == family && worn->Level() + 1 >= table->LevelCount(family));
+                if (!top) return false;
+            }
+        return true;
+    }
+    static std::string WornIn(Gorvane::Merge::PlayerItemType type) {
+        for (const auto& slot : Lobby().PlayerItems())
+            if (const auto worn = slot && slot->Type() == type ? slot->EquippedItem() : nullptr)
+                return EnemyTypeName(worn->Type()) + " " + std::to_string(worn->Level());
+        return "nothing";
     }
 
     AutoplayBot bot{1, 11, {.reviveChance = 1.0, .rewardChance = 0.0}};
@@ -309,16 +350,20 @@ TEST_F(LobbySpendingTest, TheCoinsGoToTheGridWhoseItemsRaiseTheHeroMost) {
     UntilTheLevel();
 }
 
-// A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, with
-// every open grid full and the balance still a number.
+// A purse at the float's limit never runs dry: the visit still ends, bounded by the grids' room, by
+// nothing left there to raise the hero, or by its own count of actions, and the balance is a number.
 TEST_F(LobbySpendingTest, ABoundlessPurseFillsTheGridsAndTheVisitStillEnds) {
     engine::PlayerPrefs::SetFloat("DNACount", std::numeric_limits<float>::max());
     ToTheLobby();
-    UntilLeaving();
+    // With its level-reward locks opened the grid has room for over a hundred purchases and merges.
+    UntilLeaving(240);
     const auto pool = Gorvane::Merge::ItemsPool::Instance();
     for (const auto& grid : Grids().Grids())
         if (grid && grid->CurrentLevel() >= 0) {
-            EXPECT_FALSE(pool->CheckEmptyCell(grid->Type())) << Gorvane::Merge::GridTypeName(grid->Type());
+            EXPECT_TRUE(!pool->CheckEmptyCell(grid->Type()) || Spent(*grid) ||
+                        bot.Lobby().Actions() >= LobbyPilot::kMaxActions)
+                << Gorvane::Merge::GridTypeName(grid->Type()) << " has room and sells what raises the hero: "
+                << ::testing::PrintToString(Worn());
         }
     EXPECT_GE(bot.Lobby().Buys(), 10);
     EXPECT_EQ(PairsLeft(), 0);
@@ -366,6 +411,131 @@ TEST_F(LobbySpendingTest, AFullGridIsNotBoughtFor) {
     EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), 50000);
     UntilTheLevel();
 }
+
+// A ready level-reward lock waits for a press. Pressed, its cell takes the reward and is a cell again:
+// here that reward pairs with the one tentacles item of a full Monster grid, the merge frees a cell,
+// the worn tentacles can go home to it, and the top-level back item of the Mechanical grid is put on.
+TEST_F(LobbySpendingTest, AReadyLockIsOpenedAndTheCellItFreesLetsATopBackItemOn) {
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 6);
+    engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
+    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
+    ToTheLobby();
+    ASSERT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 5") << "the tentacles at their top level";
+    WearTops({EnemyType::Grubnik, EnemyType::Hander, EnemyType::Spider});
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    ASSERT_TRUE(pool->CreateItem(EnemyType::None, 0, GridType::Monster));
+    for (int level = 0; pool->CheckEmptyCell(GridType::Monster); ++level)
+        for (const EnemyType family : {EnemyType::Grubnik, EnemyType::Hander, EnemyType::Spider})
+            if (pool->CheckEmptyCell(GridType::Monster)) {
+                ASSERT_TRUE(pool->CreateItem(family, level, GridType::Monster));
+            }
+    ASSERT_TRUE(pool->CreateItem(EnemyType::Rocket, 7, GridType::Mechanical));
+    ASSERT_EQ(PairsLeft(), 0);
+    // The first merge level's lock (its reward is the tentacles item) is ready.
+    engine::Ptr<Gorvane::Merge::Cell> lock;
+    for (const auto& cell : Grids().GetGrid(GridType::Monster)->Cells())
+        if (cell && cell->IsNewBodyItem() && cell->GetLockItem() && cell->Index() == 15) lock = cell;
+    ASSERT_TRUE(lock);
+    lock->RedyToOpen();
+
+    UntilLeaving();
+    EXPECT_EQ(bot.Lobby().LocksOpened(), 1);
+    EXPECT_FALSE(lock->IsNewBodyItem()) << "the lock was opened";
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "Rocket 7");
+    EXPECT_EQ(BetterThanWorn(), 0) << ::testing::PrintToString(Worn());
+    EXPECT_EQ(PairsLeft(), 0);
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+// The tentacles at their top level shoot and reach for people: a back item of another family does not
+// take their place, however much higher it is, below its top level or when its family fought worse.
+struct TentaclesCase {
+    const char* name;
+    EnemyType family;
+    int level;
+};
+
+class TentaclesTest : public LobbySpendingTest, public ::testing::WithParamInterface<TentaclesCase> {};
+
+TEST_P(TentaclesTest, TheTentaclesStayOnTheBack) {
+    const TentaclesCase& c = GetParam();
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 6);
+    engine::PlayerPrefs::SetInt("GridStateMechanical", 4);
+    engine::PlayerPrefs::SetInt("GridTutorialStep", 4);
+    engine::PlayerPrefs::SetInt("RewardPuchaseCount", 1);
+    ToTheLobby();
+    ASSERT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 5");
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    ASSERT_TRUE(pool->CreateItem(c.family, c.level, GridType::Mechanical));
+    ASSERT_TRUE(pool->CheckEmptyCell(GridType::Monster)) << "the tentacles would have a cell to go home to";
+
+    UntilLeaving();
+    EXPECT_EQ(WornIn(Gorvane::Merge::PlayerItemType::Back), "None 5");
+    EXPECT_EQ(bot.Lobby().RefusedDrags(), 0);
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(BackItems, TentaclesTest,
+                         ::testing::Values(TentaclesCase{"RocketBelowItsTop", EnemyType::Rocket, 6},
+                                           TentaclesCase{"JetpackBelowItsTop", EnemyType::Jetpack, 6},
+                                           TentaclesCase{"JetpackAtItsTop", EnemyType::Jetpack, 7}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Purchases go only where they can still raise the hero. The Monster grid sells Grubnik, Hander,
+// Spider and the tentacles in turn; a family whose top level is worn is paid for only on the way to
+// one that is not, and only while each of those purchases still finds a cell.
+struct SpentFamilyCase {
+    const char* name;
+    std::vector<EnemyType> tops;  // families worn at their top level
+    int freeCells;                // Monster cells left free by lone items; -1 leaves the grid as it is
+    bool buys;
+};
+
+class SpentFamilyTest : public LobbySpendingTest, public ::testing::WithParamInterface<SpentFamilyCase> {};
+
+TEST_P(SpentFamilyTest, SpentFamiliesAreBoughtOnlyOnTheWayToOneThatCounts) {
+    const SpentFamilyCase& c = GetParam();
+    constexpr float kCoins = 50000;
+    engine::PlayerPrefs::SetFloat("DNACount", kCoins);
+    engine::PlayerPrefs::SetInt("UPDTentaclesCount", 6);
+    engine::PlayerPrefs::SetInt("CurrentMergeLevelMonster", 3);
+    engine::PlayerPrefs::SetInt("CurrentItemIndexMonster", 0);
+    ToTheLobby();
+    for (const EnemyType family : c.tops) WearTops({family});
+    // Lone Grubnik and Hander items above the purchase level: nothing bought pairs with them.
+    const auto pool = Gorvane::Merge::ItemsPool::Instance();
+    for (int i = 0; c.freeCells >= 0 && FreeCells(GridType::Monster) > c.freeCells; ++i)
+        ASSERT_TRUE(pool->CreateItem(i % 2 ? EnemyType::Hander : EnemyType::Grubnik, 1 + i / 2, GridType::Monster));
+    ASSERT_EQ(PairsLeft(), 0);
+    const auto monster = Grids().GetGrid(GridType::Monster)->ItemsManager();
+    const int sold = monster->GetPurchasesCount();
+
+    UntilLeaving();
+    const auto& pilot = bot.Lobby();
+    if (c.buys) {
+        EXPECT_GE(pilot.Buys(), 3) << "through both spent families to the Spider";
+        EXPECT_NE(WornIn(Gorvane::Merge::PlayerItemType::Legs), "nothing");
+        EXPECT_LT(Economy().GetBalance(ResourceType::Dna), kCoins);
+    } else {
+        EXPECT_EQ(pilot.Buys() + pilot.FreeBuys(), 0);
+        EXPECT_EQ(monster->GetPurchasesCount(), sold);
+        EXPECT_FLOAT_EQ(Economy().GetBalance(ResourceType::Dna), kCoins) << "the coins stay";
+    }
+    EXPECT_EQ(SavedItems(), GridItems());
+    UntilTheLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SpentFamilyTest,
+    ::testing::Values(
+        SpentFamilyCase{"EveryFamilySpent", {EnemyType::Grubnik, EnemyType::Hander, EnemyType::Spider}, -1, false},
+        SpentFamilyCase{"OneLeftTwoAhead", {EnemyType::Grubnik, EnemyType::Hander}, -1, true},
+        SpentFamilyCase{"OneLeftCellsForTheWay", {EnemyType::Grubnik, EnemyType::Hander}, 3, true},
+        SpentFamilyCase{"OneLeftNoCellForIt", {EnemyType::Grubnik, EnemyType::Hander}, 2, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A buy button that takes the tap and buys nothing (blocked, as while a locked grid is shown): the bot
 // taps it once, sees no purchase and does not tap it again in the visit.
