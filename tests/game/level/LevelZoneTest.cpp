@@ -107,6 +107,28 @@ TEST_F(ZoneTest, WavesChainAndTheLastOpensTheDoorsPaysTheRewardAndPointsToTheRoo
     EXPECT_EQ(Heard("in room"), 1);
 }
 
+// Fighting with its back to the shut exit door, the hero reaches into the checker behind it; it has
+// not gone through, so the room ahead is still reported (and the difficulty choice still offered).
+TEST_F(ZoneTest, TheHeroAgainstAShutDoorHasNotPassedIt) {
+    WalkIn();
+    Teleport(kDoorOut);
+    EXPECT_FALSE(doorOut->DoorChecker()->PlayerCatch());
+    EXPECT_EQ(Heard("hide compass"), 1) << "only the entry door's";
+    Spawned();
+    Fell(first);
+    Spawned();
+    Fell(second);
+    EXPECT_EQ(Heard("room Door1"), 1);
+    EXPECT_EQ(manager->ZonesCompleted(), 1);
+
+    // Still standing there as the door sinks: now the hero is through.
+    Step(3);
+    EXPECT_TRUE(doorOut->DoorChecker()->PlayerCatch());
+    EXPECT_EQ(Heard("hide compass"), 2);
+    Step(3);
+    EXPECT_EQ(Heard("hide compass"), 2) << "once, not every step";
+}
+
 TEST_F(ZoneTest, EveryDoorTheHeroDidNotPassPointsToARoom) {
     Teleport(kInside);  // dropped in the trigger: no checker saw the hero
     Spawned();
