@@ -32,13 +32,8 @@ void BossDoor::CloseDoor() {
     if (_collider) _collider->SetEnabled(true);
 }
 
-void BossDoor::ZoneCompleted() {
-    _zoneIsCompleted = true;
-    OpenDoor();
-}
-
 void BossDoor::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
-    if (_isClosed || _zoneIsCompleted || !other || !other->GetComponent<Unit::MainHero::PlayerHero>()) return;
+    if (_isClosed || !other || !other->GetComponent<Unit::MainHero::PlayerHero>()) return;
     _isClosed = true;
     CloseDoor();
 }

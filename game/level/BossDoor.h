@@ -12,18 +12,15 @@ class NavMeshObstacle;
 namespace Gorvane::Level {
 
 // The boss room's door: open until the hero walks in, then it shuts behind the hero; it opens again
-// when the hero dies, so that the revived hero can walk back in, and for good once its room is cleared.
+// when the hero dies, so that the revived hero can walk back in.
 class BossDoor : public engine::Behaviour {
 public:
     static constexpr float kOpenDuration = 0.25f;
 
     void OpenDoor();
     void CloseDoor();
-    // The room behind it is cleared: open, and no longer shut by the hero walking through.
-    void ZoneCompleted();
 
     bool IsClosed() const { return _isClosed; }
-    bool IsZoneCompleted() const { return _zoneIsCompleted; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,7 +46,6 @@ private:
     float _closedDuration = 0.35f;
     engine::AnimationCurve _closeCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     bool _isClosed = false;
-    bool _zoneIsCompleted = false;
 };
 
 }  // namespace Gorvane::Level

@@ -11,7 +11,6 @@
 #include "framework/playerdata/UserDataSaved.h"
 #include "game/hero/PlayerHero.h"
 #include "game/level/AttackWave.h"
-#include "game/level/BossDoor.h"
 #include "game/level/CoinsPool.h"
 #include "game/level/DoorChecker.h"
 #include "game/level/LevelManager.h"
@@ -98,9 +97,6 @@ void LevelZone::WaveCompleted() {
     _completed = true;
     for (const engine::Ptr<LevelZoneDoor>& door : _doors)
         if (door) door->ZoneCompleted();
-    // A boss room that stayed shut would keep the hero from the rest of the level once the boss is down.
-    for (const engine::Ptr<BossDoor>& door : GetComponentsInChildren<BossDoor>(true))
-        door->ZoneCompleted();
     if (_playerHero) {
         _playerHero->StopAttackEnemy();
         _playerHero->OnZoneCompleted();

@@ -111,31 +111,6 @@ TEST_F(BossDoorTest, ItShutsBehindTheHeroOpensAtTheHerosDeathAndShutsAgainOnTheN
     EXPECT_TRUE(door->IsClosed()) << "a disabled door no longer listens";
 }
 
-// Beaten, the boss must not keep the hero from the rest of the level: a hurt hero goes back for a
-// health pickup, and the room stays open however often the hero walks through it.
-TEST_F(BossDoorTest, ItOpensForGoodWhenItsRoomIsCleared) {
-    door->transform().SetParent(engine::Ptr<engine::Transform>(&zone->transform()), true);
-    const auto wave = AddWave({{"Enemies/Melee", {0, 0, 26}}});
-    StartZone();
-    Teleport({0, 0, 22.5f});
-    ASSERT_TRUE(door->IsClosed());
-    Fight();
-    Fell(wave);
-    ASSERT_TRUE(zone->Completed());
-    EXPECT_FALSE(door->IsClosed());
-    EXPECT_FALSE(blocker->enabled() || obstacle->enabled());
-    Wait(0.3f);
-    EXPECT_FLOAT_EQ(door->transform().Find("Leaf")->localPosition().y, -7.25f);
-
-    Teleport({0, 0, 30});
-    Teleport({0, 0, 22.5f});
-    EXPECT_FALSE(door->IsClosed()) << "walking back in shuts nothing";
-    ::Services::CallOnPlayerDead();
-    Teleport({0, 0, 30});
-    Teleport({0, 0, 22.5f});
-    EXPECT_FALSE(door->IsClosed()) << "nor after a revive";
-}
-
 // The lift at z = 30 of a level whose manager is the fixture's.
 class LiftTest : public LevelTest {
 protected:
