@@ -56,6 +56,9 @@ using Gorvane::Unit::Characters::Enemy;
 constexpr int kStuckFrames = 120;
 constexpr float kStuckDistance = 0.3f;
 constexpr int kSidestepFrames = 45;
+// A pickup walked to this long without the hero getting half a metre closer is out of reach.
+constexpr int kPickupPatience = 300;
+constexpr float kPickupProgress = 0.5f;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
@@ -155,6 +158,7 @@ LevelPilot::LevelPilot(std::uint32_t seed) : _rng(seed) {
     _path.corners.reserve(64);
     _probe.corners.reserve(64);
     _pickups.reserve(16);
+    _unreached.reserve(16);
     _soldiers.reserve(8);
     _shunned.reserve(8);
 }
@@ -174,6 +178,7 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _hurtFrames = 0;
     _pickups.clear();
     _pickup = nullptr;
+    _unreached.clear();
     _soldiers.clear();
     _shunned.clear();
     _soldier = nullptr;
@@ -320,6 +325,7 @@ bool LevelPilot::PickupGoal(const engine::Vector3& hero, float healthShare, bool
         float best = 0;
         for (const auto& pickup : _pickups) {
             if (!Usable(pickup.get())) continue;
+            if (std::find(_unreached.begin(), _unreached.end(), pickup) != _unreached.end()) continue;
             const engine::Vector3 at = pickup->transform().position();
             const float d = FlatDistance(at, hero);
             if (_pickup && d >= best) continue;
@@ -328,10 +334,20 @@ bool LevelPilot::PickupGoal(const engine::Vector3& hero, float healthShare, bool
             best = d;
         }
         if (!_pickup) return false;
+        _pickupNearest = best;
+        _pickupStall = 0;
     }
     // In a fight only while no enemy is at the hero's throat.
     if (fighting && _crowded) return false;
     goal = _pickup->transform().position();
+    if (const float d = FlatDistance(goal, hero); d < _pickupNearest - kPickupProgress) {
+        _pickupNearest = d;
+        _pickupStall = 0;
+    } else if (++_pickupStall > kPickupPatience) {
+        if (_unreached.size() < _unreached.capacity()) _unreached.push_back(_pickup);
+        _pickup = nullptr;
+        return false;
+    }
     return true;
 }
 

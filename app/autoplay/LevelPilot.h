@@ -117,6 +117,11 @@ private:
     std::vector<engine::Vector3> _marks;
     std::vector<engine::Ptr<Gorvane::HealthReciver>> _pickups;
     engine::Ptr<Gorvane::HealthReciver> _pickup;
+    // Walking to the chosen pickup: the nearest it has been, and the frames since the hero got closer.
+    float _pickupNearest = 0;
+    int _pickupStall = 0;
+    // Pickups the hero could not get closer to (a shut door the paths do not know of): left for the level.
+    std::vector<engine::Ptr<Gorvane::HealthReciver>> _unreached;
     std::vector<engine::Ptr<Gorvane::Unit::Characters::Swat>> _soldiers;
     engine::Ptr<Gorvane::Unit::Characters::Swat> _soldier;
     int _soldierFrames = 0;

@@ -5,6 +5,7 @@
 
 #include "app/autoplay/Finger.h"
 #include "app/autoplay/LevelPilot.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSource.h"
 #include "game/hero/PlayerHealth.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -229,6 +230,7 @@ protected:
 
     engine::Ptr<Gorvane::HealthReciver> pickup;
     engine::Ptr<Gorvane::Unit::MainHero::PlayerHealth> health;
+    engine::NavMeshPath probe;
 };
 
 TEST_F(HealthPickupTest, AWornHeroTakesThePickupAndAFitOneWalksOnToTheDoor) {
@@ -320,6 +322,40 @@ TEST_F(HealthPickupTest, ATakenOrUnreachablePickupIsLeftAlone) {
         EXPECT_FALSE(pilot.Pickup());
         pickup->gameObject().SetActive(true);
     }
+}
+
+// A pickup behind walls the paths do not know of (a shut door is only a collider to them): the hero
+// walks at it a while, gives it up for the level and goes on to the door instead of pushing forever.
+TEST_F(HealthPickupTest, APickupTheHeroCannotGetCloserToIsGivenUp) {
+    const engine::Vector3 at = pickup->transform().position();
+    const struct {
+        engine::Vector3 offset;
+        engine::Vector3 size;
+    } walls[] = {{{0, 1, 2}, {4.5f, 2, 0.5f}}, {{0, 1, -2}, {4.5f, 2, 0.5f}},
+                 {{2, 1, 0}, {0.5f, 2, 4.5f}}, {{-2, 1, 0}, {0.5f, 2, 4.5f}}};
+    for (const auto& w : walls) {
+        auto wall = engine::GameObject::Create("Pen");
+        wall->transform().SetPosition(at + w.offset);
+        wall->AddComponent<engine::BoxCollider>()->SetSize(w.size);
+    }
+    Step();
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(hero->transform().position(), at, engine::NavMesh::kAllAreas,
+                                               probe) &&
+                probe.status == engine::NavMeshPathStatus::PathComplete)
+        << "the pen must be unknown to the paths, as a shut door is";
+    Wear(0.3f);
+    pilot.Begin(manager);
+    bool chosen = false;
+    int frame = 0;
+    for (; frame < 1200 && ToDoor() > 1.5f; ++frame) {
+        Drive();
+        chosen = chosen || pilot.Pickup();
+    }
+    EXPECT_TRUE(chosen) << "the worn hero never set off for the pickup";
+    EXPECT_FALSE(pickup->IsTaken());
+    EXPECT_FALSE(pilot.Pickup()) << "still heading for the penned pickup";
+    EXPECT_LE(ToDoor(), 1.5f) << "after " << frame << " frames the hero stood " << ToPickup()
+                              << " m from the penned pickup";
 }
 
 }  // namespace
