@@ -51,9 +51,9 @@ public:
     static constexpr int kMaxHarmlessBuys = 6;
     // Times one grid is switched to in a visit.
     static constexpr int kMaxGridVisits = 2;
-    // Back families worn in place of the tentacles at their top level, at their own top. Seed 1 from a profile worn
-    // 8, 8, 8 with the tentacles: LVL_29 won 3 times in 12 with the tentacles, 9 with the eighth
-    // rocket, none with the eighth jetpack (nor LVL_34 in 77 tries); the rest were not tried.
+    // Back families worn in place of the tentacles at their top level, at their own top. Seed 1 from a
+    // profile worn 8, 8, 8 with the tentacles: LVL_29 won 3 times in 12 with the tentacles, 9 with the
+    // eighth rocket, none with the eighth jetpack (nor LVL_34 in 77 tries); the rest were not tried.
     static constexpr std::array<EnemyType, 1> kOverTentacles{EnemyType::Rocket};
     // Purchases ahead in a grid's sequence looked at for one that raises the hero.
     static constexpr int kLookAhead = 8;
@@ -129,7 +129,6 @@ private:
     // The worn levels the grid's next purchases bring: the first family ahead in its sequence that can
     // still raise the hero, shared out over the purchases of spent families before it; nothing when
     // those would fill the grid first.
-
     double PurchaseWorth(const Gorvane::Merge::MergeGrid& grid) const;
     // The worn levels one item of `family` bought in `grid` brings: more than one for an item above what
     // its slot wears, else how far it takes the slot towards its next level; nothing once the family's
