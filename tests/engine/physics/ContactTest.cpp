@@ -263,6 +263,49 @@ TEST_F(ContactTest, ListenersAddedAndRemovedMidContactAreHeardFromTheNextStep) {
     EXPECT_EQ(Count(log, "ball.TriggerStay:zone"), 1);
 }
 
+// On entering, gives the other object a log of its own, once.
+class Recruiter : public Behaviour {
+public:
+    explicit Recruiter(std::vector<std::string>* log) : _log(log) {}
+    void OnTriggerEnter(Ptr<Collider> other) override {
+        GameObject& go = other->gameObject();
+        if (!go.GetComponent<ContactLog>()) go.AddComponent<ContactLog>(_log);
+    }
+
+private:
+    std::vector<std::string>* _log;
+};
+
+// Whichever side hears a contact first, the side after it is asked afresh: a listener the first
+// side's hook gave it hears that very contact, whatever either side held before.
+TEST_F(ContactTest, AListenerGivenByTheOtherSidesHookHearsTheSameContact) {
+    for (const bool ballRecruits : {false, true}) {
+        SCOPED_TRACE(ballRecruits);
+        log.clear();
+        auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+        auto mover = Ball("ball", {0, 0, 0}, 0.25f);
+        mover->GetComponent<Rigidbody>()->SetUseGravity(false);
+        zone->AddComponent<Recruiter>(&log);
+        if (ballRecruits) mover->AddComponent<Recruiter>(&log);
+        Fixed(1);
+        const int enters = Count(log, "zone.TriggerEnter:ball") + Count(log, "ball.TriggerEnter:zone");
+        // With one recruiter its target hears the enter only when delivered after it; with two the
+        // second side always does. Never twice: the first side was asked before it had a log.
+        if (ballRecruits) {
+            EXPECT_EQ(enters, 1);
+        } else {
+            EXPECT_LE(enters, 1);
+            EXPECT_EQ(Count(log, "zone.TriggerEnter:ball"), 0);
+        }
+        Fixed(1);
+        EXPECT_EQ(Count(log, "ball.TriggerStay:zone"), 1);
+        EXPECT_EQ(Count(log, "zone.TriggerStay:ball"), ballRecruits ? 1 : 0);
+        DestroyImmediate(zone.get());
+        DestroyImmediate(mover.get());
+        Fixed(1);
+    }
+}
+
 TEST_F(ContactTest, ChildTriggerOfABodyReachesTheBodysObjectToo) {
     auto hero = Ball("hero", {0, 0, 0}, 0.25f);
     hero->GetComponent<Rigidbody>()->SetUseGravity(false);
