@@ -105,18 +105,23 @@ void TailAnimator::Simulate(float dt) {
     if (!_captured) Capture();
     const std::size_t n = _bones.size();
     if (n < 2) return;
-    for (const Ptr<Transform>& b : _bones)
-        if (!b) return;  // a bone went away with its object; the tail stops
+    // Nothing below destroys objects, so each bone is looked up once.
+    _live.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        _live[i] = _bones[i].get();
+        if (!_live[i]) return;  // a bone went away with its object; the tail stops
+    }
+    const std::vector<Transform*>& bones = _live;
 
     // The animated pose: rest rotations, lengths scaled by the multiplier.
     for (std::size_t i = 0; i < n; ++i) {
-        Transform& b = *_bones[i];
+        Transform& b = *bones[i];
         b.SetLocalRotation(_restRotation[i]);
         if (i > 0) b.SetLocalPosition(_restLocal[i] * LengthAt(static_cast<int>(i)));
     }
     std::vector<Vector3>& goal = _scratch;
     for (std::size_t i = 0; i < n; ++i)
-        goal[i] = _bones[i]->position();
+        goal[i] = bones[i]->position();
 
     if (_fresh) {
         _pos = goal;
@@ -164,16 +169,16 @@ void TailAnimator::Simulate(float dt) {
 
     // Turn each bone so its child lies along the simulated chain.
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        Transform& b = *_bones[i];
-        const Vector3 cur = _bones[i + 1]->position() - b.position();
+        Transform& b = *bones[i];
+        const Vector3 cur = bones[i + 1]->position() - b.position();
         const Vector3 want = _pos[i + 1] - _pos[i];
         if (glm::length(cur) < 1e-6f || glm::length(want) < 1e-6f) continue;
         b.SetRotation(glm::normalize(FromToRotation(cur, want) * b.rotation()));
         // Bones keep their lengths, unless the solver stretched the chain toward a far target.
-        if (_ikStretched) _bones[i + 1]->SetPosition(_pos[i + 1]);
+        if (_ikStretched) bones[i + 1]->SetPosition(_pos[i + 1]);
     }
     for (std::size_t i = 0; i < n; ++i)
-        _pos[i] = _bones[i]->position();
+        _pos[i] = bones[i]->position();
 }
 
 void TailAnimator::SolveIK(const Vector3& target, float blend, float reaction) {

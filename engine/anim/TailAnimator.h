@@ -133,6 +133,7 @@ private:
     std::vector<Quaternion> _restRotation;  // each bone's rest local rotation
     std::vector<Vector3> _pos;              // simulated world positions
     std::vector<Vector3> _scratch;          // the animated pose of this frame
+    std::vector<Transform*> _live;          // the bones, looked up once a frame
     std::vector<Vector3> _ikPos;
     // The IK's own chain, easing toward each frame's solution at the reaction weight; the pose is blended
     // toward it, so the tail's spring slows a reach but never holds the end off its target.

@@ -60,8 +60,11 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    const Vector3 local = _localRotation * (p * _localScale) + _localPosition;
-    return _parent ? _parent->TransformPoint(local) : local;
+    // Up the parents in a loop: the same steps in the same order as one call per level, without the calls.
+    Vector3 v = p;
+    for (const Transform* t = this; t; t = t->_parent)
+        v = t->_localRotation * (v * t->_localScale) + t->_localPosition;
+    return v;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {

@@ -84,6 +84,16 @@ float FixedDt() {
     return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f;
 }
 
+// Whether a live, active object on one side of the pair has a hook for its kind of contact.
+bool SideListens(const World& w, const ContactPair& pair, bool sideA) {
+    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+    for (const ObjectHandle target : {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB}) {
+        const auto* go = static_cast<const GameObject*>(w.Resolve(target));
+        if (go && go->activeInHierarchy() && (go->hookMask() & bit)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // --- Bullet glue ------------------------------------------------------------------------------------
@@ -1002,19 +1012,25 @@ void PhysicsWorld::DispatchEvents() {
     World* w = World::Current();
     for (std::size_t i = 0; w && i < im.events.size(); ++i) {
         const ContactEvent kind = im.events[i].first;
-        const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
-        auto* ca = static_cast<Collider*>(w->Resolve(pair.a));
-        auto* cb = static_cast<Collider*>(w->Resolve(pair.b));
-        if (kind != ContactEvent::Exit) {
-            // A collider that left since the step has had its exit already.
-            if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
-            if (kind == ContactEvent::Enter) {
-                auto it = std::lower_bound(im.current.begin(), im.current.end(), pair.key,
-                                           [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
-                if (it == im.current.end() || it->key != pair.key) continue;
-                it->entered = true;
+        {
+            // No callback has run for this event yet, so the entry can be read in place.
+            const ContactPair& event = im.events[i].second;
+            auto* ca = static_cast<Collider*>(w->Resolve(event.a));
+            auto* cb = static_cast<Collider*>(w->Resolve(event.b));
+            if (kind != ContactEvent::Exit) {
+                // A collider that left since the step has had its exit already.
+                if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
+                if (kind == ContactEvent::Enter) {
+                    auto it = std::lower_bound(im.current.begin(), im.current.end(), event.key,
+                                               [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
+                    if (it == im.current.end() || it->key != event.key) continue;
+                    it->entered = true;
+                }
             }
+            // Most pairs have nobody listening on either side: no copy, no delivery.
+            if (!SideListens(*w, event, true) && !SideListens(*w, event, false)) continue;
         }
+        const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
         Deliver(kind, pair, true);
         Deliver(kind, pair, false);
     }
@@ -1028,13 +1044,8 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
     const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
     const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
     World* w = World::Current();
-    // Most colliders have nobody listening: skip them before building anything.
-    bool anyone = false;
-    for (ObjectHandle target : targets) {
-        const auto* go = static_cast<const GameObject*>(w->Resolve(target));
-        anyone = anyone || (go && go->activeInHierarchy() && (go->hookMask() & bit));
-    }
-    if (!anyone) return;
+    // The other side's callbacks may have changed who listens here: ask again before building anything.
+    if (!SideListens(*w, pair, sideA)) return;
     Collision collision;
     if (!pair.trigger) {
         collision.collider = Ptr<Collider>::FromHandle(other);

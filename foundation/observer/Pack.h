@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/observer/PackValues.h"
+
 namespace Tolvic::Observer {
 
 // Several values travelling in one payload; each sender fixes what sits at which position.
 struct Pack {
-    std::vector<std::any> Parameters;
+    PackValues Parameters;
 
     Pack() = default;
     explicit Pack(std::vector<std::any> parameters) : Parameters(std::move(parameters)) {}

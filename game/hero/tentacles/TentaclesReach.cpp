@@ -44,9 +44,15 @@ void TentaclesReach::Gather() {
         if (!person || !person->isActiveAndEnabled()) continue;
         if (std::find(_inReach.begin(), _inReach.end(), person) == _inReach.end()) _inReach.push_back(person);
     }
-    std::sort(_inReach.begin(), _inReach.end(), [&at](const auto& a, const auto& b) {
-        return engine::Distance(a->transform().position(), at) < engine::Distance(b->transform().position(), at);
-    });
+    // Each distance once, not once per comparison; the sort sees the same keys in the same order.
+    _byDistance.clear();
+    for (const engine::Ptr<AEatableCharacter>& person : _inReach)
+        _byDistance.emplace_back(engine::Distance(person->transform().position(), at), person);
+    std::sort(_byDistance.begin(), _byDistance.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < _byDistance.size(); ++i)
+        _inReach[i] = _byDistance[i].second;
+    _byDistance.clear();
 }
 
 }  // namespace Gorvane::Unit::MainHero::Tentacle

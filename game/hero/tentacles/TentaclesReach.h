@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -46,6 +47,7 @@ private:
 
     std::array<engine::Ptr<engine::Collider>, kMaxColliders> _found{};
     std::vector<engine::Ptr<AEatableCharacter>> _inReach;
+    std::vector<std::pair<float, engine::Ptr<AEatableCharacter>>> _byDistance;  // sort scratch
     std::vector<engine::Ptr<AEatableCharacter>> _fed;
 };
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/core/World.h"
@@ -261,6 +263,55 @@ TEST_F(ContactTest, ListenersAddedAndRemovedMidContactAreHeardFromTheNextStep) {
     mover->AddComponent<ContactLog>(&log);
     Fixed(1);
     EXPECT_EQ(Count(log, "ball.TriggerStay:zone"), 1);
+}
+
+// On entering, gives the other object a log of its own, once.
+class Recruiter : public Behaviour {
+public:
+    explicit Recruiter(std::vector<std::string>* log) : _log(log) {}
+    void OnTriggerEnter(Ptr<Collider> other) override {
+        GameObject& go = other->gameObject();
+        if (!go.GetComponent<ContactLog>()) go.AddComponent<ContactLog>(_log);
+    }
+
+private:
+    std::vector<std::string>* _log;
+};
+
+// The second side of a contact is asked afresh after the first side's hooks ran: a listener the
+// first side gave it hears that very contact. Two pairs built alike, one with the zone recruiting
+// and one with the ball: in exactly one of them the recruiter is the side delivered first. The
+// pair where both recruit shows the second side hears it, never both.
+TEST_F(ContactTest, AListenerGivenByTheOtherSidesHookHearsTheSameContact) {
+    struct Case {
+        const char* zone;
+        const char* ball;
+        bool zoneRecruits, ballRecruits;
+        float x;
+    };
+    const Case cases[] = {{"zoneA", "ballA", true, false, 0}, {"zoneB", "ballB", false, true, 50},
+                          {"zoneC", "ballC", true, true, 100}};
+    std::vector<Ptr<GameObject>> kept;  // nothing freed, so each pair's handles come in the same order
+    for (const Case& c : cases) {
+        kept.push_back(Box(c.zone, {c.x, 0, 0}, {4, 4, 4}, 0, true));
+        kept.push_back(Ball(c.ball, {c.x, 0, 0}, 0.25f));
+        kept.back()->GetComponent<Rigidbody>()->SetUseGravity(false);
+        if (c.zoneRecruits) kept[kept.size() - 2]->AddComponent<Recruiter>(&log);
+        if (c.ballRecruits) kept.back()->AddComponent<Recruiter>(&log);
+    }
+    Fixed(1);
+    const auto heard = [&](const Case& c, bool byZone) {
+        return Count(log, fmt::format("{}.TriggerEnter:{}", byZone ? c.zone : c.ball, byZone ? c.ball : c.zone));
+    };
+    // A recruiter without a log hears nothing itself.
+    EXPECT_EQ(heard(cases[0], true) + heard(cases[1], false), 0);
+    EXPECT_EQ(heard(cases[0], false) + heard(cases[1], true), 1);
+    EXPECT_EQ(heard(cases[2], true) + heard(cases[2], false), 1);
+    Fixed(1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Count(log, fmt::format("{}.TriggerStay:{}", c.ball, c.zone)), c.zoneRecruits ? 1 : 0) << c.ball;
+        EXPECT_EQ(Count(log, fmt::format("{}.TriggerStay:{}", c.zone, c.ball)), c.ballRecruits ? 1 : 0) << c.zone;
+    }
 }
 
 TEST_F(ContactTest, ChildTriggerOfABodyReachesTheBodysObjectToo) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweener.h"
+#include "foundation/observer/Pack.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -285,6 +286,33 @@ TEST_F(SteadyAllocationTest, ACrowdInTriggersTouchingStepAfterStepAllocatesNothi
     for (const auto& l : listeners)
         after += l->stays;
     EXPECT_GT(after - before, 30 * 24) << "the pile kept touching";
+}
+
+// A tentacle's state message, as it goes out many times a frame: a target and a flag. The list
+// holds them without the heap; only a long message reaches it.
+TEST_F(SteadyAllocationTest, AShortStateMessageAllocatesNothing) {
+    using Tolvic::Observer::Pack;
+    auto go = GameObject::Create("target");
+    const Ptr<Transform> target(&go->transform());
+    std::size_t seen = 0;
+    const auto send = [&](const Pack& pack) {
+        const Ptr<Transform>* t = pack.Get<Ptr<Transform>>(0);
+        if (t && *t == target && pack.Get<bool>(1)) seen += pack.size();
+    };
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 100; ++i) {
+                      send(Pack{std::any(target), std::any(false)});
+                      send(Pack{std::any(target), std::any(true), std::any(target)});
+                  }
+              }),
+              0);
+    EXPECT_EQ(seen, 500u);
+    // Past the inline room the values move to the heap once, and all of them still arrive.
+    Pack many;
+    for (int i = 0; i < 9; ++i)
+        many.Parameters.emplace_back(i);
+    EXPECT_EQ(many.size(), 9u);
+    EXPECT_EQ(*many.Get<int>(8), 8);
 }
 
 }  // namespace
