@@ -46,6 +46,16 @@ protected:
         walk(root.transform(), 0);
         return out;
     }
+    // Releases `path` from an object's OnDestroy, inside the frame's destroy pass as a scene module
+    // does it, and steps past the end of that frame.
+    void ReleaseFromOnDestroy(const char* path) {
+        const Ptr<GameObject> holder = GameObject::Create("Holder");
+        holder->AddComponent<OnDestroyHook>()->hook = [path] { EXPECT_TRUE(Resources::Unload(path)); };
+        Step();
+        engine::Destroy(holder);
+        Step();
+        Step();
+    }
 };
 
 TEST_F(ResourceUnloadTest, UnloadThenLoadReadsAFreshEqualTree) {
@@ -147,12 +157,7 @@ TEST_F(ResourceUnloadTest, UnloadingWhatIsNotACachedTemplateIsHarmless) {
 TEST_F(ResourceUnloadTest, ReleasingFromOnDestroyIsSafe) {
     const Ptr<GameObject> proto = Resources::Load<GameObject>("Probe/Squad");
     ASSERT_TRUE(proto);
-    const Ptr<GameObject> holder = GameObject::Create("Holder");
-    holder->AddComponent<OnDestroyHook>()->hook = [] { EXPECT_TRUE(Resources::Unload("Probe/Squad")); };
-    Step();
-    engine::Destroy(holder);
-    Step();
-    Step();
+    ReleaseFromOnDestroy("Probe/Squad");
     EXPECT_FALSE(proto);
     EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
     EXPECT_TRUE(Resources::Load<GameObject>("Probe/Squad"));
@@ -266,12 +271,7 @@ TEST_F(ResourceUnloadTest, ReleasingFromOnDestroyTakesWhatOnlyItHeld) {
     const Ptr<GameObject> proto = Resources::Load<GameObject>("Nested/Platoon");
     ASSERT_TRUE(proto);
     ASSERT_TRUE(Resources::IsLoaded("Probe/Squad"));
-    const Ptr<GameObject> holder = GameObject::Create("Holder");
-    holder->AddComponent<OnDestroyHook>()->hook = [] { EXPECT_TRUE(Resources::Unload("Nested/Platoon")); };
-    Step();
-    engine::Destroy(holder);
-    Step();
-    Step();
+    ReleaseFromOnDestroy("Nested/Platoon");
     EXPECT_FALSE(proto);
     EXPECT_FALSE(Resources::IsLoaded("Probe/Squad"));
     ASSERT_TRUE(Resources::Load<GameObject>("Nested/Platoon"));
