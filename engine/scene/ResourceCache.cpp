@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Debug.h"
@@ -51,7 +52,7 @@ bool ResourceCache::Release(std::string_view pathView) {
     // A path that failed stays failed: its warning is given once.
     if (it == _entries.end() || it->second.failed) return false;
     // Refused while the file is being read: its tree is still being built.
-    if (_loading.count(path)) return false;
+    if (IsBeingRead(path)) return false;
     Object* o = World::Current()->Resolve(it->second.handle);
     auto* root = dynamic_cast<GameObject*>(o);
     if (o && !root) return false;
@@ -87,7 +88,7 @@ void ResourceCache::ReleaseOrphans(std::vector<std::string> orphans) {
         orphans.pop_back();
         auto it = _entries.find(path);
         if (it == _entries.end() || it->second.failed || it->second.direct || !it->second.usedBy.empty() ||
-            _loading.count(path))
+            IsBeingRead(path))
             continue;
         Object* o = w.Resolve(it->second.handle);
         auto* root = dynamic_cast<GameObject*>(o);
@@ -101,6 +102,10 @@ void ResourceCache::DropStale(const std::string& path) {
     std::vector<std::string> orphans;
     Forget(path, orphans);
     ReleaseOrphans(std::move(orphans));
+}
+
+bool ResourceCache::IsBeingRead(const std::string& path) const {
+    return std::any_of(_reading.begin(), _reading.end(), [&](const Reading& r) { return r.path == path; });
 }
 
 void ResourceCache::NoteUse(const std::string& path) {
@@ -124,13 +129,13 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
         }
         DropStale(path);  // the template was destroyed: read it again
     }
-    if (_loading.count(path)) {
+    if (IsBeingRead(path)) {
         Debug::LogError("resources/{}.json: the template holds a copy of itself", path);
         return nullptr;
     }
     // Each template placed in another adds a level, so a longer chain could never fit anyway; refusing
     // it here keeps a chain of files from recursing without end.
-    if (_loading.size() >= static_cast<std::size_t>(kMaxObjectDepth)) {
+    if (_reading.size() >= static_cast<std::size_t>(kMaxObjectDepth)) {
         Debug::LogError("resources/{}.json: templates placed inside each other more than {} deep", path,
                         kMaxObjectDepth);
         return nullptr;
@@ -144,12 +149,10 @@ Object* ResourceCache::Get(std::string_view pathView, bool warnMissing) {
 }
 
 Object* ResourceCache::LoadFile(const std::string& path) {
-    _loading.insert(path);
     _reading.push_back(Reading{path, {}});
     Object* o = ReadFile(path);
     std::unordered_set<std::string> uses = std::move(_reading.back().uses);
     _reading.pop_back();
-    _loading.erase(path);
 
     auto it = _entries.find(path);
     if (o && it != _entries.end() && !it->second.failed)

@@ -35,6 +35,7 @@ private:
     Object* ReadFile(const std::string& path);
     // Notes that the file being read (if any) needs `path`, or that code asked for it.
     void NoteUse(const std::string& path);
+    bool IsBeingRead(const std::string& path) const;
     // Forgets one entry and hands back the paths it used, which may have lost their last holder.
     void Forget(const std::string& path, std::vector<std::string>& orphans);
     // An entry whose prototype has been destroyed from outside: dropped, and what only it held too.
@@ -54,8 +55,8 @@ private:
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_map<ObjectHandle, std::string> _paths;
     std::vector<std::unique_ptr<Object>> _assets;
-    std::unordered_set<std::string> _loading;  // files being read, to refuse a template inside itself
-    // The same files innermost last, each with what it has asked for so far (its entry is made late).
+    // The files being read, innermost last (a template inside itself is refused), each with what it
+    // has asked for so far (its entry is made late).
     struct Reading {
         std::string path;
         std::unordered_set<std::string> uses;
