@@ -20,16 +20,18 @@ bool DoorChecker::IsHero(const engine::Ptr<engine::Collider>& other) const {
     return other && other->GetComponent<Unit::MainHero::PlayerHero>();
 }
 
-void DoorChecker::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
-    if (!IsHero(other) || DoorShut()) return;
+void DoorChecker::Catch(const engine::Ptr<engine::Collider>& other) {
+    if (DoorShut() || !IsHero(other)) return;
     _playerCatch = true;
     UI::UIEventServices::CallOnHideCompas();
 }
 
+void DoorChecker::OnTriggerEnter(engine::Ptr<engine::Collider> other) {
+    Catch(other);
+}
+
 void DoorChecker::OnTriggerStay(engine::Ptr<engine::Collider> other) {
-    if (_playerCatch || !IsHero(other) || DoorShut()) return;
-    _playerCatch = true;
-    UI::UIEventServices::CallOnHideCompas();
+    if (!_playerCatch) Catch(other);
 }
 
 }  // namespace Gorvane::Level

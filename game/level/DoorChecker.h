@@ -22,6 +22,8 @@ public:
     void OnTriggerStay(engine::Ptr<engine::Collider> other) override;
 
 private:
+    // The hero, through an open door, has passed it: the pointer to the room ahead goes.
+    void Catch(const engine::Ptr<engine::Collider>& other);
     bool DoorShut();
     bool IsHero(const engine::Ptr<engine::Collider>& other) const;
 
