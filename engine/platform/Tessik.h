@@ -18,7 +18,7 @@
 enum class TessikAdPolicy { Complete, Fail, NotAvailable };
 
 struct TessikEvent {
-    std::string name;  // the call, e.g. "trackLevelStarted"
+    std::string_view name;  // the call, e.g. "trackLevelStarted" (a name the SDK spells, never freed)
     std::string args;  // its arguments as a JSON array
     float time = 0;    // game time of the call
 };

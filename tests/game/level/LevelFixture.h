@@ -106,7 +106,7 @@ protected:
         std::vector<std::string> out;
         const auto& all = Tessik::trackedEvents();
         for (std::size_t i = _reports; i < all.size(); ++i)
-            out.push_back(all[i].name + " " + all[i].args);
+            out.push_back(std::string(all[i].name) + " " + all[i].args);
         return out;
     }
     // Every enemy of the wave falls, as the hero's weapons fell it, and so does every enemy a fall
