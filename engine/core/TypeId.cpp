@@ -29,6 +29,10 @@ TypeId NewTypeId(const std::type_info& type) {
     return static_cast<TypeId>(t.types.size() - 1);
 }
 
+TypeId TypeIdCount() {
+    return static_cast<TypeId>(Table().types.size() - 1);
+}
+
 const std::type_info& TypeOfId(TypeId id) {
     const TypeTable& t = Table();
     assert(id > 0 && id < t.types.size() && "an id TypeIdOf never made");

@@ -21,6 +21,8 @@ namespace detail {
 TypeId NewTypeId(const std::type_info& type);
 // The class an id was made for.
 const std::type_info& TypeOfId(TypeId id);
+// How many ids have been made so far (the highest id).
+TypeId TypeIdCount();
 
 // The answers about one class T; `is` says whether a component is a T (the slow, first-time question).
 struct KindRow {

@@ -666,9 +666,11 @@ void World::RebuildWatchers() {
     }
 }
 
-const std::vector<System*>& World::WatchersOfNew(const Component& c) {
+const std::pmr::vector<System*>& World::WatchersOfNew(const Component& c) {
     const TypeId type = c._typeId;
-    if (type >= _watchersByType.size()) _watchersByType.resize(type + 1);
+    // Room for every class made so far at once: the table is not moved again class by class.
+    if (type >= _watchersByType.size())
+        _watchersByType.resize(std::max<std::size_t>(type, detail::TypeIdCount()) + 1);
     TypeWatchers& t = _watchersByType[type];
     // A list being walked is left as it is (a system made meanwhile hears from the next change on);
     // a class met for the first time gets its list at once.
@@ -690,7 +692,7 @@ const std::vector<System*>& World::WatchersOfNew(const Component& c) {
 namespace {
 // Calls `f` on each system of a list as it was when the call began.
 template <class F>
-void Tell(const std::vector<System*>& list, int& notifying, F&& f) {
+void Tell(std::span<System* const> list, int& notifying, F&& f) {
     System* const* systems = list.data();
     const std::size_t n = list.size();
     ++notifying;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -132,7 +133,12 @@ private:
         WatchKind kind;
     };
     struct TypeWatchers {
-        std::vector<System*> systems;
+        using allocator_type = std::pmr::polymorphic_allocator<>;
+        explicit TypeWatchers(const allocator_type& room) : systems(room) {}
+        TypeWatchers(const TypeWatchers& o, const allocator_type& room) : systems(o.systems, room), version(o.version) {}
+        TypeWatchers(TypeWatchers&& o, const allocator_type& room)
+            : systems(std::move(o.systems), room), version(o.version) {}
+        std::pmr::vector<System*> systems;
         std::uint32_t version = 0;
     };
     struct DelayedDestroy {
@@ -176,14 +182,14 @@ private:
     }
     void RebuildWatchers();
     // The systems that watch the class of `c`, worked out once per class.
-    const std::vector<System*>& WatchersOf(const Component& c) {
+    const std::pmr::vector<System*>& WatchersOf(const Component& c) {
         RefreshWatchers();
         const TypeId type = c.typeId();
         if (type < _watchersByType.size() && _watchersByType[type].version == _builtVersion) [[likely]]
             return _watchersByType[type].systems;
         return WatchersOfNew(c);
     }
-    const std::vector<System*>& WatchersOfNew(const Component& c);
+    const std::pmr::vector<System*>& WatchersOfNew(const Component& c);
     void NotifyActive(GameObject& go, bool active);
     void NotifyEnabled(Behaviour& b, bool enabled);
     void NotifyDestroying(Object& o);
@@ -207,7 +213,10 @@ private:
     std::vector<Watch> _orderedWatches;
     std::vector<System*> _activationWatchers, _assetWatchers;
     std::vector<GameObject*> _attachScratch;  // AttachBuiltTree's walk, kept between calls
-    std::vector<TypeWatchers> _watchersByType;  // by class id
+    // Each class's list is made when its first component is enabled, often mid-fight: kept in a pool
+    // of their own, they do not hold the pages of a fight's freed blocks for the rest of the run.
+    std::pmr::unsynchronized_pool_resource _watcherRoom;
+    std::pmr::vector<TypeWatchers> _watchersByType{&_watcherRoom};  // by class id
     std::uint32_t _watchVersion = 1, _builtVersion = 0;
     int _notifying = 0;  // notifications running: watch lists stay as they are
     std::uint64_t _layoutStamp = 0;
