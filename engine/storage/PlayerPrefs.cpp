@@ -3,6 +3,9 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -94,7 +97,11 @@ void PlayerPrefsStore::EnsureLoaded() {
     if (!File::Occupied(_path)) return;
     const auto text = File::ReadAllText(_path);
     std::string error;
-    if (text && Parse(*text, _values, error)) return;
+    std::map<std::string, Value, std::less<>> read;
+    const bool clean = text && Parse(*text, read, error);
+    for (auto& [key, value] : read)
+        _values.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(value)));
+    if (clean) return;
     if (!text) error = File::lastError();
     // Keep what could be read; the damaged file goes aside and the next flush writes a sound one.
     if (const auto aside = File::KeepCorrupt(_path))
@@ -116,7 +123,7 @@ void PlayerPrefsStore::Set(std::string_view key, Value value) {
     EnsureLoaded();
     auto it = _values.find(key);
     if (it == _values.end()) {
-        _values.emplace(std::string(key), std::move(value));
+        _values.emplace(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(value)));
     } else if (it->second == value) {
         return;
     } else {
@@ -150,7 +157,7 @@ void PlayerPrefsStore::Flush() {
                 // file read as damaged next run): such a value is not stored.
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
                     if (!std::isfinite(v)) return;
-                doc[entry.first] = v;
+                doc[std::string(entry.first)] = v;
             },
             entry.second);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -43,7 +44,10 @@ public:
 private:
     void EnsureLoaded();
 
-    std::map<std::string, Value, std::less<>> _values;
+    // Games add keys as they go, often mid-fight (a level's first play count): kept in a pool of their
+    // own, the entries do not hold the pages of a fight's freed blocks for the rest of the run.
+    std::pmr::unsynchronized_pool_resource _room;
+    std::pmr::map<std::pmr::string, Value, std::less<>> _values{&_room};
     std::filesystem::path _path;
     bool _loaded = false;
     bool _dirty = false;
