@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/autoplay/ResidentMemory.h"
@@ -91,6 +92,7 @@ AutoplayBot::AutoplayBot(int levels, std::uint32_t seed, Policy policy)
       _lobby(seed ^ 0x9e3779b9u),
       _offers(seed ^ 0x7f4a7c15u, policy.reviveChance, policy.rewardChance),
       _listener(this, &AutoplayBot::OnLog) {
+    _records.reserve(static_cast<std::size_t>(std::clamp(levels, 0, kRecordsReserved)));
     engine::Debug::logMessageReceived() += _listener;
     engine::Debug::Log("autoplay: {} levels, seed {}", levels, seed);
 }
@@ -121,8 +123,14 @@ void AutoplayBot::StartLevel(const engine::Ptr<Gorvane::Level::LevelManager>& ma
     _lastProgress = engine::Time::unscaledTimeAsDouble();
     _current = LevelRecord{};
     _current.number = ++_started;
-    _current.levelTemplate = TemplateOf(*manager);
+    _current.levelTemplate = KeptName(TemplateOf(*manager));
     _pilot.Begin(manager);
+}
+
+std::string_view AutoplayBot::KeptName(std::string name) {
+    for (const std::string& kept : _templateNames)
+        if (kept == name) return kept;
+    return _templateNames.emplace_back(std::move(name));
 }
 
 void AutoplayBot::EndLevel() {

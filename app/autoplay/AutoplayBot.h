@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay/Finger.h"
@@ -29,6 +31,8 @@ class AutoplayBot {
 public:
     // Game seconds a level may take, and the longest stretch with neither a level nor a lobby visit.
     static constexpr double kLevelLimit = 900;
+    // Records given room at the start (a longer run grows the list past it).
+    static constexpr int kRecordsReserved = 1000;
     static constexpr double kIdleLimit = 180;
 
     struct Policy {
@@ -57,6 +61,7 @@ public:
 private:
     void OnLog(const engine::LogEntry& entry);
     void StartLevel(const engine::Ptr<Gorvane::Level::LevelManager>& manager);
+    std::string_view KeptName(std::string name);
     void EndLevel();
     // The lobby after a level: the holdings go into the level's line.
     void CloseRecord();
@@ -69,7 +74,10 @@ private:
     OfferPilot _offers;
     engine::Delegate<void(const engine::LogEntry&)> _listener;
 
+    // Room for every record at the start, and each template's name once: a record's text taken in the
+    // lobby after each level would stay among that lobby's freed blocks for the rest of the run.
     std::vector<LevelRecord> _records;
+    std::deque<std::string> _templateNames;
     LevelRecord _current;
     engine::Ptr<Gorvane::Level::LevelManager> _level;
     bool _levelRunning = false;  // started and not yet ended

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace gorvane::autoplay {
 
@@ -7,7 +8,7 @@ namespace gorvane::autoplay {
 // holdings in the lobby the level led back to.
 struct LevelRecord {
     int number = 0;  // the bot's count of levels played, from 1
-    std::string levelTemplate;
+    std::string_view levelTemplate;  // one of the bot's kept names: a long run keeps no text per level
     bool won = false;
     double seconds = 0;  // game time from the level's start to its end
     float coins = 0;
