@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <time.h>
+
 #include "app/autoplay/AutoplayBot.h"
 #include "bench/AllocCounter.h"
 #include "bench/BenchTable.h"
@@ -82,6 +84,17 @@ const int censusFrames = [] {
 // profiler recording on the same clock (perf record -k CLOCK_MONOTONIC) can keep only those frames.
 const bool printWindow = std::getenv("GORVANE_BENCH_WINDOW") != nullptr;
 
+// GORVANE_BENCH_CPU=1 times each frame by the thread's own processor time instead of the wall clock:
+// on a shared machine a core lent to another program makes wall frames look slow, so comparing two
+// builds wants the time this thread spent.
+const bool threadTime = std::getenv("GORVANE_BENCH_CPU") != nullptr;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // GORVANE_BENCH_TRACE_ALLOCS=1 prints the call stacks of the allocations counted after warm-up.
 const bool traceAllocations = std::getenv("GORVANE_BENCH_TRACE_ALLOCS") != nullptr;
 
@@ -113,9 +126,11 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         // Only the frames the count takes, and not the bot's own work between them.
         const bool trace = traceAllocations && inLevel && run.frameNs.size() >= kWarmUpFrames;
         if (trace) bench::TraceAllocations(true);
+        const double cpuStart = threadTime ? ThreadSeconds() : 0.0;
         const Clock::time_point start = Clock::now();
         engine.Step(kFrame);
-        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        const double ns = threadTime ? (ThreadSeconds() - cpuStart) * 1e9
+                                     : std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         if (trace) bench::TraceAllocations(false);
         if (!inLevel) {
             if (!run.frameNs.empty()) run.ended = true;

@@ -84,9 +84,19 @@ float FixedDt() {
     return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f;
 }
 
-// Whether a live, active object on one side of the pair has a hook for its kind of contact.
-bool SideListens(const World& w, const ContactPair& pair, bool sideA) {
-    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+// The hook bit of one phase of a trigger or collision contact.
+std::uint32_t HookBit(ContactEvent kind, bool trigger) {
+    switch (kind) {
+        case ContactEvent::Enter: return trigger ? kHookTriggerEnter : kHookCollisionEnter;
+        case ContactEvent::Stay: return trigger ? kHookTriggerStay : kHookCollisionStay;
+        case ContactEvent::Exit: return trigger ? kHookTriggerExit : kHookCollisionExit;
+    }
+    return 0;
+}
+
+// Whether a live, active object on one side of the pair has a hook for this phase of its contact.
+bool SideListens(const World& w, const ContactPair& pair, bool sideA, ContactEvent kind) {
+    const std::uint32_t bit = HookBit(kind, pair.trigger);
     for (const ObjectHandle target : {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB}) {
         const auto* go = static_cast<const GameObject*>(w.Resolve(target));
         if (go && go->activeInHierarchy() && (go->hookMask() & bit)) return true;
@@ -1028,7 +1038,7 @@ void PhysicsWorld::DispatchEvents() {
                 }
             }
             // Most pairs have nobody listening on either side: no copy, no delivery.
-            if (!SideListens(*w, event, true) && !SideListens(*w, event, false)) continue;
+            if (!SideListens(*w, event, true, kind) && !SideListens(*w, event, false, kind)) continue;
         }
         const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
         Deliver(kind, pair, true);
@@ -1042,10 +1052,10 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
     const ObjectHandle self = sideA ? pair.a : pair.b;
     const ObjectHandle other = sideA ? pair.b : pair.a;
     const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
-    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+    const std::uint32_t bit = HookBit(kind, pair.trigger);
     World* w = World::Current();
     // The other side's callbacks may have changed who listens here: ask again before building anything.
-    if (!SideListens(*w, pair, sideA)) return;
+    if (!SideListens(*w, pair, sideA, kind)) return;
     Collision collision;
     if (!pair.trigger) {
         collision.collider = Ptr<Collider>::FromHandle(other);
