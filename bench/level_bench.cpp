@@ -57,6 +57,7 @@ struct LevelRun {
     std::vector<double> frameStart;  // steady clock seconds at each frame's start (GORVANE_BENCH_WINDOW)
     double gameSeconds = 0;
     double allocsPerFrame = 0;
+    double botSeconds = 0;  // the bot's thread time in the level's frames (GORVANE_BENCH_CPU)
     bool ended = false;
     bool won = false;  // left by the exit lift, not by the hero's death
     std::string problem;  // why the bot gave up on the level, when it did
@@ -119,7 +120,9 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point first{}, last{};
     for (int i = 0; i < kMaxFrames && !bot.Finished(); ++i) {
+        const double botStart = threadTime ? ThreadSeconds() : 0.0;
         bot.BeforeFrame();
+        const double botTime = threadTime ? ThreadSeconds() - botStart : 0.0;
         const auto manager = Gorvane::Level::LevelManager::Instance();
         const bool inLevel = manager && manager->PlayerHero() && !manager->Ended();
         const std::uint64_t before = bench::AllocationCount();
@@ -142,6 +145,7 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         if (printWindow) run.frameStart.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
         last = start + std::chrono::nanoseconds(static_cast<long long>(ns));
         run.frameNs.push_back(ns);
+        run.botSeconds += botTime;
         if (censusFrames > 0 && run.frameNs.size() % static_cast<std::size_t>(censusFrames) == 0)
             std::fprintf(stderr, "level_bench: %s\n", bench::LevelCensus().c_str());
         if (run.frameNs.size() > kWarmUpFrames) {
@@ -224,6 +228,9 @@ void BM_LevelPlayed(benchmark::State& state) {
     // Game time played in one wall second, in ns: against 1 s the ratio is the real-time factor.
     state.counters["game_ns_per_wall_s"] = run.gameSeconds * 1e9 / (wall / 1e9);
     state.counters["allocs"] = run.allocsPerFrame;
+    // The bot's work is the same for two builds that play alike, so the engine's time against it
+    // compares builds on a machine whose speed changes under other load.
+    if (threadTime && run.botSeconds > 0) state.counters["engine_per_bot"] = wall / 1e9 / run.botSeconds;
     state.counters["won"] = run.won ? 1 : 0;
 }
 BENCHMARK(BM_LevelPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);

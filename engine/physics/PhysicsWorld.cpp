@@ -225,6 +225,7 @@ Impl::Impl(const PhysicsSettings& settings)
     order.reserve(256);
     touches.reserve(256);
     events.reserve(256);
+    exits.reserve(256);
 }
 
 namespace {
@@ -594,6 +595,7 @@ void PhysicsWorld::ReleaseIdleCapacity() {
     ShrinkTo(im.order, kContactRoom);
     ShrinkTo(im.touches, kContactRoom);
     ShrinkTo(im.events, kContactRoom);
+    ShrinkTo(im.exits, kContactRoom);
 }
 
 // --- registration -----------------------------------------------------------------------------------
@@ -620,7 +622,10 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     for (std::size_t i = 0; i < im.current.size();) {
         ContactPair& p = im.current[i];
         if (p.a == h || p.b == h) {
-            if (notify && p.entered) im.events.emplace_back(ContactEvent::Exit, p);
+            if (notify && p.entered) {
+                im.events.push_back({ContactEvent::Exit, p.key, static_cast<std::uint32_t>(im.exits.size())});
+                im.exits.push_back(p);
+            }
             im.current.erase(im.current.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -995,19 +1000,24 @@ void PhysicsWorld::CollectContacts() {
     }
     im.found.swap(im.merged);
 
-    // Old against new, both sorted: enters, stays and exits in key order.
+    // Old against new, both sorted: enters, stays and exits in key order. The new list becomes the
+    // current one, so enters and stays point into it instead of copying their pairs.
     std::size_t i = 0, j = 0;
+    const auto at = [](std::size_t k) { return static_cast<std::uint32_t>(k); };
     while (i < im.current.size() || j < im.found.size()) {
         if (j == im.found.size() || (i < im.current.size() && im.current[i].key < im.found[j].key)) {
-            if (im.current[i].entered) im.events.emplace_back(ContactEvent::Exit, im.current[i]);
+            if (im.current[i].entered) {
+                im.events.push_back({ContactEvent::Exit, im.current[i].key, at(im.exits.size())});
+                im.exits.push_back(im.current[i]);
+            }
             ++i;
         } else if (i == im.current.size() || im.found[j].key < im.current[i].key) {
-            im.events.emplace_back(ContactEvent::Enter, im.found[j]);
+            im.events.push_back({ContactEvent::Enter, im.found[j].key, at(j)});
             ++j;
         } else {
             ContactPair& now = im.found[j];
             now.entered = im.current[i].entered;
-            im.events.emplace_back(now.entered ? ContactEvent::Stay : ContactEvent::Enter, now);
+            im.events.push_back({now.entered ? ContactEvent::Stay : ContactEvent::Enter, now.key, at(j)});
             ++i;
             ++j;
         }
@@ -1021,30 +1031,37 @@ void PhysicsWorld::DispatchEvents() {
     im.dispatching = true;
     World* w = World::Current();
     for (std::size_t i = 0; w && i < im.events.size(); ++i) {
-        const ContactEvent kind = im.events[i].first;
-        {
-            // No callback has run for this event yet, so the entry can be read in place.
-            const ContactPair& event = im.events[i].second;
-            auto* ca = static_cast<Collider*>(w->Resolve(event.a));
-            auto* cb = static_cast<Collider*>(w->Resolve(event.b));
-            if (kind != ContactEvent::Exit) {
-                // A collider that left since the step has had its exit already.
-                if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
-                if (kind == ContactEvent::Enter) {
-                    auto it = std::lower_bound(im.current.begin(), im.current.end(), event.key,
-                                               [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
-                    if (it == im.current.end() || it->key != event.key) continue;
-                    it->entered = true;
-                }
+        const PendingContact pending = im.events[i];
+        const ContactEvent kind = pending.kind;
+        // No callback has run since this lookup, so the pair can be read in place.
+        const ContactPair* event = nullptr;
+        if (kind == ContactEvent::Exit) {
+            event = &im.exits[pending.index];
+        } else {
+            // A collider that left since the step took its pair out of the list and had its exit.
+            ContactPair* found = nullptr;
+            if (pending.index < im.current.size() && im.current[pending.index].key == pending.key) {
+                found = &im.current[pending.index];
+            } else {
+                auto it = std::lower_bound(im.current.begin(), im.current.end(), pending.key,
+                                           [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
+                if (it != im.current.end() && it->key == pending.key) found = &*it;
             }
-            // Most pairs have nobody listening on either side: no copy, no delivery.
-            if (!SideListens(*w, event, true, kind) && !SideListens(*w, event, false, kind)) continue;
+            if (!found) continue;
+            auto* ca = static_cast<Collider*>(w->Resolve(found->a));
+            auto* cb = static_cast<Collider*>(w->Resolve(found->b));
+            if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
+            if (kind == ContactEvent::Enter) found->entered = true;
+            event = found;
         }
-        const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
+        // Most pairs have nobody listening on either side: no copy, no delivery.
+        if (!SideListens(*w, *event, true, kind) && !SideListens(*w, *event, false, kind)) continue;
+        const ContactPair pair = *event;  // a copy: callbacks may change both lists
         Deliver(kind, pair, true);
         Deliver(kind, pair, false);
     }
     im.events.clear();
+    im.exits.clear();
     im.dispatching = false;
 }
 

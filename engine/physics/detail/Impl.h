@@ -126,6 +126,14 @@ struct ContactPair {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// A contact event to send. Enters and stays name their pair in the current list by key (at `index`
+// unless a collider left since); an exit's pair is gone from that list and kept in the exit list.
+struct PendingContact {
+    ContactEvent kind = ContactEvent::Stay;
+    std::uint64_t key = 0;
+    std::uint32_t index = 0;
+};
+
 // Two colliders found touching without a manifold: a trigger pair tested by overlap alone.
 struct Touch {
     ColliderSlot* a = nullptr;
@@ -189,7 +197,8 @@ struct Impl {
     std::vector<ContactPair> current, found;
     std::vector<ContactPair> merged;                       // scratch: found, sorted and merged
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // scratch: found's keys and places
-    std::vector<std::pair<ContactEvent, ContactPair>> events;
+    std::vector<PendingContact> events;
+    std::vector<ContactPair> exits;  // the pairs of this pass's exit events
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step
