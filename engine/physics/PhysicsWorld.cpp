@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -163,6 +165,33 @@ bool Sense(const btCollisionObject& a, const Body& ba, const btCollisionObject& 
     return !grazing;
 }
 
+// What a trigger pair of two single primitive shapes found when it was last tested, kept in the pair
+// itself: the step, and whether they overlapped. Bullet leaves this word of a pair to its user.
+constexpr std::uintptr_t kSensedKnown = 2, kSensedOverlapping = 1;
+
+bool SingleShape(const Body& b) {
+    return b.indexed.size() == 1 && b.primitives;
+}
+
+// The pair's last test still holds when neither object moved since: its touch, if any, again.
+bool SenseAgain(const btBroadphasePair& pair, const Body& ba, const Body& bb, const Dispatcher& d) {
+    const auto word = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+    if (!(word & kSensedKnown) || !SingleShape(ba) || !SingleShape(bb)) return false;
+    const std::uint64_t sensed = word >> 2;
+    if (ba.movedStep > sensed || bb.movedStep > sensed) return false;
+    if ((word & kSensedOverlapping) && ba.indexed[0] != bb.indexed[0])
+        d.touches.push_back({ba.indexed[0], bb.indexed[0]});
+    return true;
+}
+
+void RememberSense(btBroadphasePair& pair, const Body& ba, const Body& bb, const Dispatcher& d, bool overlapping) {
+    pair.m_internalInfo1 =
+        SingleShape(ba) && SingleShape(bb)
+            ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.step << 2) | kSensedKnown |
+                                      (overlapping ? kSensedOverlapping : 0))
+            : nullptr;
+}
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -174,10 +203,18 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         ClearManifolds(pair, d.manifolds);
         return;
     }
-    if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger) &&
-        Sense(*a, *ba, *b, *bb, d.touches)) {
-        ClearManifolds(pair, d.manifolds);
-        return;
+    if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger)) {
+        if (SenseAgain(pair, *ba, *bb, d)) {
+            ClearManifolds(pair, d.manifolds);
+            return;
+        }
+        const std::size_t before = d.touches.size();
+        if (Sense(*a, *ba, *b, *bb, d.touches)) {
+            RememberSense(pair, *ba, *bb, d, d.touches.size() > before);
+            ClearManifolds(pair, d.manifolds);
+            return;
+        }
+        pair.m_internalInfo1 = nullptr;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -759,11 +796,27 @@ void PhysicsWorld::Simulate(float dt) {
     RescaleTriggers();
     if (!im.unusable.empty()) ReportUnusable();
     SyncTransforms();
+    NoteMoved();
     im.touches.clear();
     im.world.stepSimulation(dt, 0, dt);
     WriteBack();
     CollectContacts();
     DispatchEvents();
+}
+
+void PhysicsWorld::NoteMoved() {
+    Impl& im = *_impl;
+    const std::uint64_t step = ++im.dispatcher.step;
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (!b.inWorld) continue;
+        // Bit for bit: a pose that changed only in the sign of a zero still counts as a move.
+        const btTransform& pose = b.object->getWorldTransform();
+        if (b.movedStep == 0 || std::memcmp(&pose, &b.sensedPose, sizeof pose) != 0) {
+            b.sensedPose = pose;
+            b.movedStep = step;
+        }
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {

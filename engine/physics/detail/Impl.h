@@ -97,6 +97,10 @@ struct Body {
     Quaternion worldRot{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
     btVector3 preStepVelocity{0, 0, 0};
+    // The object's pose as the last step's collision pass saw it, and the step it last changed at:
+    // a trigger pair of two still objects overlaps as it did.
+    btTransform sensedPose = btTransform::getIdentity();
+    std::uint64_t movedStep = 0;
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
@@ -146,6 +150,7 @@ public:
     const PhysicsSettings& settings;
     std::vector<Touch>& touches;  // this step's, filled by the near callback
     btManifoldArray manifolds;    // scratch of the near callback
+    std::uint64_t step = 0;       // steps simulated, counted from 1
 };
 
 // Pairs of layers that do not collide are never made, so the pair cache holds only pairs that can
