@@ -381,11 +381,10 @@ struct Ops {
             flags =
                 btCollisionObject::CF_NO_CONTACT_RESPONSE |
                 (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
-            if (b.rigidbody) b.object->setActivationState(DISABLE_DEACTIVATION);
         }
-        // Level geometry sleeps: the step neither recomputes its bounds nor tests it against sleeping
-        // bodies. Moved by game code, it wakes for that step.
-        if (!b.rigidbody) b.object->setActivationState(ISLAND_SLEEPING);
+        // Level geometry and triggers sleep: the step neither recomputes their bounds nor tests them
+        // against sleeping bodies. Moved by game code or the body they ride, they wake for that step.
+        b.object->setActivationState(ISLAND_SLEEPING);
         b.object->setCollisionFlags(flags);
         b.object->setFriction(0.6f);
         b.object->setWorldTransform(ColliderPose(c, b.worldPos, b.worldRot, b.scale));
@@ -411,6 +410,7 @@ struct Ops {
         int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
         if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         rb->setCollisionFlags(flags);
+        b.stillSteps = 0;
         if (b.kinematic)
             rb->forceActivationState(DISABLE_DEACTIVATION);
         else if (rb->getActivationState() == DISABLE_DEACTIVATION)
@@ -855,8 +855,17 @@ void PhysicsWorld::SyncTransforms() {
                     b.hasMovePosition = b.hasMoveRotation = false;
                     PutBack(b);
                 } else if (b.kinematic) {
-                    // Moved through the step, so contacts see it travel; the transform follows after.
-                    rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+                    // A kinematic body left where it is for two steps (its velocity is then zero,
+                    // and stays so) sleeps: the step neither bounds it nor measures its motion.
+                    b.stillSteps = placed ? 0 : std::min(b.stillSteps + 1, 2);
+                    if (b.stillSteps >= 2) {
+                        if (rb->getActivationState() != ISLAND_SLEEPING) rb->forceActivationState(ISLAND_SLEEPING);
+                    } else {
+                        if (rb->getActivationState() != DISABLE_DEACTIVATION)
+                            rb->forceActivationState(DISABLE_DEACTIVATION);
+                        // Moved through the step, so contacts see it travel; the transform follows after.
+                        rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+                    }
                 } else {
                     // Placed by game code, or carried by a moving parent, since the last step.
                     Teleport(*rb, btTransform(ToBt(q), ToBt(p)));

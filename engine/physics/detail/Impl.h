@@ -90,6 +90,7 @@ struct Body {
     bool restless = false;  // sleeping geometry woken for this step because game code moved it
     bool inWorld = false;
     bool kinematic = false;
+    int stillSteps = 0;  // kinematic: steps in a row it was left where it was (up to 2)
     int layer = 0;
     // The transform's world pose as the last sync or write-back left it: any other value means game
     // code (or a moving parent) placed the object since.
