@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include <time.h>
+
 #include "app/autoplay/AutoplayBot.h"
 #include "bench/AllocCounter.h"
 #include "bench/BenchTable.h"
@@ -55,6 +57,7 @@ struct LevelRun {
     std::vector<double> frameStart;  // steady clock seconds at each frame's start (GORVANE_BENCH_WINDOW)
     double gameSeconds = 0;
     double allocsPerFrame = 0;
+    double botSeconds = 0;  // the bot's thread time in the level's frames (GORVANE_BENCH_CPU)
     bool ended = false;
     bool won = false;  // left by the exit lift, not by the hero's death
     std::string problem;  // why the bot gave up on the level, when it did
@@ -82,6 +85,17 @@ const int censusFrames = [] {
 // profiler recording on the same clock (perf record -k CLOCK_MONOTONIC) can keep only those frames.
 const bool printWindow = std::getenv("GORVANE_BENCH_WINDOW") != nullptr;
 
+// GORVANE_BENCH_CPU=1 times each frame by the thread's own processor time instead of the wall clock:
+// on a shared machine a core lent to another program makes wall frames look slow, so comparing two
+// builds wants the time this thread spent.
+const bool threadTime = std::getenv("GORVANE_BENCH_CPU") != nullptr;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // GORVANE_BENCH_TRACE_ALLOCS=1 prints the call stacks of the allocations counted after warm-up.
 const bool traceAllocations = std::getenv("GORVANE_BENCH_TRACE_ALLOCS") != nullptr;
 
@@ -106,16 +120,20 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point first{}, last{};
     for (int i = 0; i < kMaxFrames && !bot.Finished(); ++i) {
+        const double botStart = threadTime ? ThreadSeconds() : 0.0;
         bot.BeforeFrame();
+        const double botTime = threadTime ? ThreadSeconds() - botStart : 0.0;
         const auto manager = Gorvane::Level::LevelManager::Instance();
         const bool inLevel = manager && manager->PlayerHero() && !manager->Ended();
         const std::uint64_t before = bench::AllocationCount();
         // Only the frames the count takes, and not the bot's own work between them.
         const bool trace = traceAllocations && inLevel && run.frameNs.size() >= kWarmUpFrames;
         if (trace) bench::TraceAllocations(true);
+        const double cpuStart = threadTime ? ThreadSeconds() : 0.0;
         const Clock::time_point start = Clock::now();
         engine.Step(kFrame);
-        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        const double ns = threadTime ? (ThreadSeconds() - cpuStart) * 1e9
+                                     : std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         if (trace) bench::TraceAllocations(false);
         if (!inLevel) {
             if (!run.frameNs.empty()) run.ended = true;
@@ -127,6 +145,7 @@ LevelRun PlayOneLevel(const fs::path& playerDir) {
         if (printWindow) run.frameStart.push_back(std::chrono::duration<double>(start.time_since_epoch()).count());
         last = start + std::chrono::nanoseconds(static_cast<long long>(ns));
         run.frameNs.push_back(ns);
+        run.botSeconds += botTime;
         if (censusFrames > 0 && run.frameNs.size() % static_cast<std::size_t>(censusFrames) == 0)
             std::fprintf(stderr, "level_bench: %s\n", bench::LevelCensus().c_str());
         if (run.frameNs.size() > kWarmUpFrames) {
@@ -209,6 +228,9 @@ void BM_LevelPlayed(benchmark::State& state) {
     // Game time played in one wall second, in ns: against 1 s the ratio is the real-time factor.
     state.counters["game_ns_per_wall_s"] = run.gameSeconds * 1e9 / (wall / 1e9);
     state.counters["allocs"] = run.allocsPerFrame;
+    // The bot's work is the same for two builds that play alike, so the engine's time against it
+    // compares builds on a machine whose speed changes under other load.
+    if (threadTime && run.botSeconds > 0) state.counters["engine_per_bot"] = wall / 1e9 / run.botSeconds;
     state.counters["won"] = run.won ? 1 : 0;
 }
 BENCHMARK(BM_LevelPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);

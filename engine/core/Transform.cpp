@@ -36,7 +36,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::ForgetSubtree() {
-    _positionKnown = _rotationKnown = false;
+    _positionKnown = _rotationKnown = _scaleKnown = false;
     for (Transform* c : _children)
         c->Forget();
 }
@@ -46,7 +46,12 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    // Asked for every trigger every physics step: kept like the world pose, parent first.
+    if (!_scaleKnown) {
+        _worldScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _scaleKnown = true;
+    }
+    return _worldScale;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

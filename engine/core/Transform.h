@@ -96,7 +96,7 @@ private:
     // Drops the kept world values here and below. A transform keeps one only while its parent keeps
     // one too, so the walk stops at the first transform that keeps none.
     void Forget() {
-        if (_positionKnown || _rotationKnown) ForgetSubtree();
+        if (_positionKnown || _rotationKnown || _scaleKnown) ForgetSubtree();
     }
     void ForgetSubtree();
     // Adds `n` (negative: removes) to the watched count of this transform and its ancestors.
@@ -113,8 +113,10 @@ private:
     // World values as position() and rotation() last derived them, bit for bit.
     mutable Vector3 _worldPosition{0, 0, 0};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _worldScale{1, 1, 1};
     mutable bool _positionKnown = false;
     mutable bool _rotationKnown = false;
+    mutable bool _scaleKnown = false;
 };
 
 }  // namespace engine

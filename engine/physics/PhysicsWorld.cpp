@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -84,9 +86,19 @@ float FixedDt() {
     return Engine::Exists() ? Time::fixedDeltaTime() : 0.02f;
 }
 
-// Whether a live, active object on one side of the pair has a hook for its kind of contact.
-bool SideListens(const World& w, const ContactPair& pair, bool sideA) {
-    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+// The hook bit of one phase of a trigger or collision contact.
+std::uint32_t HookBit(ContactEvent kind, bool trigger) {
+    switch (kind) {
+        case ContactEvent::Enter: return trigger ? kHookTriggerEnter : kHookCollisionEnter;
+        case ContactEvent::Stay: return trigger ? kHookTriggerStay : kHookCollisionStay;
+        case ContactEvent::Exit: return trigger ? kHookTriggerExit : kHookCollisionExit;
+    }
+    return 0;
+}
+
+// Whether a live, active object on one side of the pair has a hook for this phase of its contact.
+bool SideListens(const World& w, const ContactPair& pair, bool sideA, ContactEvent kind) {
+    const std::uint32_t bit = HookBit(kind, pair.trigger);
     for (const ObjectHandle target : {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB}) {
         const auto* go = static_cast<const GameObject*>(w.Resolve(target));
         if (go && go->activeInHierarchy() && (go->hookMask() & bit)) return true;
@@ -153,6 +165,33 @@ bool Sense(const btCollisionObject& a, const Body& ba, const btCollisionObject& 
     return !grazing;
 }
 
+// What a trigger pair of two single primitive shapes found when it was last tested, kept in the pair
+// itself: the step, and whether they overlapped. Bullet leaves this word of a pair to its user.
+constexpr std::uintptr_t kSensedKnown = 2, kSensedOverlapping = 1;
+
+bool SingleShape(const Body& b) {
+    return b.indexed.size() == 1 && b.primitives;
+}
+
+// The pair's last test still holds when neither object moved since: its touch, if any, again.
+bool SenseAgain(const btBroadphasePair& pair, const Body& ba, const Body& bb, const Dispatcher& d) {
+    const auto word = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+    if (!(word & kSensedKnown) || !SingleShape(ba) || !SingleShape(bb)) return false;
+    const std::uint64_t sensed = word >> 2;
+    if (ba.movedStep > sensed || bb.movedStep > sensed) return false;
+    if ((word & kSensedOverlapping) && ba.indexed[0] != bb.indexed[0])
+        d.touches.push_back({ba.indexed[0], bb.indexed[0]});
+    return true;
+}
+
+void RememberSense(btBroadphasePair& pair, const Body& ba, const Body& bb, const Dispatcher& d, bool overlapping) {
+    pair.m_internalInfo1 =
+        SingleShape(ba) && SingleShape(bb)
+            ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.step << 2) | kSensedKnown |
+                                      (overlapping ? kSensedOverlapping : 0))
+            : nullptr;
+}
+
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -164,10 +203,18 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
         ClearManifolds(pair, d.manifolds);
         return;
     }
-    if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger) &&
-        Sense(*a, *ba, *b, *bb, d.touches)) {
-        ClearManifolds(pair, d.manifolds);
-        return;
+    if (ba && bb && (ba->kind == Body::Kind::Trigger || bb->kind == Body::Kind::Trigger)) {
+        if (SenseAgain(pair, *ba, *bb, d)) {
+            ClearManifolds(pair, d.manifolds);
+            return;
+        }
+        const std::size_t before = d.touches.size();
+        if (Sense(*a, *ba, *b, *bb, d.touches)) {
+            RememberSense(pair, *ba, *bb, d, d.touches.size() > before);
+            ClearManifolds(pair, d.manifolds);
+            return;
+        }
+        pair.m_internalInfo1 = nullptr;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -215,6 +262,7 @@ Impl::Impl(const PhysicsSettings& settings)
     order.reserve(256);
     touches.reserve(256);
     events.reserve(256);
+    exits.reserve(256);
 }
 
 namespace {
@@ -333,11 +381,10 @@ struct Ops {
             flags =
                 btCollisionObject::CF_NO_CONTACT_RESPONSE |
                 (b.rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
-            if (b.rigidbody) b.object->setActivationState(DISABLE_DEACTIVATION);
         }
-        // Level geometry sleeps: the step neither recomputes its bounds nor tests it against sleeping
-        // bodies. Moved by game code, it wakes for that step.
-        if (!b.rigidbody) b.object->setActivationState(ISLAND_SLEEPING);
+        // Level geometry and triggers sleep: the step neither recomputes their bounds nor tests them
+        // against sleeping bodies. Moved by game code or the body they ride, they wake for that step.
+        b.object->setActivationState(ISLAND_SLEEPING);
         b.object->setCollisionFlags(flags);
         b.object->setFriction(0.6f);
         b.object->setWorldTransform(ColliderPose(c, b.worldPos, b.worldRot, b.scale));
@@ -363,6 +410,7 @@ struct Ops {
         int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
         if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         rb->setCollisionFlags(flags);
+        b.stillSteps = 0;
         if (b.kinematic)
             rb->forceActivationState(DISABLE_DEACTIVATION);
         else if (rb->getActivationState() == DISABLE_DEACTIVATION)
@@ -584,6 +632,7 @@ void PhysicsWorld::ReleaseIdleCapacity() {
     ShrinkTo(im.order, kContactRoom);
     ShrinkTo(im.touches, kContactRoom);
     ShrinkTo(im.events, kContactRoom);
+    ShrinkTo(im.exits, kContactRoom);
 }
 
 // --- registration -----------------------------------------------------------------------------------
@@ -610,7 +659,10 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     for (std::size_t i = 0; i < im.current.size();) {
         ContactPair& p = im.current[i];
         if (p.a == h || p.b == h) {
-            if (notify && p.entered) im.events.emplace_back(ContactEvent::Exit, p);
+            if (notify && p.entered) {
+                im.events.push_back({ContactEvent::Exit, p.key, static_cast<std::uint32_t>(im.exits.size())});
+                im.exits.push_back(p);
+            }
             im.current.erase(im.current.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -744,11 +796,27 @@ void PhysicsWorld::Simulate(float dt) {
     RescaleTriggers();
     if (!im.unusable.empty()) ReportUnusable();
     SyncTransforms();
+    NoteMoved();
     im.touches.clear();
     im.world.stepSimulation(dt, 0, dt);
     WriteBack();
     CollectContacts();
     DispatchEvents();
+}
+
+void PhysicsWorld::NoteMoved() {
+    Impl& im = *_impl;
+    const std::uint64_t step = ++im.dispatcher.step;
+    for (auto& bp : im.bodies) {
+        Body& b = *bp;
+        if (!b.inWorld) continue;
+        // Bit for bit: a pose that changed only in the sign of a zero still counts as a move.
+        const btTransform& pose = b.object->getWorldTransform();
+        if (b.movedStep == 0 || std::memcmp(&pose, &b.sensedPose, sizeof pose) != 0) {
+            b.sensedPose = pose;
+            b.movedStep = step;
+        }
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -787,8 +855,17 @@ void PhysicsWorld::SyncTransforms() {
                     b.hasMovePosition = b.hasMoveRotation = false;
                     PutBack(b);
                 } else if (b.kinematic) {
-                    // Moved through the step, so contacts see it travel; the transform follows after.
-                    rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+                    // A kinematic body left where it is for two steps (its velocity is then zero,
+                    // and stays so) sleeps: the step neither bounds it nor measures its motion.
+                    b.stillSteps = placed ? 0 : std::min(b.stillSteps + 1, 2);
+                    if (b.stillSteps >= 2) {
+                        if (rb->getActivationState() != ISLAND_SLEEPING) rb->forceActivationState(ISLAND_SLEEPING);
+                    } else {
+                        if (rb->getActivationState() != DISABLE_DEACTIVATION)
+                            rb->forceActivationState(DISABLE_DEACTIVATION);
+                        // Moved through the step, so contacts see it travel; the transform follows after.
+                        rb->setWorldTransform(btTransform(ToBt(q), ToBt(p)));
+                    }
                 } else {
                     // Placed by game code, or carried by a moving parent, since the last step.
                     Teleport(*rb, btTransform(ToBt(q), ToBt(p)));
@@ -985,19 +1062,24 @@ void PhysicsWorld::CollectContacts() {
     }
     im.found.swap(im.merged);
 
-    // Old against new, both sorted: enters, stays and exits in key order.
+    // Old against new, both sorted: enters, stays and exits in key order. The new list becomes the
+    // current one, so enters and stays point into it instead of copying their pairs.
     std::size_t i = 0, j = 0;
+    const auto at = [](std::size_t k) { return static_cast<std::uint32_t>(k); };
     while (i < im.current.size() || j < im.found.size()) {
         if (j == im.found.size() || (i < im.current.size() && im.current[i].key < im.found[j].key)) {
-            if (im.current[i].entered) im.events.emplace_back(ContactEvent::Exit, im.current[i]);
+            if (im.current[i].entered) {
+                im.events.push_back({ContactEvent::Exit, im.current[i].key, at(im.exits.size())});
+                im.exits.push_back(im.current[i]);
+            }
             ++i;
         } else if (i == im.current.size() || im.found[j].key < im.current[i].key) {
-            im.events.emplace_back(ContactEvent::Enter, im.found[j]);
+            im.events.push_back({ContactEvent::Enter, im.found[j].key, at(j)});
             ++j;
         } else {
             ContactPair& now = im.found[j];
             now.entered = im.current[i].entered;
-            im.events.emplace_back(now.entered ? ContactEvent::Stay : ContactEvent::Enter, now);
+            im.events.push_back({now.entered ? ContactEvent::Stay : ContactEvent::Enter, now.key, at(j)});
             ++i;
             ++j;
         }
@@ -1011,30 +1093,37 @@ void PhysicsWorld::DispatchEvents() {
     im.dispatching = true;
     World* w = World::Current();
     for (std::size_t i = 0; w && i < im.events.size(); ++i) {
-        const ContactEvent kind = im.events[i].first;
-        {
-            // No callback has run for this event yet, so the entry can be read in place.
-            const ContactPair& event = im.events[i].second;
-            auto* ca = static_cast<Collider*>(w->Resolve(event.a));
-            auto* cb = static_cast<Collider*>(w->Resolve(event.b));
-            if (kind != ContactEvent::Exit) {
-                // A collider that left since the step has had its exit already.
-                if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
-                if (kind == ContactEvent::Enter) {
-                    auto it = std::lower_bound(im.current.begin(), im.current.end(), event.key,
-                                               [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
-                    if (it == im.current.end() || it->key != event.key) continue;
-                    it->entered = true;
-                }
+        const PendingContact pending = im.events[i];
+        const ContactEvent kind = pending.kind;
+        // No callback has run since this lookup, so the pair can be read in place.
+        const ContactPair* event = nullptr;
+        if (kind == ContactEvent::Exit) {
+            event = &im.exits[pending.index];
+        } else {
+            // A collider that left since the step took its pair out of the list and had its exit.
+            ContactPair* found = nullptr;
+            if (pending.index < im.current.size() && im.current[pending.index].key == pending.key) {
+                found = &im.current[pending.index];
+            } else {
+                auto it = std::lower_bound(im.current.begin(), im.current.end(), pending.key,
+                                           [](const ContactPair& p, std::uint64_t k) { return p.key < k; });
+                if (it != im.current.end() && it->key == pending.key) found = &*it;
             }
-            // Most pairs have nobody listening on either side: no copy, no delivery.
-            if (!SideListens(*w, event, true) && !SideListens(*w, event, false)) continue;
+            if (!found) continue;
+            auto* ca = static_cast<Collider*>(w->Resolve(found->a));
+            auto* cb = static_cast<Collider*>(w->Resolve(found->b));
+            if (!ca || !cb || !Access::slot(*ca) || !Access::slot(*cb)) continue;
+            if (kind == ContactEvent::Enter) found->entered = true;
+            event = found;
         }
-        const ContactPair pair = im.events[i].second;  // a copy: callbacks may add events
+        // Most pairs have nobody listening on either side: no copy, no delivery.
+        if (!SideListens(*w, *event, true, kind) && !SideListens(*w, *event, false, kind)) continue;
+        const ContactPair pair = *event;  // a copy: callbacks may change both lists
         Deliver(kind, pair, true);
         Deliver(kind, pair, false);
     }
     im.events.clear();
+    im.exits.clear();
     im.dispatching = false;
 }
 
@@ -1042,10 +1131,10 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
     const ObjectHandle self = sideA ? pair.a : pair.b;
     const ObjectHandle other = sideA ? pair.b : pair.a;
     const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
-    const std::uint32_t bit = pair.trigger ? kHookTrigger : kHookCollision;
+    const std::uint32_t bit = HookBit(kind, pair.trigger);
     World* w = World::Current();
     // The other side's callbacks may have changed who listens here: ask again before building anything.
-    if (!SideListens(*w, pair, sideA)) return;
+    if (!SideListens(*w, pair, sideA, kind)) return;
     Collision collision;
     if (!pair.trigger) {
         collision.collider = Ptr<Collider>::FromHandle(other);

@@ -60,6 +60,8 @@ private:
     // Triggers follow their transform's scale; solid colliders take it when they are added.
     void RescaleTriggers();
     void SyncTransforms();
+    // Stamps the objects whose pose changed since the last step's collision pass.
+    void NoteMoved();
     void WriteBack();
     void CollectContacts();
     void DispatchEvents();

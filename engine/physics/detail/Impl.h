@@ -90,6 +90,7 @@ struct Body {
     bool restless = false;  // sleeping geometry woken for this step because game code moved it
     bool inWorld = false;
     bool kinematic = false;
+    int stillSteps = 0;  // kinematic: steps in a row it was left where it was (up to 2)
     int layer = 0;
     // The transform's world pose as the last sync or write-back left it: any other value means game
     // code (or a moving parent) placed the object since.
@@ -97,6 +98,10 @@ struct Body {
     Quaternion worldRot{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
     btVector3 preStepVelocity{0, 0, 0};
+    // The object's pose as the last step's collision pass saw it, and the step it last changed at:
+    // a trigger pair of two still objects overlaps as it did.
+    btTransform sensedPose = btTransform::getIdentity();
+    std::uint64_t movedStep = 0;
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
@@ -126,6 +131,14 @@ struct ContactPair {
 
 enum class ContactEvent { Enter, Stay, Exit };
 
+// A contact event to send. Enters and stays name their pair in the current list by key (at `index`
+// unless a collider left since); an exit's pair is gone from that list and kept in the exit list.
+struct PendingContact {
+    ContactEvent kind = ContactEvent::Stay;
+    std::uint64_t key = 0;
+    std::uint32_t index = 0;
+};
+
 // Two colliders found touching without a manifold: a trigger pair tested by overlap alone.
 struct Touch {
     ColliderSlot* a = nullptr;
@@ -138,6 +151,7 @@ public:
     const PhysicsSettings& settings;
     std::vector<Touch>& touches;  // this step's, filled by the near callback
     btManifoldArray manifolds;    // scratch of the near callback
+    std::uint64_t step = 0;       // steps simulated, counted from 1
 };
 
 // Pairs of layers that do not collide are never made, so the pair cache holds only pairs that can
@@ -189,7 +203,8 @@ struct Impl {
     std::vector<ContactPair> current, found;
     std::vector<ContactPair> merged;                       // scratch: found, sorted and merged
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // scratch: found's keys and places
-    std::vector<std::pair<ContactEvent, ContactPair>> events;
+    std::vector<PendingContact> events;
+    std::vector<ContactPair> exits;  // the pairs of this pass's exit events
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step

@@ -67,6 +67,9 @@ Vector3 FreshPosition(const Transform& t) {
 Quaternion FreshRotation(const Transform& t) {
     return t.parentRaw() ? FreshRotation(*t.parentRaw()) * t.localRotation() : t.localRotation();
 }
+Vector3 FreshScale(const Transform& t) {
+    return t.parentRaw() ? FreshScale(*t.parentRaw()) * t.localScale() : t.localScale();
+}
 
 TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     // A chain root > mid > leaf, plus a second root to move the middle under.
@@ -106,17 +109,43 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
          [](Transform&, Transform& m, Transform& l, Transform&) { l.SetParent(&m, false); }},
         {"middle's children detached",
          [](Transform&, Transform& m, Transform&, Transform&) { m.DetachChildren(); }},
+        {"leaf back under the middle, keeping its pose",
+         [](Transform&, Transform& m, Transform& l, Transform&) { l.SetParent(&m, true); }},
+        {"middle scaled", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalScale({0.5f, 2, 1}); }},
+        {"root scaled to nothing on one axis",
+         [](Transform& r, Transform&, Transform&, Transform&) { r.SetLocalScale({1, 0, 1}); }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         // Read every level first, so each has something kept that the change must drop.
         (void)leafT.position(), (void)leafT.rotation(), (void)midT.position(), (void)rootT.rotation();
+        (void)leafT.lossyScale(), (void)otherT.lossyScale();
         c.apply(rootT, midT, leafT, otherT);
         for (const Transform* t : {&rootT, &midT, &leafT, &otherT}) {
             EXPECT_EQ(t->position(), FreshPosition(*t)) << t->gameObject().name();
             EXPECT_EQ(t->rotation(), FreshRotation(*t)) << t->gameObject().name();
+            EXPECT_EQ(t->lossyScale(), FreshScale(*t)) << t->gameObject().name();
         }
     }
+}
+
+TEST_F(TransformTest, KeptScaleAloneIsDroppedByAChangeAbove) {
+    // Only the scale read below: nothing else kept there, so the drop must not stop at the leaf.
+    auto root = GameObject::Create("root");
+    auto leaf = GameObject::Create("leaf");
+    leaf->transform().SetParent(&root->transform(), false);
+    leaf->transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(leaf->transform().lossyScale(), Vector3(2, 2, 2));
+    root->transform().SetLocalScale({3, 1, 0.5f});
+    EXPECT_EQ(leaf->transform().lossyScale(), Vector3(6, 2, 1));
+    // A new parent's scale is taken at once, kept or not before.
+    auto other = GameObject::Create("other");
+    other->transform().SetLocalScale({10, 10, 10});
+    (void)other->transform().lossyScale();
+    leaf->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(leaf->transform().lossyScale(), Vector3(20, 20, 20));
+    other->transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(leaf->transform().lossyScale(), Vector3(2, 2, 2));
 }
 
 }  // namespace

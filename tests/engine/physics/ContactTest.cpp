@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <bit>
 #include <functional>
 
+#include "engine/core/HookMask.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -427,6 +429,143 @@ TEST_F(ContactTest, ASphereTriggerScaledEachStepEntersOnceStaysAndLeavesWhenItSh
     }
     EXPECT_GE(Count(log, "ball.TriggerStay:blast"), 6);
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+// Each hears one contact hook only, counting its calls.
+struct Heard {
+    int calls = 0;
+};
+class OnlyTriggerEnter : public Behaviour {
+public:
+    explicit OnlyTriggerEnter(Heard* h) : _h(h) {}
+    void OnTriggerEnter(Ptr<Collider>) override { ++_h->calls; }
+    Heard* _h;
+};
+class OnlyTriggerStay : public Behaviour {
+public:
+    explicit OnlyTriggerStay(Heard* h) : _h(h) {}
+    void OnTriggerStay(Ptr<Collider>) override { ++_h->calls; }
+    Heard* _h;
+};
+class OnlyTriggerExit : public Behaviour {
+public:
+    explicit OnlyTriggerExit(Heard* h) : _h(h) {}
+    void OnTriggerExit(Ptr<Collider>) override { ++_h->calls; }
+    Heard* _h;
+};
+class OnlyCollisionEnter : public Behaviour {
+public:
+    explicit OnlyCollisionEnter(Heard* h) : _h(h) {}
+    void OnCollisionEnter(const Collision&) override { ++_h->calls; }
+    Heard* _h;
+};
+class OnlyCollisionStay : public Behaviour {
+public:
+    explicit OnlyCollisionStay(Heard* h) : _h(h) {}
+    void OnCollisionStay(const Collision&) override { ++_h->calls; }
+    Heard* _h;
+};
+class OnlyCollisionExit : public Behaviour {
+public:
+    explicit OnlyCollisionExit(Heard* h) : _h(h) {}
+    void OnCollisionExit(const Collision&) override { ++_h->calls; }
+    Heard* _h;
+};
+// Overrides one hook of a class that overrides another: both count.
+class EnterThenStay : public OnlyTriggerEnter {
+public:
+    using OnlyTriggerEnter::OnlyTriggerEnter;
+    void OnTriggerStay(Ptr<Collider>) override { ++_h->calls; }
+};
+
+TEST_F(ContactTest, EachContactPhaseReachesTheHooksWrittenForIt) {
+    struct Mask {
+        const char* what;
+        std::uint32_t mask, expected;
+    };
+    const Mask masks[] = {
+        {"trigger enter", HookMaskOf<OnlyTriggerEnter>(), kHookTriggerEnter},
+        {"trigger stay", HookMaskOf<OnlyTriggerStay>(), kHookTriggerStay},
+        {"trigger exit", HookMaskOf<OnlyTriggerExit>(), kHookTriggerExit},
+        {"collision enter", HookMaskOf<OnlyCollisionEnter>(), kHookCollisionEnter},
+        {"collision stay", HookMaskOf<OnlyCollisionStay>(), kHookCollisionStay},
+        {"collision exit", HookMaskOf<OnlyCollisionExit>(), kHookCollisionExit},
+        {"enter inherited, stay added", HookMaskOf<EnterThenStay>(), kHookTriggerEnter | kHookTriggerStay},
+        {"contact log", HookMaskOf<ContactLog>(), kHookTrigger | kHookCollision},
+    };
+    std::uint32_t seen = 0;
+    for (const Mask& m : masks) {
+        EXPECT_EQ(m.mask, m.expected) << m.what;
+        if (std::has_single_bit(m.expected)) {
+            EXPECT_EQ(seen & m.expected, 0u) << m.what << " shares its bit";
+            seen |= m.expected;
+        }
+    }
+    // A ball through a trigger door, and a ball dropped on a floor.
+    SetUpPass();
+    Heard tEnter, tStay, tExit, both;
+    door->AddComponent<OnlyTriggerEnter>(&tEnter);
+    door->AddComponent<OnlyTriggerStay>(&tStay);
+    ball->AddComponent<OnlyTriggerExit>(&tExit);
+    ball->AddComponent<EnterThenStay>(&both);
+    auto floor = Box("floor", {0, -20, 0}, {10, 1, 10});
+    auto drop = Ball("drop", {0, -19.2f, 0}, 0.25f);
+    Heard cEnter, cStay, cExit;
+    floor->AddComponent<OnlyCollisionEnter>(&cEnter);
+    drop->AddComponent<OnlyCollisionStay>(&cStay);
+    drop->AddComponent<OnlyCollisionExit>(&cExit);
+    Fixed(50);
+    EXPECT_EQ(tEnter.calls, 1);
+    EXPECT_EQ(tExit.calls, 1);
+    EXPECT_EQ(tStay.calls, Count(log, "door.TriggerStay:ball"));
+    EXPECT_GE(tStay.calls, 10);
+    EXPECT_EQ(both.calls, 1 + Count(log, "ball.TriggerStay:door"));
+    EXPECT_EQ(cEnter.calls, 1);
+    EXPECT_GE(cStay.calls, 30);
+    EXPECT_EQ(cExit.calls, 0);
+    // Lifted off the floor for good: the collision ends.
+    drop->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    drop->transform().SetPosition({0, 0, 30});
+    Fixed(2);
+    EXPECT_EQ(cExit.calls, 1);
+    EXPECT_EQ(cEnter.calls, 1);
+}
+
+// In its first stay with one ball, switches another ball off and on again.
+class Flicker : public Behaviour {
+public:
+    explicit Flicker(Ptr<GameObject> victim) : _victim(victim) {}
+    void OnTriggerStay(Ptr<Collider>) override {
+        if (done || !_victim) return;
+        done = true;
+        _victim->SetActive(false);
+        _victim->SetActive(true);
+    }
+    bool done = false;
+
+private:
+    Ptr<GameObject> _victim;
+};
+
+// The second ball's pair ended inside that step: its stay due later in the same pass is not sent
+// after the exit, and the pair starts again with an enter at the next step.
+TEST_F(ContactTest, APairEndedByAnEarlierHookOfTheSameStepSendsNoStayAfterItsExit) {
+    auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
+    auto first = Ball("first", {-1, 0, 0}, 0.25f);
+    auto second = Ball("second", {1, 0, 0}, 0.25f);
+    for (const auto& b : {first, second})
+        b->GetComponent<Rigidbody>()->SetUseGravity(false);
+    zone->AddComponent<ContactLog>(&log);
+    Fixed(1);
+    ASSERT_EQ(Count(log, "zone.TriggerEnter:second"), 1);
+    auto flicker = zone->AddComponent<Flicker>(second);
+    log.clear();
+    Fixed(1);
+    ASSERT_TRUE(flicker->done);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerStay:first", "zone.TriggerExit:second"}));
+    log.clear();
+    Fixed(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerStay:first", "zone.TriggerEnter:second"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -160,6 +162,58 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameTransformsBitForBit) {
     const std::vector<float> second = RunPile(150);
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
+}
+
+// A still kinematic body sleeps, and so does a trigger riding it; moved again, each meets what it
+// reaches at once, and a sleeping platform still lifts a body resting on it.
+TEST_F(RigidbodyTest, StillKinematicBodiesSleepAndWakeWhenMoved) {
+    std::vector<std::string> log;
+    auto zone = Box("zone", {5, 0, 0}, {2, 2, 2}, 0, true);
+    zone->AddComponent<ContactLog>(&log);
+    auto coin = GameObject::Create("coin");
+    auto sphere = coin->AddComponent<SphereCollider>();
+    sphere->SetRadius(0.5f);
+    sphere->SetIsTrigger(true);
+    auto coinBody = coin->AddComponent<Rigidbody>();
+    coinBody->SetIsKinematic(true);
+    coinBody->SetUseGravity(false);
+    auto platform = Box("platform", {0, -5, 0}, {4, 1, 4});
+    auto lift = platform->AddComponent<Rigidbody>();
+    lift->SetIsKinematic(true);
+    auto rider = Ball("rider", {0, -4.2f, 0}, 0.25f);
+    rider->AddComponent<ContactLog>(&log);
+    Fixed(120);
+    EXPECT_TRUE(coinBody->IsSleeping());
+    EXPECT_TRUE(lift->IsSleeping());
+    EXPECT_EQ(coinBody->velocity(), Vector3(0, 0, 0));
+    EXPECT_GT(Count(log, "rider.CollisionStay:platform"), 100) << "the rest goes on while the platform sleeps";
+    const float restY = rider->transform().position().y;
+    EXPECT_NEAR(restY, -4.25f, 0.05f);
+
+    // Carried into the zone by its transform, as a pool places a coin.
+    coin->transform().SetPosition({5, 0.5f, 0});
+    Fixed(1);
+    EXPECT_EQ(Count(log, "zone.TriggerEnter:coin"), 1);
+    coinBody->MovePosition({5, 0.2f, 0});
+    Fixed(1);
+    EXPECT_FALSE(coinBody->IsSleeping());
+    EXPECT_EQ(Count(log, "zone.TriggerStay:coin"), 1);
+    Fixed(3);
+    EXPECT_TRUE(coinBody->IsSleeping());
+    EXPECT_EQ(Count(log, "zone.TriggerStay:coin"), 4) << "a sleeping trigger keeps its contact";
+    coin->transform().SetPosition({-20, 0, 0});
+    Fixed(1);
+    EXPECT_EQ(Count(log, "zone.TriggerExit:coin"), 1);
+
+    // The platform rises one unit over half a second: the rider goes up with it.
+    for (int i = 1; i <= 25; ++i) {
+        lift->MovePosition({0, -5 + 0.04f * static_cast<float>(i), 0});
+        Fixed(1);
+    }
+    Fixed(30);
+    EXPECT_NEAR(rider->transform().position().y, restY + 1, 0.1f);
+    // Pushed up it may part for a step; it ends on the platform again.
+    EXPECT_EQ(Count(log, "rider.CollisionEnter:platform"), Count(log, "rider.CollisionExit:platform") + 1);
 }
 
 }  // namespace
