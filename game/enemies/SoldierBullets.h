@@ -26,6 +26,21 @@ engine::Ptr<Bullet> TakeSoldierBullet(std::vector<engine::Ptr<Bullet>>& pool, co
     return taken;
 }
 
+// Bullets made with the soldier, switched off beside it until fired: a fight then seldom makes one.
+template <class TPool>
+void MakeSoldierBullets(std::vector<engine::Ptr<Bullet>>& pool, const engine::Ptr<Bullet>& origin,
+                        const engine::Transform& spawn, TPool& owner, int count) {
+    if (!origin) return;
+    for (int i = static_cast<int>(pool.size()); i < count; ++i) {
+        const engine::Ptr<Bullet> made =
+            engine::Instantiate(origin, spawn.position(), spawn.rotation(), owner.transform().parent());
+        if (!made) return;
+        made->Init(owner);
+        made->gameObject().SetActive(false);
+        pool.push_back(made);
+    }
+}
+
 // Sends a taken bullet from the muzzle at the hero.
 inline void FireSoldierBullet(Bullet& bullet, const engine::Transform& spawn,
                               const engine::Ptr<MainHero::PlayerHero>& hero) {

@@ -85,6 +85,7 @@ public:
         v("_durationToLookPoint", _durationToLookPoint);
         v("_originBullet", _originBullet);
         v("_bulletSpawn", _bulletSpawn);
+        v("_bulletsAhead", _bulletsAhead);
         v("_emoji", _emoji);
     }
 
@@ -108,6 +109,8 @@ private:
     float _durationToLookPoint = 1;
     engine::Ptr<Characters::Bullet> _originBullet;
     engine::Ptr<engine::Transform> _bulletSpawn;
+    // Bullets made with the soldier: about as many as can fly at once.
+    int _bulletsAhead = 0;
     engine::Ptr<EmojiCharacter> _emoji;
     engine::Ptr<MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<Characters::Bullet>> _bulletsPool;
