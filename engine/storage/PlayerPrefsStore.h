@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/System.h"
+#include "engine/storage/FileSystem.h"
 
 namespace engine {
 
@@ -45,6 +47,8 @@ private:
 
     std::map<std::string, Value, std::less<>> _values;
     std::filesystem::path _path;
+    std::optional<File::Target> _target;  // the file's names, worked out at the first write
+    std::string _text;                    // the file's text, its buffer kept between writes
     bool _loaded = false;
     bool _dirty = false;
     bool _writeFailed = false;

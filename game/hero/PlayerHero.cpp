@@ -298,9 +298,12 @@ void PlayerHero::GameLose() {
 
 void PlayerHero::Reset() {
     _isReborn = true;
+    const engine::Ptr<Tentacle::TentaclesManager> previous = _tentaclesManager;
     ReplaceTentaclesManager();
     if (_deathTentacles) _deathTentacles->gameObject().SetActive(false);
     Init(_manager, _joystick, true);
+    // The shots made before the death serve the new tentacles: a revived fight makes none again.
+    if (previous && _tentaclesManager && previous != _tentaclesManager) _tentaclesManager->TakeBulletsOf(*previous);
     if (_moveController) _moveController->StopMove(false);
     Services::CallOnPlayerReborn();
     if (gameObject().activeInHierarchy()) StartCoroutine(Invulnerability());
