@@ -89,6 +89,18 @@ void PlayerHero::OnDestroy() {
 void PlayerHero::BuildSpares() {
     if (_spareTentaclesManager || !_spareDeathTentacles.empty()) return;
     if (_originTentaclesManager) _spareTentaclesManager = engine::BuildCopy(_originTentaclesManager);
+    // Woken with the level beside the live one and switched off at once: what its parts make as they
+    // wake is made now, not in the frame of the revive.
+    if (_spareTentaclesManager && _tentaclesManager) {
+        const engine::Transform& at = _tentaclesManager->transform();
+        const engine::Ptr<engine::GameObject> spare(&_spareTentaclesManager->gameObject());
+        if (engine::WakeCopy(spare, at.position(), at.rotation(), at.parent()) && _spareTentaclesManager) {
+            spare->SetActive(false);
+            _spareAwake = true;
+        } else {
+            _spareTentaclesManager = nullptr;  // it went as it woke
+        }
+    }
     if (!_originDeathTentacles) return;
     for (int i = 0; i < 2; ++i)
         if (auto spare = engine::BuildCopy(_originDeathTentacles)) _spareDeathTentacles.push_back(std::move(spare));
@@ -383,11 +395,20 @@ void PlayerHero::ReplaceTentaclesManager() {
     if (!_originTentaclesManager || !old) return;
     engine::Transform& at = old->transform();
     const engine::Ptr<Tentacle::TentaclesManager> spare = std::exchange(_spareTentaclesManager, nullptr);
-    if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
-                                  at.rotation(), at.parent()))
+    const bool awake = std::exchange(_spareAwake, false);
+    if (spare && awake) {
+        engine::Transform& t = spare->transform();
+        t.SetParent(at.parent(), false);
+        t.SetPosition(at.position());
+        t.SetRotation(at.rotation());
+        spare->gameObject().SetActive(true);
         _tentaclesManager = spare;
-    else
+    } else if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
+                                         at.rotation(), at.parent())) {
+        _tentaclesManager = spare;
+    } else {
         _tentaclesManager = engine::Instantiate(_originTentaclesManager, at.position(), at.rotation(), at.parent());
+    }
     old->gameObject().SetActive(false);
 }
 

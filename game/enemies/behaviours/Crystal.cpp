@@ -104,6 +104,8 @@ void Crystal::Volley() {
         at.y = from.y;
         if (at != from) _anchor->LookAt(at);
     }
+    // Nothing to carry: no carrier.
+    if (_bulletsCount <= 0) return;
     const engine::Ptr<CrystalAnchor> carrier = TakeCarrier();
     if (!carrier) return;
     engine::Transform& ct = carrier->transform();
@@ -113,8 +115,8 @@ void Crystal::Volley() {
     ct.SetParent(nullptr, true);
     // Held while it is loaded, so a bullet back at once cannot send it home half loaded.
     carrier->AddBullet();
-    const int n = std::max(0, _bulletsCount);
-    const float step = n > 0 ? 360.0f / static_cast<float>(n) : 0.0f;
+    const int n = _bulletsCount;
+    const float step = 360.0f / static_cast<float>(n);
     for (int i = 0; i < n; ++i)
         carrier->CreateTarget(step, i);
     const engine::Ptr<engine::Transform> carrierTransform(&ct);
@@ -133,7 +135,7 @@ void Crystal::Volley() {
         bullet->Shot(carrier->Targets()[static_cast<std::size_t>(i)]);
     }
     carrier->Rotate(_bulletSettings.Force);
-    // Nothing to carry: nothing to wait for, it is home again at once.
+    // The hold ends: with nothing loaded it is home again at once.
     carrier->ReleaseBullet();
 }
 

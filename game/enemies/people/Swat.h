@@ -65,6 +65,7 @@ public:
     const engine::Ptr<EmojiCharacter>& Emoji() const { return _emoji; }
     const engine::Ptr<MainHero::PlayerHero>& Hero() const { return _playerHero; }
     const std::vector<engine::Ptr<Characters::Bullet>>& BulletsPool() const { return _bulletsPool; }
+    const std::vector<engine::Ptr<Characters::Bullet>>& SpareBullets() const { return _spareBullets; }
 
     Characters::Behaviours::Ibase_behaviour* CurrentState() const override { return _currentState; }
     void SetCurrentState(Characters::Behaviours::Ibase_behaviour* state) override { _currentState = state; }
@@ -114,6 +115,7 @@ private:
     engine::Ptr<EmojiCharacter> _emoji;
     engine::Ptr<MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<Characters::Bullet>> _bulletsPool;
+    std::vector<engine::Ptr<Characters::Bullet>> _spareBullets;  // made ahead, not fired yet
     bool _canPatrol = false;
     engine::RoutineHandle _tentacleSearch{};
     std::unique_ptr<States> _states;
