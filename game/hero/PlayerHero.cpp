@@ -89,21 +89,23 @@ void PlayerHero::OnDestroy() {
 void PlayerHero::BuildSpares() {
     if (_spareTentaclesManager || !_spareDeathTentacles.empty()) return;
     if (_originTentaclesManager) _spareTentaclesManager = engine::BuildCopy(_originTentaclesManager);
-    // Woken with the level beside the live one and switched off at once: what its parts make as they
-    // wake is made now, not in the frame of the revive.
-    if (_spareTentaclesManager && _tentaclesManager) {
-        const engine::Transform& at = _tentaclesManager->transform();
-        const engine::Ptr<engine::GameObject> spare(&_spareTentaclesManager->gameObject());
-        if (engine::WakeCopy(spare, at.position(), at.rotation(), at.parent()) && _spareTentaclesManager) {
-            spare->SetActive(false);
-            _spareAwake = true;
-        } else {
-            _spareTentaclesManager = nullptr;  // it went as it woke
-        }
-    }
     if (!_originDeathTentacles) return;
     for (int i = 0; i < 2; ++i)
         if (auto spare = engine::BuildCopy(_originDeathTentacles)) _spareDeathTentacles.push_back(std::move(spare));
+}
+
+void PlayerHero::WakeSpareTentacles() {
+    if (!_spareTentaclesManager || _spareAwake || !_tentaclesManager) return;
+    // Woken with the level where the live one is, outside the hero's body, and switched off at once:
+    // what its parts make as they wake is made now, not in the frame of the revive.
+    const engine::Transform& at = _tentaclesManager->transform();
+    const engine::Ptr<engine::GameObject> spare(&_spareTentaclesManager->gameObject());
+    if (engine::WakeCopy(spare, at.position(), at.rotation()) && _spareTentaclesManager) {
+        spare->SetActive(false);
+        _spareAwake = true;
+    } else {
+        _spareTentaclesManager = nullptr;  // it went as it woke
+    }
 }
 
 engine::Ptr<Tentacle::DeathTentacles> PlayerHero::TakeDeathTentacles() {
@@ -172,6 +174,7 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
 
     // A revive brought its own fresh copy; the first life takes the body's own manager.
     if (!_isReborn && _heroProvider) _tentaclesManager = _heroProvider->TentaclesManager();
+    if (!_isReborn) WakeSpareTentacles();
     if (_tentaclesManager) _tentaclesManager->Init(this, _isReborn);
 
     if (_playerHealth)

@@ -160,6 +160,7 @@ private:
     // up so the fight wakes them instead of building them.
     void BuildSpares();
     engine::Ptr<Tentacle::DeathTentacles> TakeDeathTentacles();
+    void WakeSpareTentacles();
     engine::Routine Invulnerability();
 
     Tolvic::Observer::ChangedEventHandler MovementListener();
