@@ -168,6 +168,11 @@ engine::Vector3 Swat::NextLookRotation() {
     return _lookPoints[static_cast<std::size_t>(NextIndex())];
 }
 
+const engine::Vector3& Swat::NextPatrolTarget() {
+    _patrolTarget = _isStatic ? NextLookRotation() : NextPathPoint();
+    return _patrolTarget;
+}
+
 bool Swat::IsDead() const {
     return _states && _currentState == &_states->death;
 }

@@ -53,6 +53,9 @@ public:
     int NextIndex();
     engine::Vector3 NextPathPoint();
     engine::Vector3 NextLookRotation();
+    // The next look rotation of a standing soldier or point of a walking one, kept on the soldier so a
+    // state message can refer to it instead of carrying it.
+    const engine::Vector3& NextPatrolTarget();
     // A path or look list of at least two entries; without one the soldier stands still.
     bool CanPatrol() const { return _canPatrol; }
 
@@ -112,6 +115,7 @@ private:
     engine::Ptr<engine::Transform> _bulletSpawn;
     // Bullets made with the soldier: about as many as can fly at once.
     int _bulletsAhead = 0;
+    engine::Vector3 _patrolTarget{0, 0, 0};
     engine::Ptr<EmojiCharacter> _emoji;
     engine::Ptr<MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<Characters::Bullet>> _bulletsPool;

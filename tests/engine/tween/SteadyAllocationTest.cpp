@@ -2,6 +2,7 @@
 // through the bench's counting operator new, so a change that brings one back fails here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -348,6 +349,19 @@ TEST_F(SteadyAllocationTest, AShortStateMessageAllocatesNothing) {
               }),
               0);
     EXPECT_EQ(seen, 500u);
+    // A 3D point is past std::any's room; one its sender keeps travels by reference without the heap.
+    const Vector3 kept{1, 2, 3};
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 100; ++i) {
+                      const Pack pack{std::any(std::cref(kept)), std::any(true)};
+                      const auto* point = pack.Get<std::reference_wrapper<const Vector3>>(0);
+                      if (point && point->get() == kept) ++seen;
+                  }
+              }),
+              0);
+    EXPECT_EQ(seen, 600u);
+    EXPECT_GT(Count([&] { const Pack pack{std::any(kept)}; seen += pack.size(); }), 0)
+        << "carried by value it does take the heap";
     // Past the inline room the values move to the heap once, and all of them still arrive.
     Pack many;
     for (int i = 0; i < 9; ++i)
