@@ -240,11 +240,12 @@ bool File::WriteAllText(const fs::path& path, std::string_view text) {
     return WriteAllText(Target(path), text);
 }
 
-File::Target::Target(fs::path file) : path(std::move(file)), folder(path.parent_path()), temporary(TemporaryOf(path)) {}
+File::Target::Target(fs::path file)
+    : path(std::move(file)), folder(path.parent_path()), temporary(TemporaryOf(path)) {}
 
 bool File::WriteAllText(const Target& target, std::string_view text) {
-    return WriteAtomic(target.path, target.folder, target.temporary, reinterpret_cast<const std::uint8_t*>(text.data()),
-                       text.size());
+    return WriteAtomic(target.path, target.folder, target.temporary,
+                       reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 bool File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -1,13 +1,13 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <fmt/format.h>
-
 #include <iterator>
-#include <nlohmann/json.hpp>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/Application.h"
@@ -33,13 +33,27 @@ void AppendQuoted(std::string& out, std::string_view text) {
         const unsigned char c = p[i];
         if (c < 0x80) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
                     if (c < 0x20) {
                         out += "\\u00";
@@ -53,7 +67,10 @@ void AppendQuoted(std::string& out, std::string_view text) {
             continue;
         }
         // A whole, shortest, non-surrogate sequence up to U+10FFFF, or one replaced byte.
-        const std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        const std::size_t len = c >= 0xC2 && c <= 0xDF   ? 2
+                                : c >= 0xE0 && c <= 0xEF ? 3
+                                : c >= 0xF0 && c <= 0xF4 ? 4
+                                                         : 0;
         std::uint32_t cp = c & (0x7Fu >> len);
         bool valid = len > 0 && i + len <= n;
         for (std::size_t k = 1; valid && k < len; ++k) {
@@ -75,7 +92,8 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }
 
 // The settings as the file holds them, into a buffer kept from flush to flush.
-void WriteSettings(const std::map<std::string, PlayerPrefsStore::Value, std::less<>>& values, std::string& out) {
+void WriteSettings(const std::map<std::string, PlayerPrefsStore::Value, std::less<>>& values,
+                   std::string& out) {
     out.clear();
     out += '{';
     bool first = true;

@@ -13,9 +13,9 @@ namespace Gorvane::Unit::Characters {
 // of those made ahead (`spares`), and a new one is made at the muzzle, beside the soldier, only while
 // every kept one flies. `pool` holds the bullets that have flown.
 template <class TPool>
-engine::Ptr<Bullet> TakeSoldierBullet(std::vector<engine::Ptr<Bullet>>& pool, const engine::Ptr<Bullet>& origin,
-                                      const engine::Transform& spawn, TPool& owner,
-                                      std::vector<engine::Ptr<Bullet>>* spares = nullptr) {
+engine::Ptr<Bullet> TakeSoldierBullet(std::vector<engine::Ptr<Bullet>>& pool,
+                                      const engine::Ptr<Bullet>& origin, const engine::Transform& spawn,
+                                      TPool& owner, std::vector<engine::Ptr<Bullet>>* spares = nullptr) {
     std::erase_if(pool, [](const engine::Ptr<Bullet>& b) { return !b; });
     engine::Ptr<Bullet> taken;
     for (const auto& bullet : pool)
@@ -40,7 +40,8 @@ engine::Ptr<Bullet> TakeSoldierBullet(std::vector<engine::Ptr<Bullet>>& pool, co
 // one. Room is kept in `pool` for all of them, so taking them over allocates nothing either.
 template <class TPool>
 void MakeSoldierBullets(std::vector<engine::Ptr<Bullet>>& spares, std::vector<engine::Ptr<Bullet>>& pool,
-                        const engine::Ptr<Bullet>& origin, const engine::Transform& spawn, TPool& owner, int count) {
+                        const engine::Ptr<Bullet>& origin, const engine::Transform& spawn, TPool& owner,
+                        int count) {
     if (!origin || count <= 0) return;
     pool.reserve(pool.size() + static_cast<std::size_t>(count));
     spares.reserve(static_cast<std::size_t>(count));

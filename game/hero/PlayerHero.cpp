@@ -318,7 +318,8 @@ void PlayerHero::Reset() {
     if (_deathTentacles) _deathTentacles->gameObject().SetActive(false);
     Init(_manager, _joystick, true);
     // The shots made before the death serve the new tentacles: a revived fight makes none again.
-    if (previous && _tentaclesManager && previous != _tentaclesManager) _tentaclesManager->TakeBulletsOf(*previous);
+    if (previous && _tentaclesManager && previous != _tentaclesManager)
+        _tentaclesManager->TakeBulletsOf(*previous);
     if (_moveController) _moveController->StopMove(false);
     Services::CallOnPlayerReborn();
     if (gameObject().activeInHierarchy()) StartCoroutine(Invulnerability());

@@ -51,8 +51,10 @@ void Crystal::OnDeath() {
     _contact.Stop();
     // The idle carriers go now; the flying ones when their bullets are back.
     for (const engine::Ptr<CrystalAnchor>& carrier : _carriersPool)
-        if (carrier && !carrier->gameObject().activeSelf()) engine::Destroy(engine::Ptr<engine::GameObject>(&carrier->gameObject()));
-    std::erase_if(_carriersPool, [](const engine::Ptr<CrystalAnchor>& c) { return !c || !c->gameObject().activeSelf(); });
+        if (carrier && !carrier->gameObject().activeSelf())
+            engine::Destroy(engine::Ptr<engine::GameObject>(&carrier->gameObject()));
+    std::erase_if(_carriersPool,
+                  [](const engine::Ptr<CrystalAnchor>& c) { return !c || !c->gameObject().activeSelf(); });
 }
 
 void Crystal::OnDisable() {

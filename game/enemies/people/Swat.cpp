@@ -54,8 +54,8 @@ void Swat::Awake() {
         engine::Debug::LogWarning("Swat '{}': no navigation agent, the soldier can not walk", name());
     if (!_originBullet)
         engine::Debug::LogWarning("Swat '{}': no bullet template, the soldier can not shoot", name());
-    MakeSoldierBullets(_spareBullets, _bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(), *this,
-                       _bulletsAhead);
+    MakeSoldierBullets(_spareBullets, _bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(),
+                       *this, _bulletsAhead);
 
     _states = std::make_unique<States>(*this);
     // The first state is made current directly: there is no old one to leave.

@@ -110,11 +110,22 @@ TEST_F(PlayerPrefsTest, KeptAcrossRunsWithExactValues) {
 
 // Values at their kinds' limits and texts JSON must escape come back exactly from the next run.
 TEST_F(PlayerPrefsTest, LimitsAndEscapesComeBackExactly) {
-    const float floats[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
-                            -0.0f, 0.1f, 100.0f, 1e20f};
-    const std::string texts[] = {"", "tab\there", "line\nbreak\r", "back\\slash", std::string("nul\0in", 6),
-                                 "\x01\x1f\x7f", "{\"json\": [1]}", "\xF0\x9F\x90\x99 \xE2\x82\xAC"};
+    const float floats[] = {std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            -0.0f,
+                            0.1f,
+                            100.0f,
+                            1e20f};
+    const std::string texts[] = {"",
+                                 "tab\there",
+                                 "line\nbreak\r",
+                                 "back\\slash",
+                                 std::string("nul\0in", 6),
+                                 "\x01\x1f\x7f",
+                                 "{\"json\": [1]}",
+                                 "\xF0\x9F\x90\x99 \xE2\x82\xAC"};
     PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
     PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
     for (std::size_t i = 0; i < std::size(floats); ++i)
@@ -143,7 +154,7 @@ TEST_F(PlayerPrefsTest, LimitsAndEscapesComeBackExactly) {
 // exception out of the frame; now its bad bytes are stored replaced and every other value is kept.
 TEST_F(PlayerPrefsTest, ATextThatIsNoUtf8IsStoredReplacedAndSpoilsNothing) {
     PlayerPrefs::SetInt("coins", 40);
-    PlayerPrefs::SetString("name", "Jo\xC3");                  // cut after a lead byte
+    PlayerPrefs::SetString("name", "Jo\xC3");                     // cut after a lead byte
     PlayerPrefs::SetString("odd", "\xFF\xC0\x80\xED\xA0\x80ok");  // no UTF-8, an overlong, a surrogate
     PlayerPrefs::SetInt("\xFEkey", 9);
     EXPECT_NO_THROW(Step());

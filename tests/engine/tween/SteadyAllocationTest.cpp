@@ -360,7 +360,11 @@ TEST_F(SteadyAllocationTest, AShortStateMessageAllocatesNothing) {
               }),
               0);
     EXPECT_EQ(seen, 600u);
-    EXPECT_GT(Count([&] { const Pack pack{std::any(kept)}; seen += pack.size(); }), 0)
+    EXPECT_GT(Count([&] {
+                  const Pack pack{std::any(kept)};
+                  seen += pack.size();
+              }),
+              0)
         << "carried by value it does take the heap";
     // Past the inline room the values move to the heap once, and all of them still arrive.
     Pack many;
