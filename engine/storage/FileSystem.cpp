@@ -86,10 +86,9 @@ bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-bool WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-    const fs::path dir = path.parent_path();
+bool WriteAtomic(const fs::path& path, const fs::path& dir, const fs::path& temp, const std::uint8_t* data,
+                 std::size_t size) {
     if (!dir.empty() && !Directory::CreateDirectory(dir)) return false;
-    const fs::path temp = TemporaryOf(path);
     // Exclusive: a link planted at the temporary name is never written through, nor is a file someone
     // else holds open. A file left by a killed write is removed by its owner at the next start.
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -238,11 +237,20 @@ std::optional<std::vector<std::uint8_t>> File::ReadAllBytes(const fs::path& path
 }
 
 bool File::WriteAllText(const fs::path& path, std::string_view text) {
-    return WriteAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return WriteAllText(Target(path), text);
+}
+
+File::Target::Target(fs::path file)
+    : path(std::move(file)), folder(path.parent_path()), temporary(TemporaryOf(path)) {}
+
+bool File::WriteAllText(const Target& target, std::string_view text) {
+    return WriteAtomic(target.path, target.folder, target.temporary,
+                       reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 bool File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    return WriteAtomic(path, bytes.data(), bytes.size());
+    const Target target(path);
+    return WriteAtomic(target.path, target.folder, target.temporary, bytes.data(), bytes.size());
 }
 
 bool File::AppendLine(const fs::path& path, std::string_view line) {

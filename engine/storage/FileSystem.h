@@ -47,6 +47,12 @@ public:
     // Atomic replacement through "<name>.tmp", created exclusively; creates missing parent folders.
     // False (and the old file untouched) on failure, also when anything already takes the temporary name.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // The names one atomic write uses, worked out once for a file that is written again and again.
+    struct Target {
+        explicit Target(std::filesystem::path file);
+        std::filesystem::path path, folder, temporary;
+    };
+    static bool WriteAllText(const Target& target, std::string_view text);
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // One write per line, so a crash can at most cut the last line of a log. Only to a regular file.
     static bool AppendLine(const std::filesystem::path& path, std::string_view line);

@@ -1,12 +1,16 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <memory_resource>
 #include <string>
-#include <tuple>
-#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "engine/core/Application.h"
@@ -20,6 +24,103 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "settings.json";
+
+// JSON text of a key or string value. Bytes that are no UTF-8 become U+FFFD: a file with them would not
+// read back, and every setting in it would be lost.
+void AppendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            switch (c) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        out += "\\u00";
+                        out += kHex[c >> 4];
+                        out += kHex[c & 0xF];
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        // A whole, shortest, non-surrogate sequence up to U+10FFFF, or one replaced byte.
+        const std::size_t len = c >= 0xC2 && c <= 0xDF   ? 2
+                                : c >= 0xE0 && c <= 0xEF ? 3
+                                : c >= 0xF0 && c <= 0xF4 ? 4
+                                                         : 0;
+        std::uint32_t cp = c & (0x7Fu >> len);
+        bool valid = len > 0 && i + len <= n;
+        for (std::size_t k = 1; valid && k < len; ++k) {
+            valid = (p[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if (valid)
+            valid = !(len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) &&
+                    !(len == 4 && (cp < 0x10000 || cp > 0x10FFFF));
+        if (!valid) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    out += '"';
+}
+
+// The settings as the file holds them, into a buffer kept from flush to flush.
+void WriteSettings(const std::pmr::map<std::pmr::string, PlayerPrefsStore::Value, std::less<>>& values,
+                   std::string& out) {
+    out.clear();
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        // JSON has no NaN or infinity (they would be written as null and make the whole file read as
+        // damaged next run): such a value is not stored.
+        if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) continue;
+        out += first ? "\n\t" : ",\n\t";
+        first = false;
+        AppendQuoted(out, key);
+        out += ": ";
+        if (const int* i = std::get_if<int>(&value)) {
+            fmt::format_to(std::back_inserter(out), "{}", *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            // The float's exact value, with a point or exponent so it reads back as a float.
+            const std::size_t at = out.size();
+            fmt::format_to(std::back_inserter(out), "{}", static_cast<double>(*f));
+            if (out.find_first_of(".eE", at) == std::string::npos) out += ".0";
+        } else {
+            AppendQuoted(out, std::get<std::string>(value));
+        }
+    }
+    out += first ? "}" : "\n}";
+}
 
 PlayerPrefsStore* Store() {
     World* w = World::Current();
@@ -149,19 +250,9 @@ void PlayerPrefsStore::Clear() {
 
 void PlayerPrefsStore::Flush() {
     if (!_dirty || _path.empty()) return;
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& entry : _values) {
-        std::visit(
-            [&](const auto& v) {
-                // JSON has no NaN or infinity (they would be written as null and make the whole
-                // file read as damaged next run): such a value is not stored.
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
-                    if (!std::isfinite(v)) return;
-                doc[std::string(entry.first)] = v;
-            },
-            entry.second);
-    }
-    if (File::WriteAllText(_path, doc.dump(1, '\t'))) {
+    if (!_target) _target.emplace(_path);
+    WriteSettings(_values, _text);
+    if (File::WriteAllText(*_target, _text)) {
         _dirty = false;
         _writeFailed = false;
         return;

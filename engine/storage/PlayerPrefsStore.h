@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/System.h"
+#include "engine/storage/FileSystem.h"
 
 namespace engine {
 
@@ -49,6 +51,8 @@ private:
     std::pmr::unsynchronized_pool_resource _room;
     std::pmr::map<std::pmr::string, Value, std::less<>> _values{&_room};
     std::filesystem::path _path;
+    std::optional<File::Target> _target;  // the file's names, worked out at the first write
+    std::string _text;                    // the file's text, its buffer kept between writes
     bool _loaded = false;
     bool _dirty = false;
     bool _writeFailed = false;

@@ -56,6 +56,7 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (TweenCore* c = Core()) {
         c->ease = Ease::ByCurve;
+        Current()->LendCurve(*c);
         c->cold->curve.AssignFrom(curve);
     }
     return *this;

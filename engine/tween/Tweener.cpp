@@ -18,6 +18,9 @@
 namespace engine {
 
 namespace {
+// Room a fresh sequence starts with: most hold a few steps and a callback or two.
+constexpr std::size_t kSequenceItems = 8;
+
 Quaternion ToQuat(const Vector4& v) {
     return Quaternion(v.w, v.x, v.y, v.z);
 }
@@ -67,6 +70,14 @@ Tween Tweener::Create(TweenCore::Kind kind) {
     c.kind = kind;
     c.runTicket = ++_ticket;
     c.cold->seed = _ticket;  // per world, so shakes repeat run after run
+    if (kind == TweenCore::Kind::Group && c.cold->items.capacity() == 0) {
+        if (!_spareItems.empty()) {
+            c.cold->items = std::move(_spareItems.back());
+            _spareItems.pop_back();
+        } else {
+            c.cold->items.reserve(kSequenceItems);
+        }
+    }
     _running[static_cast<int>(UpdateType::Normal)].push_back({index, c.runTicket});
     ++_activeCount;
     return Tween(index, c.generation);
@@ -86,21 +97,30 @@ void Tweener::Release(std::uint32_t index) {
     TweenCore& c = _slots[index];
     const std::uint32_t generation = c.generation;
     TweenCold* cold = c.cold;
-    // Keep the buffers so a reused slot does not allocate.
+    // Keep the buffers so a reused slot does not allocate; those of sequences and curves go to the
+    // spares, for whichever tween needs one next.
     std::string id = std::move(cold->id);
-    AnimationCurve curve = std::move(cold->curve);
-    std::vector<TweenCold::Item> items = std::move(cold->items);
     id.clear();
-    items.clear();
+    if (cold->items.capacity() > 0) {
+        cold->items.clear();
+        _spareItems.push_back(std::move(cold->items));
+    }
+    if (cold->lentCurve) _spareCurves.push_back(std::move(cold->curve));
     c = TweenCore{};
     *cold = TweenCold{};
     c.generation = generation;
     c.index = index;
     c.cold = cold;
     cold->id = std::move(id);
-    cold->curve = std::move(curve);
-    cold->items = std::move(items);
     _free.push_back(index);
+}
+
+void Tweener::LendCurve(TweenCore& c) {
+    if (c.cold->lentCurve) return;
+    c.cold->lentCurve = true;
+    if (_spareCurves.empty()) return;  // this one's buffer joins the spares at its release
+    c.cold->curve = std::move(_spareCurves.back());
+    _spareCurves.pop_back();
 }
 
 void Tweener::ReleaseIdleCapacity() {
@@ -121,6 +141,10 @@ void Tweener::ReleaseIdleCapacity() {
     }
     _free.shrink_to_fit();
     _pendingRelease.shrink_to_fit();
+    _spareItems.clear();
+    _spareItems.shrink_to_fit();
+    _spareCurves.clear();
+    _spareCurves.shrink_to_fit();
 }
 
 void Tweener::FlushReleases() {

@@ -67,6 +67,7 @@ struct TweenCold {
     AnimationCurve curve;
     std::vector<Item> items;
     float lastItemAt = 0;
+    bool lentCurve = false;  // `curve` holds a buffer lent by the tweener's spares
 };
 
 struct alignas(64) TweenCore {
@@ -136,6 +137,9 @@ public:
 
     // A fresh, active value tween slot (generic setup is done by the callers in Tweens/shortcuts).
     Tween Create(TweenCore::Kind kind);
+    // Gives a tween that eases by a curve a curve buffer from the spares, so copying the curve in
+    // allocates only while the spares grow to the most curve tweens at once.
+    void LendCurve(TweenCore& c);
     TweenCore* Get(const Tween& t);
     TweenCore* Slot(std::uint32_t index) { return &_slots[index]; }
 
@@ -243,6 +247,10 @@ private:
         std::uint32_t _size = 0;
     };
     Slots _slots;
+    // Buffers of sequences' items and of eases by curve, handed from a released tween to the next
+    // one that needs them: a plain tween reusing a slot does not keep them idle.
+    std::vector<std::vector<TweenCold::Item>> _spareItems;
+    std::vector<AnimationCurve> _spareCurves;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _pendingRelease;
     std::vector<Running> _running[3];

@@ -94,6 +94,20 @@ void PlayerHero::BuildSpares() {
         if (auto spare = engine::BuildCopy(_originDeathTentacles)) _spareDeathTentacles.push_back(std::move(spare));
 }
 
+void PlayerHero::WakeSpareTentacles() {
+    if (!_spareTentaclesManager || _spareAwake || !_tentaclesManager) return;
+    // Woken with the level where the live one is, outside the hero's body, and switched off at once:
+    // what its parts make as they wake is made now, not in the frame of the revive.
+    const engine::Transform& at = _tentaclesManager->transform();
+    const engine::Ptr<engine::GameObject> spare(&_spareTentaclesManager->gameObject());
+    if (engine::WakeCopy(spare, at.position(), at.rotation()) && _spareTentaclesManager) {
+        spare->SetActive(false);
+        _spareAwake = true;
+    } else {
+        _spareTentaclesManager = nullptr;  // it went as it woke
+    }
+}
+
 engine::Ptr<Tentacle::DeathTentacles> PlayerHero::TakeDeathTentacles() {
     const engine::Transform& at = transform();
     while (!_spareDeathTentacles.empty()) {
@@ -160,6 +174,7 @@ void PlayerHero::Init(engine::Ptr<Level::LevelManager> manager,
 
     // A revive brought its own fresh copy; the first life takes the body's own manager.
     if (!_isReborn && _heroProvider) _tentaclesManager = _heroProvider->TentaclesManager();
+    if (!_isReborn) WakeSpareTentacles();
     if (_tentaclesManager) _tentaclesManager->Init(this, _isReborn);
 
     if (_playerHealth)
@@ -298,9 +313,13 @@ void PlayerHero::GameLose() {
 
 void PlayerHero::Reset() {
     _isReborn = true;
+    const engine::Ptr<Tentacle::TentaclesManager> previous = _tentaclesManager;
     ReplaceTentaclesManager();
     if (_deathTentacles) _deathTentacles->gameObject().SetActive(false);
     Init(_manager, _joystick, true);
+    // The shots made before the death serve the new tentacles: a revived fight makes none again.
+    if (previous && _tentaclesManager && previous != _tentaclesManager)
+        _tentaclesManager->TakeBulletsOf(*previous);
     if (_moveController) _moveController->StopMove(false);
     Services::CallOnPlayerReborn();
     if (gameObject().activeInHierarchy()) StartCoroutine(Invulnerability());
@@ -380,11 +399,20 @@ void PlayerHero::ReplaceTentaclesManager() {
     if (!_originTentaclesManager || !old) return;
     engine::Transform& at = old->transform();
     const engine::Ptr<Tentacle::TentaclesManager> spare = std::exchange(_spareTentaclesManager, nullptr);
-    if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
-                                  at.rotation(), at.parent()))
+    const bool awake = std::exchange(_spareAwake, false);
+    if (spare && awake) {
+        engine::Transform& t = spare->transform();
+        t.SetParent(at.parent(), false);
+        t.SetPosition(at.position());
+        t.SetRotation(at.rotation());
+        spare->gameObject().SetActive(true);
         _tentaclesManager = spare;
-    else
+    } else if (spare && engine::WakeCopy(engine::Ptr<engine::GameObject>(&spare->gameObject()), at.position(),
+                                         at.rotation(), at.parent())) {
+        _tentaclesManager = spare;
+    } else {
         _tentaclesManager = engine::Instantiate(_originTentaclesManager, at.position(), at.rotation(), at.parent());
+    }
     old->gameObject().SetActive(false);
 }
 

@@ -160,6 +160,7 @@ private:
     // up so the fight wakes them instead of building them.
     void BuildSpares();
     engine::Ptr<Tentacle::DeathTentacles> TakeDeathTentacles();
+    void WakeSpareTentacles();
     engine::Routine Invulnerability();
 
     Tolvic::Observer::ChangedEventHandler MovementListener();
@@ -185,6 +186,7 @@ private:
     // One death before the revive and one after it; the one revive's tentacles.
     std::vector<engine::Ptr<Tentacle::DeathTentacles>> _spareDeathTentacles;
     engine::Ptr<Tentacle::TentaclesManager> _spareTentaclesManager;
+    bool _spareAwake = false;  // the spare manager was woken with the level and waits switched off
     engine::Ptr<MainHero::PlayerHealth> _playerHealth;
     engine::Ptr<Tentacle::TentaclesManager> _originTentaclesManager;
     engine::Ptr<Level::LevelManager> _manager;

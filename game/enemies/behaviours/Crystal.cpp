@@ -49,6 +49,12 @@ void Crystal::OnDeath() {
     _dead = true;
     StopAllCoroutines();
     _contact.Stop();
+    // The idle carriers go now; the flying ones when their bullets are back.
+    for (const engine::Ptr<CrystalAnchor>& carrier : _carriersPool)
+        if (carrier && !carrier->gameObject().activeSelf())
+            engine::Destroy(engine::Ptr<engine::GameObject>(&carrier->gameObject()));
+    std::erase_if(_carriersPool,
+                  [](const engine::Ptr<CrystalAnchor>& c) { return !c || !c->gameObject().activeSelf(); });
 }
 
 void Crystal::OnDisable() {
@@ -65,6 +71,19 @@ void Crystal::ReturnBullet(engine::Ptr<CrystalBullet> bullet) {
         Park(t);
     }
     bullet->gameObject().SetActive(false);
+}
+
+void Crystal::ReturnCarrier(engine::Ptr<CrystalAnchor> carrier) {
+    if (!carrier) return;
+    engine::Transform& t = carrier->transform();
+    engine::KillTweens(t);
+    if (_dead || !_anchor) {
+        std::erase(_carriersPool, carrier);
+        engine::Destroy(engine::Ptr<engine::GameObject>(&carrier->gameObject()));
+        return;
+    }
+    carrier->gameObject().SetActive(false);
+    t.SetParent(_anchor, false);
 }
 
 engine::Routine Crystal::Volleys() {
@@ -87,14 +106,19 @@ void Crystal::Volley() {
         at.y = from.y;
         if (at != from) _anchor->LookAt(at);
     }
-    const engine::Ptr<CrystalAnchor> carrier = engine::Instantiate(_originCrystalAnchor, _anchor);
+    // Nothing to carry: no carrier.
+    if (_bulletsCount <= 0) return;
+    const engine::Ptr<CrystalAnchor> carrier = TakeCarrier();
     if (!carrier) return;
     engine::Transform& ct = carrier->transform();
     ct.SetLocalPosition(engine::Vec3::zero);
     ct.SetLocalRotation(engine::kIdentity);
+    carrier->gameObject().SetActive(true);
     ct.SetParent(nullptr, true);
-    const int n = std::max(0, _bulletsCount);
-    const float step = n > 0 ? 360.0f / static_cast<float>(n) : 0.0f;
+    // Held while it is loaded, so a bullet back at once cannot send it home half loaded.
+    carrier->AddBullet();
+    const int n = _bulletsCount;
+    const float step = 360.0f / static_cast<float>(n);
     for (int i = 0; i < n; ++i)
         carrier->CreateTarget(step, i);
     const engine::Ptr<engine::Transform> carrierTransform(&ct);
@@ -113,8 +137,22 @@ void Crystal::Volley() {
         bullet->Shot(carrier->Targets()[static_cast<std::size_t>(i)]);
     }
     carrier->Rotate(_bulletSettings.Force);
-    // Nothing to carry: nothing to wait for.
-    if (carrier->BulletsInFlight() == 0) engine::Destroy(engine::Ptr<engine::GameObject>(&carrier->gameObject()));
+    // The hold ends: with nothing loaded it is home again at once.
+    carrier->ReleaseBullet();
+}
+
+engine::Ptr<CrystalAnchor> Crystal::TakeCarrier() {
+    for (const engine::Ptr<CrystalAnchor>& carrier : _carriersPool)
+        if (carrier && !carrier->gameObject().activeSelf()) {
+            carrier->transform().SetParent(_anchor, false);
+            return carrier;
+        }
+    std::erase_if(_carriersPool, [](const engine::Ptr<CrystalAnchor>& c) { return !c; });
+    const engine::Ptr<CrystalAnchor> carrier = engine::Instantiate(_originCrystalAnchor, _anchor);
+    if (!carrier) return {};
+    carrier->Init(this);
+    _carriersPool.push_back(carrier);
+    return carrier;
 }
 
 engine::Ptr<CrystalBullet> Crystal::CreateBullet() {

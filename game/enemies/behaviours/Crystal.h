@@ -34,10 +34,14 @@ public:
     void OnDeath() override;
     // A bullet's flight ended: it waits under the crystal for the next volley.
     void ReturnBullet(engine::Ptr<CrystalBullet> bullet);
+    // A carrier's bullets are all back: it waits, switched off under the anchor, for another volley
+    // (a dead crystal fires no more, so its carriers go).
+    void ReturnCarrier(engine::Ptr<CrystalAnchor> carrier);
 
     const CrystalBulletSettings& Settings() const { return _bulletSettings; }
     float BulletLifetime() const { return _bulletLifetime; }
     const std::vector<engine::Ptr<CrystalBullet>>& BulletsPool() const { return _bulletsPool; }
+    const std::vector<engine::Ptr<CrystalAnchor>>& CarriersPool() const { return _carriersPool; }
     bool IsFiring() const { return _activate; }
 
     void OnDisable() override;
@@ -64,6 +68,7 @@ private:
     void Volley();
     engine::Ptr<CrystalBullet> CreateBullet();
     engine::Ptr<CrystalBullet> TakeBullet();
+    engine::Ptr<CrystalAnchor> TakeCarrier();
     void Park(engine::Transform& bullet) const;
 
     engine::Ptr<CrystalBullet> _originCrystalBullet;
@@ -82,6 +87,7 @@ private:
     float _bulletLifetime = 6;
 
     std::vector<engine::Ptr<CrystalBullet>> _bulletsPool;
+    std::vector<engine::Ptr<CrystalAnchor>> _carriersPool;
     engine::Ptr<MainHero::PlayerHero> _hero;
     engine::Ptr<engine::Transform> _target;
     bool _activate = false;

@@ -21,6 +21,13 @@ namespace Gorvane::Unit::Characters {
 void HidingEnemyCombat::Init(engine::Ptr<Enemy> enemy) {
     AEnemyBehav::Init(enemy);
     if (enemy && enemy->BehaviourController()) enemy->BehaviourController()->Looking(false);
+    // A second set-up keeps the missiles it made.
+    std::erase_if(_misslePool, [](const engine::Ptr<Spell::LaserMissle>& m) { return !m; });
+    while (_originMissle && static_cast<int>(_misslePool.size()) < _misslesAhead) {
+        const engine::Ptr<Spell::LaserMissle> made = MakeMissle();
+        if (!made) break;
+        ReturnMissle(made);
+    }
 }
 
 void HidingEnemyCombat::StartBehav(engine::Ptr<MainHero::PlayerHero> hero) {
@@ -151,6 +158,10 @@ engine::Ptr<Spell::LaserMissle> HidingEnemyCombat::TakeMissle() {
         engine::Debug::LogWarning("HidingEnemyCombat '{}': no missile template", name());
         return {};
     }
+    return MakeMissle();
+}
+
+engine::Ptr<Spell::LaserMissle> HidingEnemyCombat::MakeMissle() {
     const engine::Ptr<Spell::LaserMissle> made = engine::Instantiate(_originMissle, Home());
     if (!made) return {};
     made->Init(engine::Ptr<HidingEnemyCombat>(this));

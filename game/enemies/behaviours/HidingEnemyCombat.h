@@ -50,6 +50,7 @@ public:
         v("_attackTrigger", _attackTrigger);
         v("_collider", _collider);
         v("_originMissle", _originMissle);
+        v("_misslesAhead", _misslesAhead);
         v("_rotationModel", _rotationModel);
         v("_hidingPoints", _hidingPoints);
         v("_numberOfShotsBeforeHiding", _numberOfShotsBeforeHiding);
@@ -74,12 +75,15 @@ private:
     void PopUpAt(const engine::Vector3& at);
     void Shot();
     engine::Ptr<Spell::LaserMissle> TakeMissle();
+    engine::Ptr<Spell::LaserMissle> MakeMissle();
     void Attack();
     engine::Ptr<engine::Transform> Home() const;
 
     engine::Ptr<RangedAttackTrigger> _attackTrigger;
     engine::Ptr<engine::Collider> _collider;
     engine::Ptr<Spell::LaserMissle> _originMissle;
+    // Missiles made at set-up, waiting at home: about as many as fly at once.
+    int _misslesAhead = 0;
     engine::Ptr<engine::Transform> _rotationModel;
     std::vector<engine::Ptr<HidingEnemyPoint>> _hidingPoints;
     std::vector<engine::Ptr<HidingEnemyPoint>> _activeHidingPoints;

@@ -54,6 +54,8 @@ void Swat::Awake() {
         engine::Debug::LogWarning("Swat '{}': no navigation agent, the soldier can not walk", name());
     if (!_originBullet)
         engine::Debug::LogWarning("Swat '{}': no bullet template, the soldier can not shoot", name());
+    MakeSoldierBullets(_spareBullets, _bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(),
+                       *this, _bulletsAhead);
 
     _states = std::make_unique<States>(*this);
     // The first state is made current directly: there is no old one to leave.
@@ -124,7 +126,8 @@ void Swat::Shot() {
 }
 
 engine::Ptr<Characters::Bullet> Swat::TakeBullet() {
-    return TakeSoldierBullet(_bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(), *this);
+    return TakeSoldierBullet(_bulletsPool, _originBullet, _bulletSpawn ? *_bulletSpawn : transform(), *this,
+                             &_spareBullets);
 }
 
 void Swat::ReturnToPool(const engine::Ptr<Characters::Bullet>& bullet) {
@@ -163,6 +166,11 @@ engine::Vector3 Swat::NextPathPoint() {
 engine::Vector3 Swat::NextLookRotation() {
     if (_lookPoints.empty()) return transform().localEulerAngles();
     return _lookPoints[static_cast<std::size_t>(NextIndex())];
+}
+
+const engine::Vector3& Swat::NextPatrolTarget() {
+    _patrolTarget = _isStatic ? NextLookRotation() : NextPathPoint();
+    return _patrolTarget;
 }
 
 bool Swat::IsDead() const {

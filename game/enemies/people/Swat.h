@@ -53,6 +53,9 @@ public:
     int NextIndex();
     engine::Vector3 NextPathPoint();
     engine::Vector3 NextLookRotation();
+    // The next look rotation of a standing soldier or point of a walking one, kept on the soldier so a
+    // state message can refer to it instead of carrying it.
+    const engine::Vector3& NextPatrolTarget();
     // A path or look list of at least two entries; without one the soldier stands still.
     bool CanPatrol() const { return _canPatrol; }
 
@@ -65,6 +68,7 @@ public:
     const engine::Ptr<EmojiCharacter>& Emoji() const { return _emoji; }
     const engine::Ptr<MainHero::PlayerHero>& Hero() const { return _playerHero; }
     const std::vector<engine::Ptr<Characters::Bullet>>& BulletsPool() const { return _bulletsPool; }
+    const std::vector<engine::Ptr<Characters::Bullet>>& SpareBullets() const { return _spareBullets; }
 
     Characters::Behaviours::Ibase_behaviour* CurrentState() const override { return _currentState; }
     void SetCurrentState(Characters::Behaviours::Ibase_behaviour* state) override { _currentState = state; }
@@ -85,6 +89,7 @@ public:
         v("_durationToLookPoint", _durationToLookPoint);
         v("_originBullet", _originBullet);
         v("_bulletSpawn", _bulletSpawn);
+        v("_bulletsAhead", _bulletsAhead);
         v("_emoji", _emoji);
     }
 
@@ -108,9 +113,13 @@ private:
     float _durationToLookPoint = 1;
     engine::Ptr<Characters::Bullet> _originBullet;
     engine::Ptr<engine::Transform> _bulletSpawn;
+    // Bullets made with the soldier: about as many as can fly at once.
+    int _bulletsAhead = 0;
+    engine::Vector3 _patrolTarget{0, 0, 0};
     engine::Ptr<EmojiCharacter> _emoji;
     engine::Ptr<MainHero::PlayerHero> _playerHero;
     std::vector<engine::Ptr<Characters::Bullet>> _bulletsPool;
+    std::vector<engine::Ptr<Characters::Bullet>> _spareBullets;  // made ahead, not fired yet
     bool _canPatrol = false;
     engine::RoutineHandle _tentacleSearch{};
     std::unique_ptr<States> _states;

@@ -409,6 +409,20 @@ void TentaclesManager::ReturnToPool(engine::Ptr<TentaclesBullet> bullet) {
     shot->SetOnScene(false);
 }
 
+void TentaclesManager::TakeBulletsOf(TentaclesManager& previous) {
+    if (&previous == this) return;
+    // Swapped whole, so the hand-over makes no list: this one's own shots (none right after its
+    // set-up) stay with the previous manager.
+    _bulletsPool.swap(previous._bulletsPool);
+    std::erase(_bulletsPool, nullptr);
+    for (const engine::Ptr<TentaclesBullet>& bullet : _bulletsPool) {
+        bullet->Init(engine::Ptr<TentaclesManager>(this));
+        if (!bullet->OnScene()) ReturnToPool(bullet);
+    }
+    for (const engine::Ptr<TentaclesBullet>& bullet : previous._bulletsPool)
+        if (bullet) bullet->Init(engine::Ptr<TentaclesManager>(&previous));
+}
+
 void TentaclesManager::OnResetTentacles() {
     for (const engine::Ptr<Tentacle>& tentacle : _tentacles) {
         engine::TailAnimator* tail = tentacle ? tentacle->Tail().get() : nullptr;

@@ -86,6 +86,9 @@ public:
     // The last pooled shot that is not out, or a new one.
     engine::Ptr<TentaclesBullet> GetBullet();
     void ReturnToPool(engine::Ptr<TentaclesBullet> bullet);
+    // The shots of the manager this one takes over from (at a revive): they are this one's from now on,
+    // the idle ones wait under it at once and the flying ones come back to it.
+    void TakeBulletsOf(TentaclesManager& previous);
 
     void OnResetTentacles();
     void ShowTentacles(bool show);

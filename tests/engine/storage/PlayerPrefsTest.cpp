@@ -6,8 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/storage/FileSystem.h"
@@ -103,6 +106,67 @@ TEST_F(PlayerPrefsTest, KeptAcrossRunsWithExactValues) {
     EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-7f);
     EXPECT_EQ(PlayerPrefs::GetString("unicode"), "Сохранение \"quoted\"");
+}
+
+// Values at their kinds' limits and texts JSON must escape come back exactly from the next run.
+TEST_F(PlayerPrefsTest, LimitsAndEscapesComeBackExactly) {
+    const float floats[] = {std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            -0.0f,
+                            0.1f,
+                            100.0f,
+                            1e20f};
+    const std::string texts[] = {"",
+                                 "tab\there",
+                                 "line\nbreak\r",
+                                 "back\\slash",
+                                 std::string("nul\0in", 6),
+                                 "\x01\x1f\x7f",
+                                 "{\"json\": [1]}",
+                                 "\xF0\x9F\x90\x99 \xE2\x82\xAC"};
+    PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+    PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        PlayerPrefs::SetString("s" + std::to_string(i), texts[i]);
+    PlayerPrefs::SetInt("key \"with\" quotes\n", 3);
+    Step();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
+    for (std::size_t i = 0; i < std::size(floats); ++i) {
+        const std::string key = "f" + std::to_string(i);
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), -1) << key << " stays a float";
+        const float back = PlayerPrefs::GetFloat(key, 12345);
+        EXPECT_EQ(back, floats[i]) << key;
+        EXPECT_EQ(std::signbit(back), std::signbit(floats[i])) << key;
+    }
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(PlayerPrefs::GetString("s" + std::to_string(i), "missing"), texts[i]) << i;
+    EXPECT_EQ(PlayerPrefs::GetInt("key \"with\" quotes\n"), 3);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+// A text that is no UTF-8 (a name cut in the middle of a letter) used to stop the save with an
+// exception out of the frame; now its bad bytes are stored replaced and every other value is kept.
+TEST_F(PlayerPrefsTest, ATextThatIsNoUtf8IsStoredReplacedAndSpoilsNothing) {
+    PlayerPrefs::SetInt("coins", 40);
+    PlayerPrefs::SetString("name", "Jo\xC3");                     // cut after a lead byte
+    PlayerPrefs::SetString("odd", "\xFF\xC0\x80\xED\xA0\x80ok");  // no UTF-8, an overlong, a surrogate
+    PlayerPrefs::SetInt("\xFEkey", 9);
+    EXPECT_NO_THROW(Step());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Jo\xEF\xBF\xBD");
+    const std::string odd = PlayerPrefs::GetString("odd");
+    EXPECT_NE(odd.find("ok"), std::string::npos);
+    EXPECT_EQ(odd.find('\xFF'), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetInt("\xEF\xBF\xBDkey"), 9);
+    EXPECT_EQ(_log.Problems(), 0);
+    EXPECT_FALSE(File::Exists(_persistent.path() / "settings.json.corrupt"));
 }
 
 // A value JSON can't hold must not make the next run take the whole file for damaged.

@@ -2,6 +2,7 @@
 // through the bench's counting operator new, so a change that brings one back fails here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 #include "foundation/observer/Pack.h"
 #include "tests/support/EngineTest.h"
@@ -83,6 +85,46 @@ TEST_F(SteadyAllocationTest, TweensStartAndRunWithoutAllocating) {
     });
     EXPECT_EQ(n, 0);
     EXPECT_EQ(value, 1.0f);
+}
+
+// A bounce as enemies play it when hit: a sequence of scales, a move eased by a curve and a callback.
+// Plain tweens in between shift which freed slots the sequences get, so a buffer kept per slot would
+// be found idle under a plain tween while a sequence in a fresh slot allocates its own.
+TEST_F(SteadyAllocationTest, SequencesAndCurveEasesReuseTheirBuffersWhicheverSlotTheyGet) {
+    auto go = GameObject::Create("bounced");
+    Transform& t = go->transform();
+    AnimationCurve curve;
+    curve.AddKey(0, 0);
+    curve.AddKey(0.5f, 1);
+    curve.AddKey(1, 0);
+    int done = 0;
+    const auto bounce = [&] {
+        Tweens::Sequence()
+            .SetTarget(t)
+            .Append(TweenScale(t, 0.9f, 0.05f))
+            .Append(TweenScale(t, 1.1f, 0.05f))
+            .Join(TweenLocalMove(t, {0, 1, 0}, 0.05f).SetEase(curve))
+            .Append(TweenScale(t, 1.0f, 0.05f))
+            .AppendCallback([&done] { ++done; });
+    };
+    const auto plain = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            TweenRotate(t, {0, 10.0f * static_cast<float>(i), 0}, 0.02f);
+    };
+    for (int i = 0; i < 3; ++i)
+        bounce();
+    plain(6);
+    Step(20);
+    const long n = Count([&] {
+        for (int round = 0; round < 6; ++round) {
+            plain(round + 1);
+            for (int i = 0; i < 3; ++i)
+                bounce();
+            Step(20);
+        }
+    });
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(done, 21) << "every bounce ran to its end";
 }
 
 TEST_F(SteadyAllocationTest, MethodDelegatesAreMadeAndCalledWithoutAllocating) {
@@ -307,6 +349,23 @@ TEST_F(SteadyAllocationTest, AShortStateMessageAllocatesNothing) {
               }),
               0);
     EXPECT_EQ(seen, 500u);
+    // A 3D point is past std::any's room; one its sender keeps travels by reference without the heap.
+    const Vector3 kept{1, 2, 3};
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 100; ++i) {
+                      const Pack pack{std::any(std::cref(kept)), std::any(true)};
+                      const auto* point = pack.Get<std::reference_wrapper<const Vector3>>(0);
+                      if (point && point->get() == kept) ++seen;
+                  }
+              }),
+              0);
+    EXPECT_EQ(seen, 600u);
+    EXPECT_GT(Count([&] {
+                  const Pack pack{std::any(kept)};
+                  seen += pack.size();
+              }),
+              0)
+        << "carried by value it does take the heap";
     // Past the inline room the values move to the heap once, and all of them still arrive.
     Pack many;
     for (int i = 0; i < 9; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tweener.h"
 #include "game/enemies/behaviours/CrystalAnchor.h"
 #include "game/enemies/behaviours/CrystalBullet.h"
 #include "tests/game/enemies/KindsFixture.h"
@@ -128,13 +129,54 @@ TEST_F(CrystalTest, AVolleyWhileAllBulletsFlyGrowsThePoolAndCarriersGoOnceTheirB
     EXPECT_EQ(crystal->BulletsPool().size(), 18u);
     // The first volley comes home half a second before the fourth.
     Wait(0.6f);
-    EXPECT_FALSE(first) << "its bullets are back: the carrier went";
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->gameObject().activeSelf()) << "its bullets are back: the carrier is idle";
+    EXPECT_EQ(Live<CrystalAnchor>(), 2) << "and no search finds it";
     EXPECT_EQ(InFlight(), 12);
     ASSERT_TRUE(NextVolley(0.6f));
     EXPECT_EQ(crystal->BulletsPool().size(), 18u) << "the returned bullets are used again";
     EXPECT_EQ(InFlight(), 18);
     EXPECT_EQ(Live<CrystalAnchor>(), 3);
     EXPECT_EQ(hits, 0);
+}
+
+// The carrier of a later volley is the idle one again, and nothing of its last flight is left on it:
+// its turn starts over, its targets lie towards where the hero is now, it counts only its own bullets.
+TEST_F(CrystalTest, AReusedCarrierStartsItsVolleyAfreshTowardsTheHerosNewPlace) {
+    Build({30, 0, 40});
+    SetField(*crystal, "_cooldown", 3.0f);
+    SetField(*crystal, "_bulletLifetime", 1.0f);
+    Start();
+    const auto first = NextVolley(1.5f);
+    ASSERT_TRUE(first);
+    const engine::Ptr<engine::Transform> firstTarget = first->Targets().front();
+    Wait(1.5f);
+    ASSERT_FALSE(first->gameObject().activeSelf());
+    EXPECT_EQ(first->BulletsInFlight(), 0);
+    EXPECT_EQ(Live<CrystalAnchor>(), 0);
+    EXPECT_FALSE(engine::FindObjectOfType<CrystalAnchor>()) << "idle, it is found by no search";
+    EXPECT_FALSE(engine::Tweens::IsTweening(first->transform())) << "it stopped turning";
+    // The hero goes round to the other side of the crystal.
+    hero->transform().SetPosition({60, 0, 40});
+    engine::Ptr<CrystalAnchor> again;
+    for (float t = 0; t < 2 && !(again = engine::FindObjectOfType<CrystalAnchor>()); t += 1.0f / 60)
+        Step();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again, first) << "the idle carrier serves again";
+    EXPECT_EQ(crystal->CarriersPool().size(), 1u);
+    EXPECT_EQ(again->Targets().size(), 6u) << "its targets are placed again, not added";
+    EXPECT_EQ(again->Targets().front(), firstTarget);
+    EXPECT_EQ(again->BulletsInFlight(), 6);
+    EXPECT_TRUE(again->transform().parent() == nullptr) << "it flies free of the crystal";
+    const engine::Vector3 centre = again->transform().position();
+    const engine::Vector3 towardsHero = FlatDirection(centre, hero->transform().position());
+    EXPECT_LT(engine::Angle(FlatDirection(centre, again->Targets().front()->position()), towardsHero), 1.5f);
+    EXPECT_NEAR(engine::Distance(centre, again->Targets().front()->position()), 200, 0.5f);
+    EXPECT_EQ(InFlight(), 6);
+    for (const auto& bullet : crystal->BulletsPool())
+        EXPECT_TRUE(bullet->transform().parent() == engine::Ptr<engine::Transform>(&again->transform()));
+    EXPECT_EQ(crystal->BulletsPool().size(), 6u);
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 TEST_F(CrystalTest, ABulletStopsAtTheHeroAndAtObstaclesAndADeadHeroIsNotHurt) {

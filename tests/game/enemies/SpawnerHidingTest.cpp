@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -220,6 +221,35 @@ TEST_F(TurretTest, TwoSeriesOfThreeShotsFromTwoMuzzlesThenItHidesOutOfReachAndPo
     Wait(6);
     EXPECT_LT(engine::Distance(turret->transform().position(), points[1]->transform().position()), 1e-3f)
         << "and the next time at the next";
+}
+
+// Its missiles are made with it and wait switched off at the first muzzle; two rounds of series then
+// fly on them alone.
+TEST_F(TurretTest, MissilesMadeAtSetUpWaitUnseenAndServeItsSeriesWithoutNewOnes) {
+    Build();
+    StartZone();
+    const auto& pool = combat->MisslePool();
+    const std::size_t ahead = pool.size();
+    ASSERT_GE(ahead, 12u) << "a whole round of series is made ahead";
+    for (const auto& missle : pool) {
+        EXPECT_FALSE(missle->gameObject().activeSelf());
+        EXPECT_FALSE(missle->OnScene());
+    }
+    EXPECT_TRUE(engine::FindObjectsOfType<Gorvane::Unit::Characters::Spell::LaserMissle>().empty());
+    Fight();
+    std::vector<bool> was(ahead, false);
+    int launches = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < std::min(ahead, pool.size()); ++i) {
+            launches += pool[i]->OnScene() && !was[i];
+            was[i] = pool[i]->OnScene();
+        }
+    }
+    EXPECT_GE(launches, 24) << "two rounds of series were fired";
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(pool.size(), ahead) << "none made in the fight";
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 // The turret comes back up five units from where it hid. Its body must arrive there, not sweep there

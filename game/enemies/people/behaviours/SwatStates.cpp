@@ -1,6 +1,7 @@
 #include "game/enemies/people/behaviours/SwatStates.h"
 
 #include <any>
+#include <functional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -57,10 +58,8 @@ void Idle::Enabled() {
     Abase_swat::Enabled();
     Swat& swat = StateOwner();
     if (!swat.CanPatrol()) return;
-    if (swat.IsStatic())
-        GotoState<Run>(Pack{std::any(swat.NextLookRotation()), std::any(true)});
-    else
-        GotoState<Run>(Pack{std::any(swat.NextPathPoint()), std::any(false)});
+    // By reference: a 3D point is too big for a message value and would take the heap at every turn.
+    GotoState<Run>(Pack{std::any(std::cref(swat.NextPatrolTarget())), std::any(swat.IsStatic())});
 }
 
 // --- Run ---
@@ -72,9 +71,10 @@ void Run::Enabled(const Pack& data) {
     Swat& swat = StateOwner();
     _agent = swat.Agent();
     const auto* point = data.Get<engine::Vector3>(0);
+    const auto* kept = data.Get<std::reference_wrapper<const engine::Vector3>>(0);
     const auto* isStatic = data.Get<bool>(1);
     _static = isStatic && *isStatic;
-    _targetPoint = point ? *point : swat.transform().position();
+    _targetPoint = point ? *point : kept ? kept->get() : swat.transform().position();
     if (_static) {
         const engine::Ptr<Swat> owner(&swat);
         engine::TweenLocalRotate(swat.transform(), _targetPoint, swat.DurationToPoint(),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -23,6 +24,7 @@
 namespace people_test {
 namespace {
 
+using Gorvane::Unit::Characters::Bullet;
 using Gorvane::Unit::Characters::Swat;
 namespace States = Gorvane::Unit::Characters::Behaviours;
 
@@ -173,6 +175,31 @@ TEST_F(SwatTest, TheHeroNearbyTurnsTheSoldierOnceAndItShootsAtOnceThenEveryThree
     EXPECT_EQ(Hits(), 3);
     // The bullets come back and go again.
     EXPECT_EQ(swat->BulletsPool().size(), 1u);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+TEST_F(SwatTest, BulletsMadeWithTheSoldierWaitUnseenAndServeItsFireWithoutNewOnes) {
+    auto swat = MakeSwat("People/StaticSwat", {-10, 0, 10});
+    ASSERT_TRUE(swat);
+    const std::size_t ahead = swat->SpareBullets().size();
+    ASSERT_GT(ahead, 0u);
+    EXPECT_TRUE(swat->BulletsPool().empty()) << "none has flown yet";
+    for (const auto& bullet : swat->SpareBullets()) {
+        EXPECT_FALSE(bullet->gameObject().activeSelf());
+        EXPECT_FALSE(bullet->OnScene());
+        EXPECT_TRUE(bullet->HasPool()) << "it goes back to the soldier";
+    }
+    EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty()) << "waiting, no search finds them";
+    _log.Clear();
+    PutHero(swat->transform().position() + engine::Vector3{4, 0, 0});
+    std::size_t most = 0;
+    for (int i = 0; i < 6 * 60; ++i) {
+        Step();
+        most = std::max(most, engine::FindObjectsOfType<Bullet>().size());
+    }
+    EXPECT_GE(Hits(), 6);
+    EXPECT_GT(most, 0u);
+    EXPECT_EQ(swat->BulletsPool().size() + swat->SpareBullets().size(), ahead) << "the fight made none";
     EXPECT_EQ(_log.Problems(), 0);
 }
 

@@ -162,6 +162,41 @@ TEST_F(TentaclesManagerTest, TheLastFreeShotIsTakenAndAPoolWithEveryShotOutGrows
     EXPECT_EQ(fourth->transform().parent(), engine::Ptr<engine::Transform>(&Manager().transform()));
 }
 
+// At a revive the fresh tentacles take over the shots made before the death: the idle ones wait under
+// them at once, one still out when the hero fell comes back to them, and their volleys make none.
+TEST_F(TentaclesManagerTest, RevivedTentaclesTakeOverTheShotsMadeBeforeTheDeath) {
+    InitHero();
+    const engine::Ptr<TentaclesManager> before = hero->TentaclesManager();
+    ASSERT_TRUE(before);
+    std::vector<engine::Ptr<Tentacles::TentaclesBullet>> made;
+    for (int i = 0; i < 3; ++i) {
+        made.push_back(before->GetBullet());
+        made.back()->SetOnScene(true);
+    }
+    made[0]->HardReturn();
+    hero->TakeDamage(1000);
+    ASSERT_TRUE(hero->IsDeath());
+    manager->RebornPlayer();
+    const engine::Ptr<TentaclesManager> after = hero->TentaclesManager();
+    ASSERT_TRUE(after);
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after->BulletsPool().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(after->BulletsPool()[i], made[i]) << i;
+    EXPECT_TRUE(before->BulletsPool().empty());
+    const engine::Ptr<engine::Transform> home(&after->transform());
+    EXPECT_EQ(made[0]->transform().parent(), home) << "the idle one waits under the new tentacles";
+    EXPECT_FALSE(made[0]->gameObject().activeSelf());
+    made[1]->HardReturn();
+    EXPECT_EQ(made[1]->transform().parent(), home) << "a flying one comes back to them";
+    EXPECT_FALSE(made[1]->OnScene());
+    made[2]->HardReturn();
+    for (int i = 0; i < 3; ++i)
+        after->GetBullet()->SetOnScene(true);
+    EXPECT_EQ(after->BulletsPool().size(), 3u) << "three shots out, none made";
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
 TEST_F(TentaclesManagerTest, OneShootingLoopKeepsTheRateHoweverOftenTheAttackIsOrdered) {
     InitHero();
     const auto enemy = Point({0, 0, 12}, "Enemy");
