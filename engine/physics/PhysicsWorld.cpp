@@ -589,6 +589,9 @@ std::size_t PhysicsWorld::bodyCount() const {
 std::size_t PhysicsWorld::contactPairCount() const {
     return _impl->current.size();
 }
+std::size_t PhysicsWorld::spareCount() const {
+    return _impl->spareBodies.size() + _impl->spareSlots.size();
+}
 std::size_t PhysicsWorld::pairCapacity() const {
     auto* pairs = const_cast<btDbvtBroadphase&>(_impl->broadphase).getOverlappingPairCache();
     return static_cast<std::size_t>(pairs->getOverlappingPairArray().capacity());
@@ -633,6 +636,12 @@ void PhysicsWorld::ReleaseIdleCapacity() {
     ShrinkTo(im.touches, kContactRoom);
     ShrinkTo(im.events, kContactRoom);
     ShrinkTo(im.exits, kContactRoom);
+    // Spares serve a fight's bursts; kept from one scene to the next they are small blocks made
+    // mid-fight that hold the pages around them for the rest of the run.
+    im.spareBodies.clear();
+    im.spareBodies.shrink_to_fit();
+    im.spareSlots.clear();
+    im.spareSlots.shrink_to_fit();
 }
 
 // --- registration -----------------------------------------------------------------------------------

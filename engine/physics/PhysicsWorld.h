@@ -41,8 +41,11 @@ public:
     std::size_t contactPairCount() const;
     // Room Bullet's pair cache holds for broadphase pairs (its peak, until released).
     std::size_t pairCapacity() const;
+    // Bodies and collider slots kept from removed colliders for the next ones.
+    std::size_t spareCount() const;
     // Gives back what only a busy scene needed once it is gone (call between levels): the pair cache
-    // is rebuilt small when no pair is left, the contact lists go back to their start size. Not
+    // is rebuilt small when no pair is left, the contact lists go back to their start size, the spares
+    // are freed. Not
     // while the world steps or dispatches contacts.
     void ReleaseIdleCapacity();
     physics_detail::Impl& impl() { return *_impl; }

@@ -108,6 +108,23 @@ TEST_F(IdleCapacityTest, ASecondFightAfterAReleaseHearsEveryPairOnce) {
     }
 }
 
+// What a burst left for the next one goes with the scene; the next fight builds its bodies anew and
+// still hears its pairs.
+TEST_F(IdleCapacityTest, AGoneFightsSparesAreFreedAndTheNextFightBuildsItsOwn) {
+    Crowd();
+    ClearCrowd();
+    ASSERT_GE(PhysicsWorld::Get().spareCount(), static_cast<std::size_t>(kCrowd));
+    PhysicsWorld::Get().ReleaseIdleCapacity();
+    EXPECT_EQ(PhysicsWorld::Get().spareCount(), 0u);
+
+    Drop();
+    Fixed(40);
+    EXPECT_EQ(Count(log, "ball.CollisionEnter:floor"), 1);
+    ClearCrowd();
+    Crowd();
+    EXPECT_GE(PhysicsWorld::Get().bodyCount(), static_cast<std::size_t>(2 * kCrowd));
+}
+
 TEST_F(IdleCapacityTest, ReleasingTwiceOrWithNothingEverAddedIsHarmless) {
     PhysicsWorld::Get().ReleaseIdleCapacity();
     Crowd();
