@@ -173,6 +173,7 @@ void LevelPilot::Begin(const engine::Ptr<Gorvane::Level::LevelManager>& manager)
     _cracks.clear();
     _hazardAge = kHazardFrames;
     _checkFrames = 0;
+    _checkCornerDistance = -1;
     _sidestepFrames = 0;
     _lastHealth = -1;
     _hurtFrames = 0;
@@ -510,8 +511,14 @@ void LevelPilot::Steer(Finger& finger) {
         goal = soldier;
         walking = true;
     }
+    bool cornered = false;
+    engine::Vector3 corner{0, 0, 0};
     if (walking) {
-        if (FlatDistance(goal, at) > kReach * 0.5f) lean = Flat(NextCorner(at, goal) - at);
+        if (FlatDistance(goal, at) > kReach * 0.5f) {
+            corner = NextCorner(at, goal);
+            cornered = true;
+            lean = Flat(corner - at);
+        }
         if (glm::length(lean) > 1e-3f) lean = engine::Normalized(lean);
     } else if (fighting) {
         lean = Flat(FightMove(at));
@@ -541,12 +548,22 @@ void LevelPilot::Steer(Finger& finger) {
     // takes the screen) and lets go of it. Lift the thumb, then lean off to one side for a moment.
     if (glm::length(lean) > 0.5f) {
         if (++_checkFrames >= kStuckFrames) {
-            const bool stuck = FlatDistance(at, _checkPosition) < kStuckDistance;
+            const engine::Vector3 drift = Flat(at - _checkPosition);
+            const bool sameCorner =
+                cornered && _checkCornerDistance >= 0 && FlatDistance(corner, _checkCorner) < kStuckDistance;
+            const bool stuck = glm::length(drift) < kStuckDistance ||
+                               (sameCorner && _checkCornerDistance - FlatDistance(corner, at) < kStuckDistance);
             _checkFrames = 0;
             _checkPosition = at;
+            _checkCorner = corner;
+            _checkCornerDistance = cornered ? FlatDistance(corner, at) : -1;
             if (stuck && _sidestepFrames == 0) {
-                const bool left = std::bernoulli_distribution(0.5)(_rng);
-                _sidestep = engine::Normalized(engine::Vector3{left ? -lean.z : lean.z, 0, left ? lean.x : -lean.x});
+                // Off the way the hero was already sliding, which is round the end of what holds it.
+                const engine::Vector3 leftward{-lean.z, 0, lean.x};
+                const float slide = glm::dot(drift, leftward);
+                const bool left =
+                    std::abs(slide) > kStuckDistance * 0.25f ? slide > 0 : std::bernoulli_distribution(0.5)(_rng);
+                _sidestep = engine::Normalized(left ? leftward : -leftward);
                 _sidestepFrames = kSidestepFrames;
                 _routeAge = kRouteFrames;
                 finger.ReleaseStick();
@@ -556,6 +573,7 @@ void LevelPilot::Steer(Finger& finger) {
     } else {
         _checkFrames = 0;
         _checkPosition = at;
+        _checkCornerDistance = -1;
     }
     if (_sidestepFrames > 0) {
         --_sidestepFrames;

@@ -136,6 +136,10 @@ private:
     // Getting unstuck and out of harm's way: a sideways lean held for a while.
     engine::Vector3 _checkPosition{0, 0, 0};
     int _checkFrames = 0;
+    // The corner walked at when the check began and how far off it was: sliding along a wall the
+    // paths do not know of moves the hero without bringing it any closer.
+    engine::Vector3 _checkCorner{0, 0, 0};
+    float _checkCornerDistance = -1;
     engine::Vector3 _sidestep{0, 0, 0};
     int _sidestepFrames = 0;
     float _lastHealth = -1;

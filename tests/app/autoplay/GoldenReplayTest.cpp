@@ -22,7 +22,7 @@
 namespace gorvane::autoplay::testing {
 namespace {
 
-constexpr std::uint64_t kGoldenHash = 0x06183b3ccc6c4e08;
+constexpr std::uint64_t kGoldenHash = 0x3107770ce6c4aa34;
 constexpr std::uint32_t kSeed = 20260101;
 
 // FNV-1a over the text of each value; numbers at a millimetre's grain, so the last bit of a float
