@@ -326,6 +326,7 @@ TEST_F(HealthPickupTest, ATakenOrUnreachablePickupIsLeftAlone) {
 
 // A pickup behind walls the paths do not know of (a shut door is only a collider to them): the hero
 // walks at it a while, gives it up for the level and goes on to the door instead of pushing forever.
+// The way to the door runs into the pen too: sliding along its wall is no way round it.
 TEST_F(HealthPickupTest, APickupTheHeroCannotGetCloserToIsGivenUp) {
     const engine::Vector3 at = pickup->transform().position();
     const struct {
@@ -347,7 +348,7 @@ TEST_F(HealthPickupTest, APickupTheHeroCannotGetCloserToIsGivenUp) {
     pilot.Begin(manager);
     bool chosen = false;
     int frame = 0;
-    for (; frame < 1200 && ToDoor() > 1.5f; ++frame) {
+    for (; frame < 800 && ToDoor() > 1.5f; ++frame) {
         Drive();
         chosen = chosen || pilot.Pickup();
     }
