@@ -244,7 +244,37 @@ void Tweener::Run(UpdateType type, float dt) {
     FlushReleases();
 }
 
+bool Tweener::StepSpin(TweenCore& c, Transform& t, float elapsed) {
+    // Goto, Apply and ApplyValue for an added rotation inside a loop, step for step, so the value is
+    // the same to the bit; loop ends and completion go the long way.
+    const float dur = c.duration;
+    if (dur <= 0 || (c.callbacks & TweenCore::kOnUpdate) || c.ease == Ease::ByCurve) return false;
+    if (elapsed < c.delay) return false;
+    const float active = std::max(0.0f, elapsed - c.delay);
+    const float eps = 1e-5f * std::max(1.0f, dur);
+    if (c.loops >= 0 && active + eps >= dur * static_cast<float>(c.loops)) return false;
+    const int loopIndex = static_cast<int>(std::floor((active + eps) / dur));
+    if (loopIndex != c.completedLoops) return false;
+    if (!t.IsAlive() || !t.gameObject().IsAlive()) return false;
+    const float local = std::max(0.0f, active - static_cast<float>(loopIndex) * dur);
+    float u = std::clamp(local / dur, 0.0f, 1.0f);
+    if (c.loopType == LoopType::Yoyo && (loopIndex & 1)) u = 1 - u;
+    const float e = EaseValue(c.ease, u, c.overshoot, c.period);
+    const float amount = c.loopType == LoopType::Incremental ? e + static_cast<float>(loopIndex) : e;
+    const Quaternion startQ = ToQuat(c.start);
+    const Quaternion turn = Euler(Vector3(c.change) * amount);
+    const Quaternion q = c.rotateMode == RotateMode::AddWorld ? turn * startQ : startQ * turn;
+    if (c.plain == TweenCore::Property::Rotation)
+        t.SetRotation(q);
+    else
+        t.SetLocalRotation(q);
+    c.elapsed = elapsed;
+    c.complete = false;
+    return true;
+}
+
 inline bool Tweener::StepPlain(TweenCore& c, Transform& t, float elapsed) {
+    if (c.form == TweenCore::Form::Rotate) return StepSpin(c, t, elapsed);
     // Loop ends, completion, update callbacks and a dead target all go the long way through Goto.
     const float dur = c.duration;
     const float active = elapsed - c.delay;
@@ -446,7 +476,11 @@ bool Tweener::Startup(TweenCore& c) {
         c.valueKind != TweenCore::ValueKind::Quat && !c.alphaOnly && c.axisMask == 0xF && c.hasTarget &&
         target &&
         (c.property == P::Position || c.property == P::LocalPosition || c.property == P::LocalScale);
-    c.plain = plain ? c.property : P::Custom;
+    // Endless spins too: an added rotation of a transform.
+    const bool spin = c.kind == TweenCore::Kind::Value && c.form == TweenCore::Form::Rotate &&
+                      (c.rotateMode == RotateMode::AddWorld || c.rotateMode == RotateMode::AddLocal) &&
+                      c.hasTarget && target && (c.property == P::Rotation || c.property == P::LocalRotation);
+    c.plain = plain || spin ? c.property : P::Custom;
     c.started = true;
     const std::uint32_t gen = c.generation;
     Fire(c, &TweenCold::onStart, TweenCore::kOnStart);
