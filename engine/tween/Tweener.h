@@ -267,6 +267,9 @@ private:
     std::uint32_t _generationFloor = 1;  // where a slot made after a release starts counting
 };
 
+// Euler(d), bit for bit, with less work for the zero turns of a spin.
+Quaternion SpinEuler(const Vector3& d);
+
 // The generic API. Every function works on the current world's tweener.
 namespace Tweens {
 Tween To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -565,6 +568,24 @@ TEST_F(TweenTest, ShortWaySpinsKeepPauseRestartAndDeath) {
     EXPECT_TRUE(t.IsActive());
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+
+// The spin's own Euler must match Euler() to the bit, zeros of either sign and extremes included.
+TEST(SpinEulerTest, MatchesEulerToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {0.0f,  -0.0f, 1e-45f, -1e-45f, 1e-30f, 90,   -90,  180,  360,  359.99f,
+                            720.5f, -1e4f, 3e38f,  -3e38f,  inf,    -inf, std::numeric_limits<float>::quiet_NaN()};
+    for (const float x : values)
+        for (const float y : values)
+            for (const float z : {0.0f, -0.0f, 45.0f, -1e-45f, inf}) {
+                const Quaternion a = SpinEuler({x, y, z});
+                const Quaternion b = Euler(Vector3{x, y, z});
+                const float av[4] = {a.x, a.y, a.z, a.w}, bv[4] = {b.x, b.y, b.z, b.w};
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(av[k]), std::bit_cast<std::uint32_t>(bv[k]))
+                        << x << " " << y << " " << z << " component " << k;
+            }
 }
 
 }  // namespace
