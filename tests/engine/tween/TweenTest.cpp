@@ -534,7 +534,7 @@ TEST_F(TweenTest, SpinsTheShortWayTurnToTheBitAsTheLongWay) {
             ASSERT_TRUE(qa.x == qb.x && qa.y == qb.y && qa.z == qb.z && qa.w == qb.w) << "frame " << frame;
             ASSERT_EQ(a.IsActive(), b.IsActive()) << "frame " << frame;
         }
-        EXPECT_GT(updates, 100);
+        EXPECT_GT(updates, 40);  // the shortest case plays two loops after its delay
         EXPECT_EQ(a.IsActive(), c.loops < 0);
         Destroy(parent);
         Step(2);
