@@ -106,6 +106,14 @@ bool SideListens(const World& w, const ContactPair& pair, bool sideA, ContactEve
     return false;
 }
 
+// A pair of the current list into the exit list, its points along.
+void PushExit(Impl& im, const ContactPair& p) {
+    ContactPair& exit = im.exits.emplace_back(p);
+    if (p.pointsAt == ContactPair::kNoPoints) return;
+    exit.pointsAt = static_cast<std::uint32_t>(im.exitPoints.size());
+    im.exitPoints.push_back(im.currentPoints[p.pointsAt]);
+}
+
 }  // namespace
 
 // --- Bullet glue ------------------------------------------------------------------------------------
@@ -263,6 +271,10 @@ Impl::Impl(const PhysicsSettings& settings)
     touches.reserve(256);
     events.reserve(256);
     exits.reserve(256);
+    currentPoints.reserve(256);
+    foundPoints.reserve(256);
+    mergedPoints.reserve(256);
+    exitPoints.reserve(256);
 }
 
 namespace {
@@ -636,6 +648,10 @@ void PhysicsWorld::ReleaseIdleCapacity() {
     ShrinkTo(im.touches, kContactRoom);
     ShrinkTo(im.events, kContactRoom);
     ShrinkTo(im.exits, kContactRoom);
+    ShrinkTo(im.currentPoints, kContactRoom);
+    ShrinkTo(im.foundPoints, kContactRoom);
+    ShrinkTo(im.mergedPoints, kContactRoom);
+    ShrinkTo(im.exitPoints, kContactRoom);
     // Spares serve a fight's bursts; kept from one scene to the next they are small blocks made
     // mid-fight that hold the pages around them for the rest of the run.
     im.spareBodies.clear();
@@ -670,7 +686,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         if (p.a == h || p.b == h) {
             if (notify && p.entered) {
                 im.events.push_back({ContactEvent::Exit, p.key, static_cast<std::uint32_t>(im.exits.size())});
-                im.exits.push_back(p);
+                PushExit(im, p);
             }
             im.current.erase(im.current.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -1009,6 +1025,7 @@ void Identify(ContactPair& pair, const ColliderSlot& sa, const ColliderSlot& sb,
 void PhysicsWorld::CollectContacts() {
     Impl& im = *_impl;
     im.found.clear();
+    im.foundPoints.clear();
     const int manifolds = im.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = im.dispatcher.getManifoldByIndexInternal(i);
@@ -1019,20 +1036,31 @@ void PhysicsWorld::CollectContacts() {
         ColliderSlot* s1 = SlotAt(m->getBody1(), p0.m_index1);
         if (!s0 || !s1 || s0 == s1) continue;
         const bool trigger = s0->trigger || s1->trigger;
-        const float touch = trigger ? kTriggerTouch : kCollisionTouch;
-        ContactPair pair;
         const int id0 = s0->instanceId, id1 = s1->instanceId;
         const bool swapped = id0 > id1;
         ColliderSlot* sa = swapped ? s1 : s0;
         ColliderSlot* sb = swapped ? s0 : s1;
-        for (int k = 0; k < n && pair.contactCount < Collision::kMaxContacts; ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > touch) continue;
-            const auto idx = static_cast<std::size_t>(pair.contactCount++);
-            pair.points[idx] = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            pair.normals[idx] = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
-            pair.separations[idx] = pt.getDistance();
-            pair.impulse += pair.normals[idx] * pt.getAppliedImpulse();
+        ContactPair pair;
+        if (trigger) {
+            // Only whether they touch matters.
+            for (int k = 0; k < n && pair.contactCount < Collision::kMaxContacts; ++k)
+                if (!(m->getContactPoint(k).getDistance() > kTriggerTouch)) ++pair.contactCount;
+        } else {
+            ContactPoints& to = im.foundPoints.emplace_back();
+            for (int k = 0; k < n && pair.contactCount < Collision::kMaxContacts; ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                if (pt.getDistance() > kCollisionTouch) continue;
+                const auto idx = static_cast<std::size_t>(pair.contactCount++);
+                to.points[idx] = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                to.normals[idx] = FromBt(swapped ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+                to.separations[idx] = pt.getDistance();
+                pair.impulse += to.normals[idx] * pt.getAppliedImpulse();
+            }
+            if (pair.contactCount == 0) {
+                im.foundPoints.pop_back();
+                continue;
+            }
+            pair.pointsAt = static_cast<std::uint32_t>(im.foundPoints.size() - 1);
         }
         if (pair.contactCount == 0) continue;
         Identify(pair, *sa, *sb, trigger);
@@ -1053,23 +1081,35 @@ void PhysicsWorld::CollectContacts() {
         im.order.emplace_back(im.found[i].key, static_cast<std::uint32_t>(i));
     std::sort(im.order.begin(), im.order.end());
     im.merged.clear();
+    im.mergedPoints.clear();
     for (const auto& [key, index] : im.order) {
         const ContactPair& from = im.found[index];
+        const ContactPoints* fromPoints =
+            from.pointsAt == ContactPair::kNoPoints ? nullptr : &im.foundPoints[from.pointsAt];
         if (im.merged.empty() || im.merged.back().key != key) {
-            im.merged.push_back(from);
+            ContactPair& into = im.merged.emplace_back(from);
+            if (fromPoints) {
+                into.pointsAt = static_cast<std::uint32_t>(im.mergedPoints.size());
+                im.mergedPoints.push_back(*fromPoints);
+            }
             continue;
         }
         ContactPair& into = im.merged.back();
+        // One key is one pair of colliders, so both have points or neither does.
+        ContactPoints* intoPoints =
+            into.pointsAt == ContactPair::kNoPoints ? nullptr : &im.mergedPoints[into.pointsAt];
         for (int k = 0; k < from.contactCount && into.contactCount < Collision::kMaxContacts; ++k) {
             const auto d = static_cast<std::size_t>(into.contactCount++);
             const auto s = static_cast<std::size_t>(k);
-            into.points[d] = from.points[s];
-            into.normals[d] = from.normals[s];
-            into.separations[d] = from.separations[s];
+            if (!intoPoints || !fromPoints) continue;
+            intoPoints->points[d] = fromPoints->points[s];
+            intoPoints->normals[d] = fromPoints->normals[s];
+            intoPoints->separations[d] = fromPoints->separations[s];
         }
         into.impulse += from.impulse;
     }
     im.found.swap(im.merged);
+    im.foundPoints.swap(im.mergedPoints);
 
     // Old against new, both sorted: enters, stays and exits in key order. The new list becomes the
     // current one, so enters and stays point into it instead of copying their pairs.
@@ -1079,7 +1119,7 @@ void PhysicsWorld::CollectContacts() {
         if (j == im.found.size() || (i < im.current.size() && im.current[i].key < im.found[j].key)) {
             if (im.current[i].entered) {
                 im.events.push_back({ContactEvent::Exit, im.current[i].key, at(im.exits.size())});
-                im.exits.push_back(im.current[i]);
+                PushExit(im, im.current[i]);
             }
             ++i;
         } else if (i == im.current.size() || im.found[j].key < im.current[i].key) {
@@ -1094,6 +1134,7 @@ void PhysicsWorld::CollectContacts() {
         }
     }
     im.current.swap(im.found);
+    im.currentPoints.swap(im.foundPoints);
 }
 
 void PhysicsWorld::DispatchEvents() {
@@ -1106,9 +1147,11 @@ void PhysicsWorld::DispatchEvents() {
         const ContactEvent kind = pending.kind;
         // No callback has run since this lookup, so the pair can be read in place.
         const ContactPair* event = nullptr;
+        const std::vector<ContactPoints>* points = &im.exitPoints;
         if (kind == ContactEvent::Exit) {
             event = &im.exits[pending.index];
         } else {
+            points = &im.currentPoints;
             // A collider that left since the step took its pair out of the list and had its exit.
             ContactPair* found = nullptr;
             if (pending.index < im.current.size() && im.current[pending.index].key == pending.key) {
@@ -1127,16 +1170,20 @@ void PhysicsWorld::DispatchEvents() {
         }
         // Most pairs have nobody listening on either side: no copy, no delivery.
         if (!SideListens(*w, *event, true, kind) && !SideListens(*w, *event, false, kind)) continue;
-        const ContactPair pair = *event;  // a copy: callbacks may change both lists
-        Deliver(kind, pair, true);
-        Deliver(kind, pair, false);
+        // Copies: callbacks may change both lists.
+        const ContactPair pair = *event;
+        ContactPoints pairPoints;
+        if (pair.pointsAt != ContactPair::kNoPoints) pairPoints = (*points)[pair.pointsAt];
+        Deliver(kind, pair, pairPoints, true);
+        Deliver(kind, pair, pairPoints, false);
     }
     im.events.clear();
     im.exits.clear();
     im.dispatching = false;
 }
 
-void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool sideA) {
+void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, const ContactPoints& points,
+                           bool sideA) {
     const ObjectHandle self = sideA ? pair.a : pair.b;
     const ObjectHandle other = sideA ? pair.b : pair.a;
     const ObjectHandle targets[2] = {sideA ? pair.goA : pair.goB, sideA ? pair.bodyGoA : pair.bodyGoB};
@@ -1156,9 +1203,9 @@ void PhysicsWorld::Deliver(ContactEvent kind, const ContactPair& pair, bool side
         collision.contactCount = pair.contactCount;
         for (std::size_t k = 0; k < static_cast<std::size_t>(pair.contactCount); ++k) {
             ContactPoint& cp = collision.contacts[k];
-            cp.point = pair.points[k];
-            cp.normal = sideA ? pair.normals[k] : -pair.normals[k];
-            cp.separation = pair.separations[k];
+            cp.point = points.points[k];
+            cp.normal = sideA ? points.normals[k] : -points.normals[k];
+            cp.separation = points.separations[k];
             cp.thisCollider = Ptr<Collider>::FromHandle(self);
             cp.otherCollider = Ptr<Collider>::FromHandle(other);
         }

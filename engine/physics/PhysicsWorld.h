@@ -12,6 +12,7 @@ class Rigidbody;
 namespace physics_detail {
 struct Impl;
 struct ContactPair;
+struct ContactPoints;
 enum class ContactEvent;
 }  // namespace physics_detail
 
@@ -68,7 +69,8 @@ private:
     void WriteBack();
     void CollectContacts();
     void DispatchEvents();
-    void Deliver(physics_detail::ContactEvent kind, const physics_detail::ContactPair& pair, bool sideA);
+    void Deliver(physics_detail::ContactEvent kind, const physics_detail::ContactPair& pair,
+                 const physics_detail::ContactPoints& points, bool sideA);
 
     PhysicsSettings _settings;
     std::unique_ptr<physics_detail::Impl> _impl;

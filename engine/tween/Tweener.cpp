@@ -38,7 +38,18 @@ float Hash11(std::uint32_t a, std::uint32_t b) {
     h ^= h >> 15;
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
 }
+// Euler() to the bit, for the turns of a spin: the axes are unit already, and a turn of zero, as
+// most spins have about two of the three axes, needs no sine (sin(±0) is ±0, cos(±0) is 1).
+Quaternion TurnAbout(float degrees, const Vector3& axis) {
+    const float a = degrees * Mathf::Deg2Rad;
+    if (a == 0) return Quaternion(1.0f, axis * (a * 0.5f));
+    return glm::angleAxis(a, axis);
+}
 }  // namespace
+
+Quaternion SpinEuler(const Vector3& d) {
+    return TurnAbout(d.y, Vec3::up) * TurnAbout(d.x, Vec3::right) * TurnAbout(d.z, Vec3::forward);
+}
 
 Tweener::Tweener() {
     // Kept transforms are the only objects whose end the update must hear of.
@@ -244,7 +255,37 @@ void Tweener::Run(UpdateType type, float dt) {
     FlushReleases();
 }
 
+bool Tweener::StepSpin(TweenCore& c, Transform& t, float elapsed) {
+    // Goto, Apply and ApplyValue for an added rotation inside a loop, step for step, so the value is
+    // the same to the bit; loop ends and completion go the long way.
+    const float dur = c.duration;
+    if (dur <= 0 || (c.callbacks & TweenCore::kOnUpdate) || c.ease == Ease::ByCurve) return false;
+    if (elapsed < c.delay) return false;
+    const float active = std::max(0.0f, elapsed - c.delay);
+    const float eps = 1e-5f * std::max(1.0f, dur);
+    if (c.loops >= 0 && active + eps >= dur * static_cast<float>(c.loops)) return false;
+    const int loopIndex = static_cast<int>(std::floor((active + eps) / dur));
+    if (loopIndex != c.completedLoops) return false;
+    if (!t.IsAlive() || !t.gameObject().IsAlive()) return false;
+    const float local = std::max(0.0f, active - static_cast<float>(loopIndex) * dur);
+    float u = std::clamp(local / dur, 0.0f, 1.0f);
+    if (c.loopType == LoopType::Yoyo && (loopIndex & 1)) u = 1 - u;
+    const float e = EaseValue(c.ease, u, c.overshoot, c.period);
+    const float amount = c.loopType == LoopType::Incremental ? e + static_cast<float>(loopIndex) : e;
+    const Quaternion startQ = ToQuat(c.start);
+    const Quaternion turn = SpinEuler(Vector3(c.change) * amount);
+    const Quaternion q = c.rotateMode == RotateMode::AddWorld ? turn * startQ : startQ * turn;
+    if (c.plain == TweenCore::Property::Rotation)
+        t.SetRotation(q);
+    else
+        t.SetLocalRotation(q);
+    c.elapsed = elapsed;
+    c.complete = false;
+    return true;
+}
+
 inline bool Tweener::StepPlain(TweenCore& c, Transform& t, float elapsed) {
+    if (c.form == TweenCore::Form::Rotate) return StepSpin(c, t, elapsed);
     // Loop ends, completion, update callbacks and a dead target all go the long way through Goto.
     const float dur = c.duration;
     const float active = elapsed - c.delay;
@@ -446,7 +487,11 @@ bool Tweener::Startup(TweenCore& c) {
         c.valueKind != TweenCore::ValueKind::Quat && !c.alphaOnly && c.axisMask == 0xF && c.hasTarget &&
         target &&
         (c.property == P::Position || c.property == P::LocalPosition || c.property == P::LocalScale);
-    c.plain = plain ? c.property : P::Custom;
+    // Endless spins too: an added rotation of a transform.
+    const bool spin = c.kind == TweenCore::Kind::Value && c.form == TweenCore::Form::Rotate &&
+                      (c.rotateMode == RotateMode::AddWorld || c.rotateMode == RotateMode::AddLocal) &&
+                      c.hasTarget && target && (c.property == P::Rotation || c.property == P::LocalRotation);
+    c.plain = plain || spin ? c.property : P::Custom;
     c.started = true;
     const std::uint32_t gen = c.generation;
     Fire(c, &TweenCold::onStart, TweenCore::kOnStart);
@@ -516,14 +561,14 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
                     q = glm::normalize(glm::slerp(startQ, ToQuat(c.change), e));
                     break;
                 case RotateMode::EulerPath:
-                    q = Euler(Vector3(c.cold->param[0], c.cold->param[1], c.cold->param[2]) +
+                    q = SpinEuler(Vector3(c.cold->param[0], c.cold->param[1], c.cold->param[2]) +
                               Vector3(c.change) * amount);
                     break;
                 case RotateMode::AddWorld:
-                    q = Euler(Vector3(c.change) * amount) * startQ;
+                    q = SpinEuler(Vector3(c.change) * amount) * startQ;
                     break;
                 case RotateMode::AddLocal:
-                    q = startQ * Euler(Vector3(c.change) * amount);
+                    q = startQ * SpinEuler(Vector3(c.change) * amount);
                     break;
             }
             Write(c, FromQuat(q), target);
@@ -536,7 +581,7 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
             const Vector3 offset = Vector3(c.cold->end) * wave;
             if (c.property == TweenCore::Property::Rotation ||
                 c.property == TweenCore::Property::LocalRotation)
-                Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
+                Write(c, FromQuat(ToQuat(c.start) * SpinEuler(offset)), target);
             else
                 Write(c, c.start + Vector4(offset, 0), target);
             break;
@@ -557,7 +602,7 @@ void Tweener::ApplyValue(TweenCore& c, float e, int loopIndex, float t, Object* 
             const Vector3 offset = t >= 1 ? Vector3(0) : dir * Vector3(c.cold->end) * decay;
             if (c.property == TweenCore::Property::Rotation ||
                 c.property == TweenCore::Property::LocalRotation)
-                Write(c, FromQuat(ToQuat(c.start) * Euler(offset)), target);
+                Write(c, FromQuat(ToQuat(c.start) * SpinEuler(offset)), target);
             else
                 Write(c, c.start + Vector4(offset, 0), target);
             break;

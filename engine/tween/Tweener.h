@@ -84,7 +84,8 @@ struct alignas(64) TweenCore {
     bool inUse = false, killed = false, inSequence = false, playing = true, unscaled = false;
     Ease ease = Ease::Unset;
     std::uint8_t callbacks = 0;  // which of the callbacks below are set (kOn* bits)
-    // A started linear move or scale of a live transform, which Run may step the short way:
+    // A started linear move or scale, or added rotation, of a live transform, which Run may step the
+    // short way:
     // the property it writes, or Custom for every other tween.
     enum class Property : std::uint8_t {
         Custom,
@@ -192,6 +193,8 @@ private:
     void Goto(TweenCore& c, float elapsed);
     // The common frame of a plain tween inside its first play; false when Goto must handle it.
     static bool StepPlain(TweenCore& c, Transform& t, float elapsed);
+    // The same for an added rotation, within one loop of it.
+    static bool StepSpin(TweenCore& c, Transform& t, float elapsed);
     bool Startup(TweenCore& c);
     void Apply(TweenCore& c, int loopIndex, float local);
     void ApplyValue(TweenCore& c, float eased, int loopIndex, float linear, Object* target);
@@ -263,6 +266,9 @@ private:
     int _activeCount = 0;
     std::uint32_t _generationFloor = 1;  // where a slot made after a release starts counting
 };
+
+// Euler(d), bit for bit, with less work for the zero turns of a spin.
+Quaternion SpinEuler(const Vector3& d);
 
 // The generic API. Every function works on the current world's tweener.
 namespace Tweens {

@@ -122,11 +122,20 @@ struct ContactPair {
     bool trigger = false;
     bool entered = false;  // an enter went out, so an exit is owed
     int contactCount = 0;
+    // Where the pair's points are in its list's point table; a trigger pair has none (its hooks
+    // get no points), so it stays small to sort, merge and copy.
+    std::uint32_t pointsAt = kNoPoints;
+    Vector3 impulse{0, 0, 0};  // on a, summed over the points
+    Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
+
+    static constexpr std::uint32_t kNoPoints = UINT32_MAX;
+};
+
+// The points of a collision pair, kept apart from the pair.
+struct ContactPoints {
     std::array<Vector3, Collision::kMaxContacts> points{};
     std::array<Vector3, Collision::kMaxContacts> normals{};  // towards a
     std::array<float, Collision::kMaxContacts> separations{};
-    Vector3 impulse{0, 0, 0};  // on a, summed over the points
-    Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
 };
 
 enum class ContactEvent { Enter, Stay, Exit };
@@ -200,11 +209,15 @@ struct Impl {
     std::vector<std::unique_ptr<Body>> bodies;
 
     // Contacts: those of the last step (sorted by key), this step's as they are found, events to send.
+    // Each list has its point table, traded along with it.
     std::vector<ContactPair> current, found;
+    std::vector<ContactPoints> currentPoints, foundPoints;
     std::vector<ContactPair> merged;                       // scratch: found, sorted and merged
+    std::vector<ContactPoints> mergedPoints;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // scratch: found's keys and places
     std::vector<PendingContact> events;
     std::vector<ContactPair> exits;  // the pairs of this pass's exit events
+    std::vector<ContactPoints> exitPoints;
     std::vector<std::vector<ObjectHandle>> receiverBuffers;
     std::vector<ObjectHandle> unusable;  // colliders whose values gave no shape, to report
     std::vector<ColliderSlot*> rescaled;  // triggers whose transform's scale changed, this step

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 #include <functional>
 
 #include "engine/core/HookMask.h"
@@ -566,6 +567,72 @@ TEST_F(ContactTest, APairEndedByAnEarlierHookOfTheSameStepSendsNoStayAfterItsExi
     log.clear();
     Fixed(1);
     EXPECT_EQ(log, (std::vector<std::string>{"zone.TriggerStay:first", "zone.TriggerEnter:second"}));
+}
+
+
+// Each collision's points are its own pair's, with trigger pairs in the same lists, and an exit sent
+// for a destroyed object still carries the points of the last contact.
+class PointsLog : public Behaviour {
+public:
+    void OnCollisionStay(const Collision& c) override { Note("Stay", c); }
+    void OnCollisionExit(const Collision& c) override { Note("Exit", c); }
+    struct Entry {
+        std::string what;
+        std::string other;
+        int count = 0;
+        Vector3 point{0};
+        Vector3 normal{0};
+    };
+    std::vector<Entry> entries;
+
+private:
+    void Note(const char* what, const Collision& c) {
+        Entry e{what, c.gameObject ? c.gameObject->name() : "null", c.contactCount};
+        if (c.contactCount > 0) {
+            e.point = c.GetContact(0).point;
+            e.normal = c.GetContact(0).normal;
+        }
+        entries.push_back(e);
+    }
+};
+
+TEST_F(ContactTest, CollisionPointsStayWithTheirPairAmongTriggerPairs) {
+    auto floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto points = floor->AddComponent<PointsLog>();
+    const float xs[] = {-3, 0, 3};
+    std::vector<Ptr<GameObject>> balls;
+    for (int i = 0; i < 3; ++i) {
+        balls.push_back(Ball(fmt::format("ball{}", i), {xs[i], 0.5f, 0}));
+        // Triggers around each ball and over the floor: trigger pairs sorted in among the collisions.
+        Box(fmt::format("zone{}", i), {xs[i], 0.5f, 0}, {1.5f, 1.5f, 1.5f}, 0, true);
+    }
+    Fixed(30);
+    int stays = 0;
+    for (const PointsLog::Entry& e : points->entries) {
+        ASSERT_EQ(e.what, "Stay");
+        const int i = e.other.back() - '0';
+        ASSERT_TRUE(e.other.starts_with("ball") && i >= 0 && i < 3) << e.other;
+        ASSERT_GE(e.count, 1);
+        EXPECT_NEAR(e.point.x, xs[i], 0.05f) << e.other;
+        EXPECT_NEAR(e.point.y, 0.0f, 0.05f) << e.other;
+        EXPECT_NEAR(std::abs(e.normal.y), 1.0f, 1e-3f) << e.other;
+        ++stays;
+    }
+    EXPECT_GT(stays, 60);
+    points->entries.clear();
+    Destroy(balls[1]);
+    Fixed(1);
+    int exits = 0;
+    for (const PointsLog::Entry& e : points->entries) {
+        if (e.what != "Exit") continue;
+        ++exits;
+        EXPECT_EQ(e.other, "ball1");
+        ASSERT_GE(e.count, 1);
+        EXPECT_NEAR(e.point.x, 0.0f, 0.05f);
+        EXPECT_NEAR(e.point.y, 0.0f, 0.05f);
+    }
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(_log.Problems(), 0);
 }
 
 }  // namespace

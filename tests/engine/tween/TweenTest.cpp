@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -481,6 +484,108 @@ TEST_F(TweenTest, PlainMoveOfAnObjectFreedMidPassNeverTouchesItsSlotsNewOwner) {
         EXPECT_FLOAT_EQ(n->transform().position().y, 0.0f);
     }
     EXPECT_EQ(_log.Problems(), 0);
+}
+
+
+// Callback-free spins take the short way too: frame by frame, across loop ends and to the last
+// loop's end, they must turn exactly as a spin that goes the long way (one with an update callback).
+TEST_F(TweenTest, SpinsTheShortWayTurnToTheBitAsTheLongWay) {
+    struct Case {
+        RotateMode mode;
+        LoopType loop;
+        int loops;
+        Ease ease;
+        bool world;
+        float delay;
+    };
+    const Case cases[] = {
+        {RotateMode::AddWorld, LoopType::Incremental, -1, Ease::Linear, true, 0},
+        {RotateMode::AddWorld, LoopType::Restart, -1, Ease::Linear, true, 0.1f},
+        {RotateMode::AddLocal, LoopType::Yoyo, -1, Ease::InOutSine, false, 0},
+        {RotateMode::AddLocal, LoopType::Incremental, 3, Ease::OutBack, true, 0},
+        {RotateMode::AddWorld, LoopType::Yoyo, 2, Ease::InQuad, false, 0.25f},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index++);
+        auto parent = GameObject::Create("Parent");
+        parent->transform().SetRotation(Euler(10, 20, 30));
+        parent->transform().SetLocalScale({1, 2, 1});
+        auto shortWay = GameObject::Create("Short");
+        auto longWay = GameObject::Create("Long");
+        for (GameObject* g : {shortWay.get(), longWay.get()}) {
+            g->transform().SetParent(Ptr<Transform>(&parent->transform()), false);
+            g->transform().SetLocalRotation(Euler(0, 45, 5));
+        }
+        const auto spin = [&](Transform& t) {
+            return (c.world ? TweenRotate(t, {30, 360, 0}, 0.7f, c.mode)
+                            : TweenLocalRotate(t, {30, 360, 0}, 0.7f, c.mode))
+                .SetEase(c.ease)
+                .SetDelay(c.delay)
+                .SetLoops(c.loops, c.loop);
+        };
+        Tween a = spin(shortWay->transform());
+        int updates = 0;
+        Tween b = spin(longWay->transform()).OnUpdate([&] { ++updates; });
+        for (int frame = 0; frame < 200; ++frame) {
+            Step(1);
+            const Quaternion qa = shortWay->transform().localRotation();
+            const Quaternion qb = longWay->transform().localRotation();
+            ASSERT_TRUE(qa.x == qb.x && qa.y == qb.y && qa.z == qb.z && qa.w == qb.w) << "frame " << frame;
+            ASSERT_EQ(a.IsActive(), b.IsActive()) << "frame " << frame;
+        }
+        EXPECT_GT(updates, 40);  // the shortest case plays two loops after its delay
+        EXPECT_EQ(a.IsActive(), c.loops < 0);
+        Destroy(parent);
+        Step(2);
+    }
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+// A short-way spin still pauses, restarts, and dies with its object without another write.
+TEST_F(TweenTest, ShortWaySpinsKeepPauseRestartAndDeath) {
+    Tween t = TweenRotate(T(), {0, 360, 0}, 1, RotateMode::AddWorld)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(-1, LoopType::Incremental);
+    Step(15);
+    EXPECT_NEAR(T().eulerAngles().y, 90, 0.05f);
+    t.Pause();
+    Step(15);
+    EXPECT_NEAR(T().eulerAngles().y, 90, 0.05f);
+    t.Play();
+    Step(15);
+    EXPECT_NEAR(T().eulerAngles().y, 180, 0.05f);
+    t.Restart();
+    Step(1);
+    EXPECT_NEAR(T().eulerAngles().y, 6, 0.05f);
+    auto other = GameObject::Create("Other");
+    Tween spin = TweenLocalRotate(other->transform(), {0, 0, 360}, 1, RotateMode::AddLocal).SetLoops(-1);
+    Step(3);
+    Destroy(other);
+    Step(2);
+    EXPECT_FALSE(spin.IsActive());
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
+    EXPECT_EQ(_log.Problems(), 0);
+}
+
+
+// The spin's own Euler must match Euler() to the bit, zeros of either sign and extremes included.
+TEST(SpinEulerTest, MatchesEulerToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {0.0f,  -0.0f, 1e-45f, -1e-45f, 1e-30f, 90,   -90,  180,  360,  359.99f,
+                            720.5f, -1e4f, 3e38f,  -3e38f,  inf,    -inf, std::numeric_limits<float>::quiet_NaN()};
+    for (const float x : values)
+        for (const float y : values)
+            for (const float z : {0.0f, -0.0f, 45.0f, -1e-45f, inf}) {
+                const Quaternion a = SpinEuler({x, y, z});
+                const Quaternion b = Euler(Vector3{x, y, z});
+                const float av[4] = {a.x, a.y, a.z, a.w}, bv[4] = {b.x, b.y, b.z, b.w};
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(av[k]), std::bit_cast<std::uint32_t>(bv[k]))
+                        << x << " " << y << " " << z << " component " << k;
+            }
 }
 
 }  // namespace
