@@ -70,8 +70,8 @@ TEST_F(LogLineTest, AListenerThatLogsLeavesTheLineItWasGivenIntact) {
     Debug::logMessageReceived().RemoveListener(listener);
     const std::string tail = " of a much longer text than the first one";
     EXPECT_EQ(seenAfter, (std::vector<std::string>{"nested 2" + tail, "nested 1" + tail, "outer 7"}));
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"nested 3" + tail, "nested 2" + tail, "nested 1" + tail,
-                                                 "outer 7"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"outer 7", "nested 1" + tail, "nested 2" + tail,
+                                                 "nested 3" + tail}));
     EXPECT_EQ(_log.Count(LogType::Error), 3);
 }
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
         engine::EngineConfig cfg;
-        cfg.dataDir = engine::testing::EngineTest::RepositoryDataDir();
+        cfg.dataDir = GORVANE_TEST_DATA_DIR;
         cfg.persistentDir = _persistent.path();
         _engine = std::make_unique<engine::Engine>(cfg);
         _listener = engine::Delegate<void(const engine::LogEntry&)>([this](const engine::LogEntry& e) {
@@ -59,11 +59,12 @@ TEST_F(SteadyLinesTest, TheCounterSeesAnAllocation) {
 
 TEST_F(SteadyLinesTest, RepeatedLogLinesAllocateNothingOnceWarm) {
     const std::string name = "Soldier with a name longer than any short string keeps";
+    const std::string huge(700, 'x');  // past the formatter's own inline room
     const auto lines = [&] {
         engine::Debug::Log("<color=green> Hit player </color>");
         engine::Debug::Log("{0} hit {1} for {2} ({0})", name, INT_MIN, 12.5f);
         engine::Debug::LogWarning("wave {} of {} has no spawn point", INT_MAX, 3);
-        engine::Debug::LogError("{}", std::string(700, 'x'));  // past the formatter's own inline room
+        engine::Debug::LogError("{}", huge);
     };
     lines();
     _engine->Step(1.0f / 60.0f);
