@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/core/HookCall.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,23 @@ namespace engine {
 namespace {
 struct LogState {
     bool echo = true;
+    // Kept between lines for their room. A line logged while one is being formatted or handed out
+    // (a listener that logs) takes its own, so the outer one is never written over.
+    std::string line;
+    LogEntry entry;
+    bool formatting = false;
+    bool writing = false;
+};
+// Clears a flag however the scope is left (a listener may throw).
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : _flag(flag) { _flag = true; }
+    ~FlagScope() { _flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& _flag;
 };
 LogState& State() {
     static LogState s;
@@ -45,22 +63,55 @@ bool Debug::Echo() {
     return State().echo;
 }
 
-void Debug::Write(LogType type, std::string text) {
-    LogState& s = State();
-    LogEntry entry;
+namespace {
+void Fill(LogEntry& entry, LogType type, std::string_view text, const Debug::Context& context) {
     entry.type = type;
-    entry.stackTrace = fmt::format("frame {}", Time::frameCount());
-    if (!s_context.phase.empty()) {
-        entry.stackTrace += fmt::format(", {}", s_context.phase);
-        if (s_context.current) entry.stackTrace += fmt::format(" of '{}'", s_context.current->name());
+    entry.stackTrace.clear();
+    auto out = std::back_inserter(entry.stackTrace);
+    fmt::format_to(out, "frame {}", Time::frameCount());
+    if (!context.phase.empty()) {
+        fmt::format_to(out, ", {}", context.phase);
+        if (context.current) fmt::format_to(out, " of '{}'", context.current->name());
     }
-    entry.condition = std::move(text);
-    if (s.echo) {
-        std::FILE* out = type == LogType::Log ? stdout : stderr;
-        std::fprintf(out, "%s%s\n", Prefix(type), entry.condition.c_str());
+    entry.condition.assign(text.data(), text.size());
+}
+
+void Emit(const LogEntry& entry, bool echo) {
+    if (echo) {
+        std::FILE* out = entry.type == LogType::Log ? stdout : stderr;
+        std::fprintf(out, "%s%s\n", Prefix(entry.type), entry.condition.c_str());
         std::fflush(out);
     }
-    logMessageReceived().Invoke(entry);
+    Debug::logMessageReceived().Invoke(entry);
+}
+}  // namespace
+
+void Debug::Write(LogType type, std::string_view text) {
+    LogState& s = State();
+    if (s.writing) {
+        LogEntry own;
+        Fill(own, type, text, s_context);
+        Emit(own, s.echo);
+        return;
+    }
+    const FlagScope scope(s.writing);
+    Fill(s.entry, type, text, s_context);
+    Emit(s.entry, s.echo);
+}
+
+void Debug::WriteFormatted(LogType type, fmt::string_view format, fmt::format_args args) {
+    LogState& s = State();
+    if (s.formatting) {
+        Write(type, fmt::vformat(format, args));
+        return;
+    }
+    {
+        const FlagScope scope(s.formatting);
+        s.line.clear();
+        fmt::vformat_to(std::back_inserter(s.line), format, args);
+    }
+    // Write copies the text before any listener runs, so a listener's own line may reuse the buffer.
+    Write(type, s.line);
 }
 
 void Debug::LogException(const std::exception& e) {

@@ -22,21 +22,22 @@ class Debug {
 public:
     template <class... Args>
     static void Log(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogType::Log, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(LogType::Log, fmt::string_view(f), fmt::make_format_args(args...));
     }
     template <class... Args>
     static void LogWarning(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogType::Warning, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(LogType::Warning, fmt::string_view(f), fmt::make_format_args(args...));
     }
     template <class... Args>
     static void LogError(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogType::Error, fmt::format(f, std::forward<Args>(args)...));
+        WriteFormatted(LogType::Error, fmt::string_view(f), fmt::make_format_args(args...));
     }
     static void LogException(const std::exception& e);
     static void LogException(std::string_view what, std::string_view detail = {});
     static void Assert(bool condition, std::string_view message = "Assertion failed");
 
-    static void Write(LogType type, std::string text);
+    // The entry listeners get is kept between lines, so a line allocates nothing once its room is there.
+    static void Write(LogType type, std::string_view text);
 
     // Every line, with its text, trace and type.
     static Event<const LogEntry&>& logMessageReceived();
@@ -59,6 +60,9 @@ public:
     static void SetContext(Context context) { s_context = context; }
 
 private:
+    // Formats into a buffer kept between lines.
+    static void WriteFormatted(LogType type, fmt::string_view format, fmt::format_args args);
+
     static inline Context s_context{};
 };
 

@@ -26,6 +26,18 @@ public:
         _items[_oldest] = static_cast<const T&>(entry);
         _oldest = (_oldest + 1) % _capacity;
     }
+    // Fills the next entry in place: in a full ring that is the oldest one, whose text keeps its room,
+    // so a record made this way allocates nothing once every slot has grown to its size.
+    template <class Fill>
+    void fill_next(Fill&& fill) {
+        ++_total;
+        if (_items.size() < _capacity) {
+            fill(_items.emplace_back());
+            return;
+        }
+        fill(_items[_oldest]);
+        _oldest = (_oldest + 1) % _capacity;
+    }
     void clear() {
         _items.clear();
         _oldest = 0;

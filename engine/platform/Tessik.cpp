@@ -1,5 +1,7 @@
 #include "engine/platform/Tessik.h"
 
+#include "engine/platform/AnalyticsLine.h"
+
 #include <algorithm>
 #include <cassert>
 #include <nlohmann/json.hpp>
@@ -30,6 +32,10 @@ public:
     float readyDelay = 0.5f;
     RecentLog<TessikEvent> events{Tessik::kEventsKept};
     RecentLog<TessikAdRequest> ads{Tessik::kAdsKept};
+    // Kept between events for their room: an event allocates nothing once they have grown.
+    AnalyticsLine line;
+    std::filesystem::path analyticsDir;
+    std::filesystem::path analyticsPath;
 };
 
 }  // namespace engine
@@ -37,7 +43,6 @@ public:
 namespace {
 
 using engine::TessikState;
-using Json = nlohmann::json;
 
 constexpr const char* kRemoteConfigFile = "remote_config.json";
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
@@ -88,13 +93,32 @@ bool ApplyConfigFile(const std::filesystem::path& path, TessikGameConfig& config
     return false;
 }
 
-void Track(const char* name, Json args) {
+// The file the lines go to, worked out again only when the persistent directory moves.
+const std::filesystem::path& AnalyticsPath(TessikState& s, const std::filesystem::path& dir) {
+    if (dir.native() != s.analyticsDir.native() || s.analyticsPath.empty()) {
+        s.analyticsDir = dir;
+        s.analyticsPath = dir / kAnalyticsFile;
+    }
+    return s.analyticsPath;
+}
+
+template <class... Args>
+void Track(const char* name, const Args&... args) {
     TessikState& s = State();
-    TessikEvent e{name, args.dump(), engine::Time::time()};
-    const Json line = {{"event", name}, {"args", std::move(args)}, {"time", e.time}};
-    s.events.push_back(std::move(e));
+    const float time = engine::Time::time();
+    s.line.Begin();
+    (s.line.Add(args), ...);
+    s.line.End(name, time);
+    if (s.line.Replaced())
+        engine::Debug::LogWarning("Tessik: {0} was given text that is not UTF-8; its bad bytes are written as U+FFFD",
+                                  name);
+    s.events.fill_next([&](TessikEvent& e) {
+        e.name = name;
+        e.args.assign(s.line.Args());
+        e.time = time;
+    });
     const auto& dir = engine::Application::persistentDataPath();
-    const bool written = !dir.empty() && engine::File::AppendLine(dir / kAnalyticsFile, line.dump());
+    const bool written = !dir.empty() && engine::File::AppendLine(AnalyticsPath(s, dir), s.line.Text());
     if (!written && !s.analyticsFailed)
         engine::Debug::LogError(
             "Tessik: analytics can not be written ({0}); the last {1} events are kept in memory",
@@ -170,31 +194,31 @@ bool Tessik::isRewardedAvailable(std::string_view /*placement*/) {
 }
 
 void Tessik::trackLevelStarted(std::string_view tag, int level, int score, std::string_view extra) {
-    Track("trackLevelStarted", Json::array({tag, level, score, extra}));
+    Track("trackLevelStarted", tag, level, score, extra);
 }
 void Tessik::trackLevelCompleted(int level, int score) {
-    Track("trackLevelCompleted", Json::array({level, score}));
+    Track("trackLevelCompleted", level, score);
 }
 void Tessik::trackLevelFailed(int level, int score) {
-    Track("trackLevelFailed", Json::array({level, score}));
+    Track("trackLevelFailed", level, score);
 }
 void Tessik::trackChunkStarted(std::string_view tag, int number) {
-    Track("trackChunkStarted", Json::array({tag, number}));
+    Track("trackChunkStarted", tag, number);
 }
 void Tessik::trackChunkCompleted() {
-    Track("trackChunkCompleted", Json::array());
+    Track("trackChunkCompleted");
 }
 void Tessik::trackChunkFailed() {
-    Track("trackChunkFailed", Json::array());
+    Track("trackChunkFailed");
 }
 void Tessik::trackApplicationLoaded() {
-    Track("trackApplicationLoaded", Json::array());
+    Track("trackApplicationLoaded");
 }
 void Tessik::trackRewardedOffer(std::string_view placement, std::string_view extra) {
-    Track("trackRewardedOffer", Json::array({placement, extra}));
+    Track("trackRewardedOffer", placement, extra);
 }
 void Tessik::trackEvent(std::string_view name) {
-    Track("trackEvent", Json::array({name}));
+    Track("trackEvent", name);
 }
 
 void Tessik::SetAdPolicy(TessikAdPolicy policy) {

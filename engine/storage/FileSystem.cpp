@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -254,22 +256,32 @@ bool File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> byt
 }
 
 bool File::AppendLine(const fs::path& path, std::string_view line) {
-    const fs::path dir = path.parent_path();
-    if (!dir.empty() && !Directory::CreateDirectory(dir)) return false;
     // Never through a link (it could point at any file the game may write), never blocking on a pipe.
-    FileDescriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int opened = ::open(path.c_str(), kFlags, 0644);
+    if (opened < 0 && errno == ENOENT) {
+        // Only a missing folder costs working out the parent: a line to a known file allocates nothing.
+        const fs::path dir = path.parent_path();
+        if (!dir.empty() && !Directory::CreateDirectory(dir)) return false;
+        opened = ::open(path.c_str(), kFlags, 0644);
+    }
+    const FileDescriptor fd(opened);
     if (fd.get() < 0) return FailOpen("cannot open", path);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return FailErrno("cannot append to", path);
     if (const std::string why = NotARegularFile(st); !why.empty())
         return Fail("cannot append to " + path.string() + ": " + why);
-    std::string buffer;
-    buffer.reserve(line.size() + 1);
-    buffer.append(line);
-    buffer += '\n';
-    if (!WriteFully(fd.get(), reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()))
-        return FailErrno("cannot append to", path);
+    // One write, so the line and its end go to the file together; a usual line fits on the stack.
+    std::array<std::uint8_t, 4096> local{};
+    std::vector<std::uint8_t> large;
+    std::uint8_t* out = local.data();
+    if (line.size() + 1 > local.size()) {
+        large.resize(line.size() + 1);
+        out = large.data();
+    }
+    std::memcpy(out, line.data(), line.size());
+    out[line.size()] = '\n';
+    if (!WriteFully(fd.get(), out, line.size() + 1)) return FailErrno("cannot append to", path);
     return true;
 }
 

@@ -240,6 +240,19 @@ TEST_F(TessikTest, AnalyticsAreAppendedAsOneJsonLinePerCall) {
     EXPECT_EQ(Tessik::trackedEvents()[2].args, "[3,0]");
 }
 
+// An item or placement name cut mid-character once made the event throw out of the game's call.
+TEST_F(TessikTest, TextThatIsNotUtf8IsWrittenReplacedWithAWarning) {
+    EXPECT_NO_THROW(Tessik::trackRewardedOffer("coins\xE2\x82", "\xFF"));
+    Tessik::trackEvent("clean");
+    const auto lines = AnalyticsLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["args"], nlohmann::json({"coins\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
+    EXPECT_EQ(lines[1]["args"], nlohmann::json({"clean"}));
+    EXPECT_EQ(_log.Count(LogType::Warning), 1);
+    EXPECT_TRUE(_log.Contains("trackRewardedOffer was given text that is not UTF-8"));
+    EXPECT_EQ(Tessik::trackedEvents()[0].args, lines[0]["args"].dump());
+}
+
 TEST_F(TessikTest, UnwritableAnalyticsAreOneErrorAndKeptInMemory) {
     fs::create_directories(Persistent("analytics.jsonl"));  // a folder in the file's place
     Tessik::trackEvent("a");

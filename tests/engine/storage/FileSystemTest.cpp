@@ -100,6 +100,19 @@ TEST_F(FileSystemTest, AppendLineAddsWholeLines) {
     EXPECT_EQ(File::ReadAllText(p).value(), "{\"a\":1}\n{\"b\":2}\n");
 }
 
+// Lines around the size a line is written from without allocating, and a folder made on the first one.
+TEST_F(FileSystemTest, AppendLineWritesLinesOfAnyLengthWhole) {
+    const fs::path p = At("Later/Made/analytics.jsonl");
+    std::string expected;
+    for (const std::size_t length : {std::size_t{0}, std::size_t{4094}, std::size_t{4095}, std::size_t{4096},
+                                     std::size_t{10000}, std::size_t{3}}) {
+        const std::string line(length, static_cast<char>('a' + length % 26));
+        ASSERT_TRUE(File::AppendLine(p, line)) << length << ": " << File::lastError();
+        expected += line + "\n";
+    }
+    EXPECT_EQ(File::ReadAllText(p).value(), expected);
+}
+
 // A second unreadable file must not cost the player the first one kept aside.
 TEST_F(FileSystemTest, KeepCorruptKeepsEveryCopyUnderItsOwnName) {
     const fs::path p = At("settings.json");
