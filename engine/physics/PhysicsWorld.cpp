@@ -1179,6 +1179,7 @@ void PhysicsWorld::DispatchEvents() {
     }
     im.events.clear();
     im.exits.clear();
+    im.exitPoints.clear();
     im.dispatching = false;
 }
 
