@@ -281,6 +281,34 @@ TEST_F(SteadyAllocationTest, APooledBulletWithABodySwitchedOffAndOnAllocatesNoth
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f)) << "the bullet is back in the world";
 }
 
+// A collision that ends and starts again all level long (a minion pressed on a wall, switched off
+// and on): what an ended contact carries is dropped once delivered, so nothing piles up.
+TEST_F(SteadyAllocationTest, ContactsEndedAgainAndAgainAllocateNothingOnceWarm) {
+    auto wall = GameObject::Create("wall");
+    wall->AddComponent<SphereCollider>()->SetRadius(1.0f);
+    auto ball = GameObject::Create("ball");
+    ball->transform().SetPosition({0, 0, 1.3f});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    ball->AddComponent<Rigidbody>()->SetUseGravity(false);
+    const auto sensed = wall->AddComponent<Sensed>();
+    const auto cycle = [&] {
+        ball->SetActive(false);
+        Step(1, 0.02f);
+        ball->transform().SetPosition({0, 0, 1.3f});
+        ball->SetActive(true);
+        Step(2, 0.02f);
+    };
+    for (int i = 0; i < 3; ++i)
+        cycle();
+    ASSERT_GT(sensed->stays, 0) << "the ball must touch the wall";
+    // Past the room the lists start with: a list that only grows shows within these.
+    EXPECT_EQ(Count([&] {
+                  for (int i = 0; i < 1000; ++i)
+                      cycle();
+              }),
+              0);
+}
+
 TEST_F(SteadyAllocationTest, ACrowdInTriggersTouchingStepAfterStepAllocatesNothing) {
     // A pile of minions in two overlapping trigger zones, each minion sensing the others, one of them
     // switching to a layer that the zones ignore and back: every step sorts, merges and delivers
